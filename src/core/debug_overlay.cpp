@@ -1,0 +1,3 @@
+#include "core/debug_overlay.h"
+
+void debug(BITMAP*, int) {}

@@ -1,0 +1,105 @@
+#include "core/frame.h"
+
+#include <cerrno>
+#include <cstdlib>
+
+#include "core/config.h"
+#include "core/debug_overlay.h"
+#include "core/flow.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/quit.h"
+#include "core/roster.h"
+#include "enemies/collision.h"
+#include "enemies/enemy_pass.h"
+#include "hero/pickups.h"
+
+void init() {
+  initEnv();
+  install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+  install_keyboard();
+  install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
+  set_volume(255, 136);
+  VSCR = create_bitmap_ex(SCREEND, G_RESX, G_RESY);
+  set_color_depth(SCREEND);
+  const int card = FSCREEN ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
+  if (set_gfx_mode(card, SCREENX, SCREENY, 0, 0) == -1) {
+    writeConf(3, 0, false, false, false);
+    exit(0);
+  }
+  set_window_title("Vexmire");
+  installCloseButton();
+  LOCK_VARIABLE(counter);
+  LOCK_FUNCTION(count);
+  install_int_ex(count, 1193);
+  STAGE = 0;
+  initObjects();
+}
+
+bool playFrame() {
+  checkGame();
+  if (GAME_OVER) return false;
+  if (L_B) layer_back();
+  if (L_0) layer_0();
+  if (L_1) layer_1();
+  if (L_S) layer_s();
+  if (L_H) layer_h();
+  if (L_OSD) layer_OSD(50);
+  Player();
+  Enemies();
+  Collision();
+  if (DEBUG) debug(VSCR, 50);
+  Scroll();
+  checkTimer();
+  rePaint(MFPS);
+  return true;
+}
+
+void playGame() {
+  while (!key[KEY_ESC] && !GAME_OVER && playFrame()) {
+  }
+}
+
+void layer_back() { clear_to_color(VSCR, makecol(0, 0, 0)); }
+
+void layer_0() {}
+
+void layer_1() {}
+
+void layer_s() {}
+
+void layer_h() {}
+
+void layer_OSD(int) {}
+
+void Player() {}
+
+void Scroll() {}
+
+void Collision() {
+  collisionPlayerBonus();
+  collisionShildBullets();
+  collisionWeaponEnemies();
+  collisionMagicEnemies();
+  collisionPlayerEnemies();
+  collisionPlayerBullets();
+}
+
+void rePaint(int framesPerSecond) {
+  if (SCANLINES != 0) _scanline(VSCR, SCANLINES);
+  if (STRETCH)
+    stretch_blit(VSCR, screen, 0, 0, G_RESX, G_RESY, 0, 0, SCREENX, SCREENY);
+  else
+    blit(VSCR, screen, 0, 0, (SCREENX - G_RESX) / 2, (SCREENY - G_RESY) / 2, SCREENX, SCREENY);
+  if (VSYNC) vsync();
+  if (AR_Clock() >= MS + 1193) {
+    MS = AR_Clock();
+    fps = FPS;
+    FPS = 0;
+  }
+  ++FPS;
+  const int delay = 1193 / framesPerSecond - (AR_Clock() - OMS);
+  if (delay > 0) wait(delay);
+  OMS = AR_Clock();
+  quitIfCloseRequested();
+}

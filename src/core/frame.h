@@ -1,0 +1,21 @@
+// The program's skeleton: start-up, the fixed-order frame of play, the drawing layers and
+// the copy of the virtual screen to the real one with frame pacing.
+#pragma once
+
+void init();
+// One frame of play in its fixed order; returns false when the game has ended (GAME_OVER
+// set by checkGame), in which case nothing was drawn or moved.
+bool playFrame();
+// Frames of play until Escape is down at the top of a frame or the game is over.
+void playGame();
+
+void layer_back();
+void layer_0();
+void layer_1();
+void layer_s();
+void layer_h();
+void layer_OSD(int);
+void Player();
+void Scroll();
+void Collision();
+void rePaint(int framesPerSecond);

@@ -1,0 +1,32 @@
+// The game's global state: plain globals that every part of the program reads and writes.
+#pragma once
+#include <allegro.h>
+
+// Milliseconds since the tick was installed; written only by count() on the timer thread.
+extern volatile int counter;
+
+// Layer switches.
+extern bool L_B, L_0, L_1, L_S, L_H, L_OSD;
+extern bool DBUG;
+extern bool VSYNC;
+
+// Frames-per-second window and pacing marks.
+extern int MS, OMS, FPS, fps;
+
+extern int READY_GO_TIME;
+
+// Video settings (config.cfg) and the virtual screen's size.
+extern int SCREENRES, SCANLINES;
+extern int SCREENX, SCREENY, SCREEND;
+extern int G_RESX, G_RESY;
+extern int MFPS;
+extern bool FSCREEN, STRETCH, DEBUG;
+
+// The game in progress.
+extern int STAGE, LIVES, SCORE, READY_GO, GAME_OVER, BONUS_SEQ;
+extern int MIN, SEC, TIME_MS, CKPOINT;
+extern bool TIMEOVER, RETIME;
+extern int RESTART_X, RESTART_Y;
+
+extern BITMAP* VSCR;
+extern MIDI* music[5];

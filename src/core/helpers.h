@@ -1,0 +1,21 @@
+// Small shared helpers: the millisecond clock, random draws and a few drawing routines.
+#pragma once
+#include <allegro.h>
+
+// The tick callback: one call per millisecond from the library's timer thread.
+void count();
+int AR_Clock();
+// Busy-waits until counter has advanced by ms; the process never sleeps.
+void wait(int ms);
+// While set, wait() calls this on every spin instead of relying on the timer thread:
+// the headless test harness advances the clock this way, deterministically.
+extern void (*WAIT_TICK)();
+
+// A random integer from 0 to n inclusive (rand() is never seeded).
+int random(int n);
+
+void fade32(BITMAP* bmp);
+void drawBar(int percent, int colour, int width);
+void _scanline(BITMAP* bmp, int mode);
+// Direction from point 1 to point 2 in the library's angle units (256 to the turn, 64 up).
+int angle2P(int x1, int y1, int x2, int y2);

@@ -1,0 +1,3 @@
+#include "core/roster.h"
+
+void initObjects() {}

@@ -1,0 +1,3 @@
+#include "enemies/enemy_pass.h"
+
+void Enemies() {}

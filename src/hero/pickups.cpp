@@ -1,0 +1,3 @@
+#include "hero/pickups.h"
+
+void collisionPlayerBonus() {}

@@ -1,0 +1,4 @@
+// The pick-up pass: the hero against bonuses, the shield item and the key.
+#pragma once
+
+void collisionPlayerBonus();

@@ -1,0 +1,114 @@
+#include "world/sprite.h"
+
+#include "core/resources.h"
+
+namespace {
+const int MASK_COLOUR = 0xFF00FF;  // magenta: (255, 0, 255)
+}
+
+sprite::sprite(const sheet_layout& layout, const sprite_placement& placement)
+    : layout(layout), placement(placement) {}
+
+sprite::~sprite() {
+  if (shared != 0 || !frames) return;
+  for (int slot = 0; slot < MAX_SAMPLES; ++slot)
+    if (samples[slot]) destroy_sample(samples[slot]);
+  const int n = frameCount();
+  for (int i = 0; i < n; ++i) {
+    destroy_bitmap(frames[i]);
+    for (BITMAP** masks : colFrames)
+      if (masks) destroy_bitmap(masks[i]);
+  }
+  delete[] frames;
+  delete[] colFrames[0];
+  delete[] colFrames[1];
+}
+
+void sprite::initFrames(const char* file, int sharedIndex, const sprite* prototype, BITMAP* out) {
+  shared = sharedIndex;
+  if (shared == 0)
+    loadSpriteFrames(file);
+  else
+    assignSpriteFrame(prototype);
+  setOutBitmap(out);
+}
+
+void sprite::createTimers(std::initializer_list<int> ticks) {
+  nTimers = 0;
+  for (int tick : ticks) timers[nTimers++] = timer(tick);
+}
+
+void sprite::loadSpriteFrames(const char* file) {
+  BITMAP* sheet = requireBitmap(file);
+  const int n = frameCount();
+  frames = new BITMAP*[n];
+  colFrames[0] = new BITMAP*[n];
+  if (layout.mirrored) colFrames[1] = new BITMAP*[n];
+  const int gridW = layout.cols * (layout.w + 1) - 1, gridH = layout.rows * (layout.h + 1) - 1;
+  if (sheet->w < gridW || sheet->h < gridH) dataFileError(file, "is smaller than its frame grid");
+  for (int r = 0; r < layout.rows; ++r)
+    for (int c = 0; c < layout.cols; ++c)
+      cutFrame(sheet, r * layout.cols + c, c * (layout.w + 1), r * (layout.h + 1), layout.w,
+               layout.h);
+  if (layout.extraW > 0) {
+    if (sheet->w < layout.extraX + layout.extraW || sheet->h < layout.extraY + layout.extraH)
+      dataFileError(file, "has no room for its extra frame");
+    cutFrame(sheet, layout.cols * layout.rows, layout.extraX, layout.extraY, layout.extraW,
+             layout.extraH);
+  }
+  destroy_bitmap(sheet);
+}
+
+void sprite::cutFrame(BITMAP* sheet, int index, int x, int y, int w, int h) {
+  BITMAP* frame = create_bitmap_ex(32, w, h);
+  blit(sheet, frame, x, y, 0, 0, w, h);
+  BITMAP* mask = create_bitmap_ex(8, w, h);
+  clear_to_color(mask, 0);
+  BITMAP* mirror = nullptr;
+  if (layout.mirrored) {
+    mirror = create_bitmap_ex(8, w, h);
+    clear_to_color(mirror, 0);
+  }
+  for (int py = 0; py < h; ++py) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(frame->line[py]);
+    for (int px = 0; px < w; ++px) {
+      if ((row[px] & 0xFFFFFF) == MASK_COLOUR) continue;
+      mask->line[py][px] = 1;
+      if (mirror) mirror->line[py][w - 1 - px] = 1;
+    }
+  }
+  frames[index] = frame;
+  colFrames[0][index] = mask;
+  if (mirror) colFrames[1][index] = mirror;
+}
+
+void sprite::assignSpriteFrame(const sprite* prototype) {
+  frames = prototype->frames;
+  colFrames[0] = prototype->colFrames[0];
+  colFrames[1] = prototype->colFrames[1];
+}
+
+void sprite::loadSample(const char* file, int slot) { samples[slot] = requireSample(file); }
+
+void sprite::assignSample(int slot, const sprite* prototype) { samples[slot] = prototype->samples[slot]; }
+
+void sprite::timeSprite() {
+  for (int i = 0; i < nTimers; ++i) timers[i].time();
+}
+
+void sprite::playSample(int slot) const {
+  if (samples[slot]) play_sample(samples[slot], 120, 150, 1000, 0);
+}
+
+void sprite::placeOnScreen(int scrollX, int scrollY) {
+  screenX = worldX - scrollX - placement.dx;
+  screenY = worldY - scrollY - placement.dy;
+}
+
+void sprite::drawFrame() const {
+  if (!inScreen()) return;
+  if (flip)
+    draw_sprite_h_flip(outBitmap, frames[actFrame], screenX, screenY);
+  else
+    draw_sprite(outBitmap, frames[actFrame], screenX, screenY);
+}

@@ -1,0 +1,89 @@
+// The drawn-object component. Every drawn kind (hero, weapons, bonuses, platforms, each
+// enemy kind) derives from `sprite` without virtual operations: it holds the frames and
+// collision masks cut from the kind's sheet, the sounds, the timers, the current frame,
+// facing, world anchor and screen position. Object 0 of a kind loads and owns the frames
+// and samples (the prototype); the others borrow its pointers (a flyweight).
+#pragma once
+#include <allegro.h>
+
+#include <initializer_list>
+
+#include "core/timer.h"
+
+// How a kind's sheet is cut: a grid of w x h frames with one-pixel separators, and an
+// optional extra frame outside the grid (the hero's).
+struct sheet_layout {
+  int cols, rows;
+  int w, h;
+  bool mirrored;  // a second mask row, mirrored left to right
+  int extraX = 0, extraY = 0, extraW = 0, extraH = 0;
+  int frameCount() const { return cols * rows + (extraW > 0 ? 1 : 0); }
+};
+
+// Where a kind draws relative to its anchor and how far left it may stand and still draw.
+struct sprite_placement {
+  int dx, dy;
+  int marginLeft;
+};
+
+class sprite {
+ public:
+  static const int MAX_TIMERS = 10;
+  static const int MAX_SAMPLES = 8;
+
+  sprite(const sheet_layout& layout, const sprite_placement& placement);
+  ~sprite();
+  sprite(const sprite&) = delete;
+  sprite& operator=(const sprite&) = delete;
+
+  // The constructor's common first steps: own or borrow the frames, then the bitmap drawn on.
+  void initFrames(const char* file, int shared, const sprite* prototype, BITMAP* out);
+  void createTimers(std::initializer_list<int> ticks);
+
+  void loadSpriteFrames(const char* file);
+  void assignSpriteFrame(const sprite* prototype);
+  void loadSample(const char* file, int slot);
+  void assignSample(int slot, const sprite* prototype);
+  void setOutBitmap(BITMAP* out) { outBitmap = out; }
+  void timeSprite();
+
+  // Plays a sound slot the way every effect of the game is played.
+  void playSample(int slot) const;
+
+  BITMAP* getActFrameColP() const { return colFrames[layout.mirrored && flip ? 1 : 0][actFrame]; }
+  bool inScreen() const { return placement.marginLeft <= screenX && screenX <= 384; }
+  // screenX/Y = anchor - scroll - draw offset.
+  void placeOnScreen(int scrollX, int scrollY);
+  // Draws the current frame at the screen position, mirrored when facing left, if visible.
+  void drawFrame() const;
+  // The common drawSprite: place, then draw when visible.
+  void placeAndDraw(int scrollX, int scrollY) {
+    placeOnScreen(scrollX, scrollY);
+    drawFrame();
+  }
+
+  int getPosX() const { return screenX; }
+  int getPosY() const { return screenY; }
+  int getWorldX() const { return worldX; }
+  int getWorldY() const { return worldY; }
+  int getActFrame() const { return actFrame; }
+  bool getFlip() const { return flip; }
+  int frameCount() const { return layout.frameCount(); }
+
+  sheet_layout layout;
+  sprite_placement placement;
+  BITMAP** frames = nullptr;
+  BITMAP** colFrames[2] = {nullptr, nullptr};
+  int shared = 0;
+  BITMAP* outBitmap = nullptr;
+  timer timers[MAX_TIMERS];
+  int nTimers = 0;
+  SAMPLE* samples[MAX_SAMPLES] = {};
+  int actFrame = 0;
+  bool flip = false;
+  int worldX = 0, worldY = 0;
+  int screenX = 0, screenY = 0;
+
+ private:
+  void cutFrame(BITMAP* sheet, int index, int x, int y, int w, int h);
+};

@@ -1,0 +1,69 @@
+#include "support/harness.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <filesystem>
+
+#include "core/globals.h"
+#include "core/helpers.h"
+
+namespace harness {
+
+void releaseAllKeys() {
+  for (int k = 0; k < KEY_MAX; ++k) key[k] = 0;
+}
+
+void resetScreenAndClock() {
+  clear_to_color(VSCR, makecol32(0, 0, 0));
+  clear_to_color(screen, makecol32(0, 0, 0));
+  counter = 0;
+  MS = OMS = FPS = fps = 0;
+}
+
+BITMAP* solidBitmap(int w, int h, int colour) {
+  BITMAP* bmp = create_bitmap_ex(32, w, h);
+  clear_to_color(bmp, colour);
+  return bmp;
+}
+
+std::string fixture(const std::string& name) { return std::string(VEX_FIXTURES) + "/" + name; }
+
+TempDir::TempDir() {
+  char cwd[PATH_MAX];
+  previous = getcwd(cwd, sizeof cwd) ? cwd : ".";
+  char pattern[] = "/tmp/vexmire-test-XXXXXX";
+  dir = mkdtemp(pattern);
+  if (chdir(dir.c_str()) != 0) ADD_FAILURE() << "cannot enter " << dir;
+}
+
+TempDir::~TempDir() {
+  if (chdir(previous.c_str()) != 0) ADD_FAILURE() << "cannot go back to " << previous;
+  std::error_code ignored;
+  std::filesystem::remove_all(dir, ignored);
+}
+
+namespace {
+class HeadlessAllegro : public ::testing::Environment {
+ public:
+  void SetUp() override {
+    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) FAIL() << "Allegro did not start";
+    set_color_depth(32);
+    set_color_conversion(COLORCONV_TOTAL);
+    VSCR = create_bitmap_ex(32, G_RESX, G_RESY);
+    screen = create_bitmap_ex(32, SCREENX, SCREENY);
+    VSYNC = false;
+    WAIT_TICK = count;
+  }
+};
+}  // namespace
+
+}  // namespace harness
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new harness::HeadlessAllegro);
+  return RUN_ALL_TESTS();
+}

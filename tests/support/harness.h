@@ -1,0 +1,43 @@
+// Headless harness: Allegro without a display. VSCR is a 32-bit memory bitmap, the
+// library's `screen` points at another one, tests set key[] themselves, and wait()
+// advances `counter` one millisecond per spin, so frames and pacing run deterministically.
+#pragma once
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace harness {
+
+// Sets every key of key[] up.
+void releaseAllKeys();
+// Puts VSCR and screen back to black and the clock and frame counters to 0.
+void resetScreenAndClock();
+// A 32-bit memory bitmap filled with one colour; the caller destroys it.
+BITMAP* solidBitmap(int w, int h, int colour);
+// Path of a file under tests/fixtures.
+std::string fixture(const std::string& name);
+
+// Runs the test inside a fresh temporary folder (for code that reads or writes files in the
+// working directory, such as config.cfg) and goes back afterwards.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::string& path() const { return dir; }
+
+ private:
+  std::string dir;
+  std::string previous;
+};
+
+}  // namespace harness
+
+// Base fixture for tests that draw or play frames.
+class HeadlessTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    harness::releaseAllKeys();
+    harness::resetScreenAndClock();
+  }
+};
