@@ -29,7 +29,7 @@ struct sprite_placement {
 class sprite {
  public:
   static const int MAX_TIMERS = 10;
-  static const int MAX_SAMPLES = 8;
+  static const int MAX_SAMPLES = 16;
 
   sprite(const sheet_layout& layout, const sprite_placement& placement);
   ~sprite();
