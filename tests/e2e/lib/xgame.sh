@@ -1,0 +1,100 @@
+# Helpers for end-to-end tests: a private Xvfb display, the real game binary in a private
+# play folder, real key presses and screenshots. Source this file; it cleans up on exit.
+# Needs VEX_GAME (the binary) and VEX_RUN_DIR (the folder holding data/).
+
+set -euo pipefail
+
+XG_DIR=$(mktemp -d /tmp/vexmire-e2e-XXXXXX)
+XG_XVFB_PID=""
+XG_GAME_PID=""
+XG_SHOTS=${XG_SHOTS:-$XG_DIR/shots}
+mkdir -p "$XG_SHOTS"
+
+xg_cleanup() {
+  [[ -n "$XG_GAME_PID" ]] && kill "$XG_GAME_PID" 2>/dev/null || true
+  [[ -n "$XG_XVFB_PID" ]] && kill "$XG_XVFB_PID" 2>/dev/null || true
+  rm -rf "$XG_DIR"
+}
+trap xg_cleanup EXIT
+
+xg_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Starts Xvfb on a free display number and exports DISPLAY.
+xg_start_display() {
+  local fifo="$XG_DIR/displayfd"
+  mkfifo "$fifo"
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  XG_XVFB_PID=$!
+  local number
+  read -r -t 20 number <"$fifo" || xg_fail "Xvfb did not start"
+  export DISPLAY=":$number"
+}
+
+# A play folder of its own: the generated data and allegro.cfg of the run folder, and the
+# config.cfg given as $1 (or none, so that the game writes its defaults).
+xg_make_play_dir() {
+  XG_PLAY="$XG_DIR/play"
+  mkdir -p "$XG_PLAY"
+  [[ -d "$VEX_RUN_DIR/data" ]] && ln -s "$VEX_RUN_DIR/data" "$XG_PLAY/data"
+  [[ -e "$VEX_RUN_DIR/allegro.cfg" ]] && cp "$VEX_RUN_DIR/allegro.cfg" "$XG_PLAY/"
+  if [[ $# -gt 0 ]]; then printf '%s' "$1" >"$XG_PLAY/config.cfg"; fi
+  return 0
+}
+
+# Starts the game in the play folder; its output goes to $XG_DIR/game.log.
+xg_start_game() {
+  (cd "$XG_PLAY" && exec "$VEX_GAME") >"$XG_DIR/game.log" 2>&1 &
+  XG_GAME_PID=$!
+}
+
+# Waits until the game's window exists and is mapped; prints its id.
+xg_wait_window() {
+  local id=""
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name '^Vexmire$' 2>/dev/null | head -n 1 || true)
+    [[ -n "$id" ]] && break
+    kill -0 "$XG_GAME_PID" 2>/dev/null || xg_fail "the game ended before opening its window: $(cat "$XG_DIR/game.log")"
+    sleep 0.1
+  done
+  [[ -n "$id" ]] || xg_fail "no window titled Vexmire"
+  XG_WINDOW=$id
+  xdotool mousemove --window "$XG_WINDOW" 10 10 windowfocus --sync "$XG_WINDOW" 2>/dev/null || true
+  echo "$id"
+}
+
+# Presses and releases a key (xdotool key name), holding it long enough for a frame to see it.
+xg_key() {
+  xdotool keydown "$1"
+  sleep "${2:-0.15}"
+  xdotool keyup "$1"
+}
+
+# Saves a screenshot of the game's window as PNG ($1: file name inside the shots folder).
+xg_shot() {
+  local file="$XG_SHOTS/$1"
+  xwd -silent -id "$XG_WINDOW" | convert xwd:- "png:$file"
+  echo "$file"
+}
+
+# Number of distinct colours in a picture: a blank window has one.
+xg_colours() {
+  convert "$1" -format '%k' info:
+}
+
+# Waits up to $1 seconds for the game to end; prints its exit code.
+xg_wait_exit() {
+  for _ in $(seq 1 $(( $1 * 10 ))); do
+    if ! kill -0 "$XG_GAME_PID" 2>/dev/null; then
+      local code=0
+      wait "$XG_GAME_PID" || code=$?
+      XG_GAME_PID=""
+      echo "$code"
+      return 0
+    fi
+    sleep 0.1
+  done
+  echo "still running"
+}
