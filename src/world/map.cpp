@@ -1,0 +1,354 @@
+#include "world/map.h"
+
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+
+#include "core/resources.h"
+#include "world/mobile.h"
+
+namespace {
+
+// A layer that nobody has pointed at a position yet follows position 0.
+int NO_CONTROL = 0;
+
+// The whitespace-separated numbers of one stage file. Stage files are untrusted: anything
+// that is missing, cut short, not a number or out of range stops start-up naming the file.
+class number_file {
+ public:
+  explicit number_file(const char* name) : name(name), f(fopen(name, "r")) {
+    if (!f) dataFileError(name, "is missing or unreadable");
+  }
+  ~number_file() { fclose(f); }
+  number_file(const number_file&) = delete;
+  number_file& operator=(const number_file&) = delete;
+
+  int next() {
+    int v;
+    expect(fscanf(f, "%d", &v));
+    return v;
+  }
+  unsigned nextHex() {
+    unsigned v;
+    expect(fscanf(f, "%x", &v));
+    return v;
+  }
+  int nextIn(int lo, int hi, const char* what) {
+    const int v = next();
+    if (v < lo || v > hi) reject("has %s %d, outside %d to %d", what, v, lo, hi);
+    return v;
+  }
+  [[noreturn]] void reject(const char* format, ...) {
+    char problem[200];
+    va_list args;
+    va_start(args, format);
+    vsnprintf(problem, sizeof problem, format, args);
+    va_end(args);
+    dataFileError(name, problem);
+  }
+
+ private:
+  void expect(int scanned) {
+    if (scanned == EOF) reject("ends early");
+    if (scanned != 1) reject("holds something that is not a number");
+  }
+
+  const char* name;
+  FILE* f;
+};
+
+// A cell grid of a stage file, row after row, each row left to right, stored [column][row].
+void readCells(number_file& in, int cells[][map::MAX_CELLS], int cols, int rows, int lo, int hi,
+               const char* what) {
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int v = in.next();
+      if (v > hi) in.reject("refers to %s %d at column %d, row %d, beyond the %d defined", what, v, c, r, hi + 1);
+      if (v < lo) in.reject("has %d at column %d, row %d, which is no %s", v, c, r, what);
+      cells[c][r] = v;
+    }
+}
+
+void fillCells(int cells[][map::MAX_CELLS], int value) {
+  for (int c = 0; c < map::MAX_CELLS; ++c)
+    for (int r = 0; r < map::MAX_CELLS; ++r) cells[c][r] = value;
+}
+
+}  // namespace
+
+map::map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const char* platformFile,
+         const char* platformDat, const char* stairFile, const char* wallFile, const char* wallDat,
+         bool collision)
+    : ctrlXP(&NO_CONTROL), ctrlYP(&NO_CONTROL), masked(masked) {
+  fillCells(platformCells, NO_PLATFORM);
+  fillCells(stairMap, NO_STAIR);
+  fillCells(wallMap, NO_WALL);
+  loadMap(sheet, mapFile);
+  if (collision) {
+    loadPlatform(platformFile, platformDat);
+    loadStairs(stairFile);
+    loadWall(wallFile, wallDat);
+  }
+  setOutBitmap(out);
+  fixedScrollX = fixedScrollY = 0;
+  hScroll = vScroll = true;
+  scrollX = scrollY = 0;
+  offX = offY = firstCol = firstRow = 0;
+}
+
+map::~map() {
+  for (BITMAP* tile : tiles)
+    if (tile) destroy_bitmap(tile);
+}
+
+void map::loadMap(const char* sheet, const char* mapFile) {
+  number_file in(mapFile);
+  numCol = in.nextIn(1, MAX_CELLS, "a visible column count");
+  numRow = in.nextIn(1, MAX_CELLS, "a visible row count");
+  // Tile pictures are 32 pixels and profiles 32 values wide: a larger tile has no pixels.
+  tileH = in.nextIn(1, TILE_SIZE, "a tile height");
+  tileW = in.nextIn(1, TILE_SIZE, "a tile width");
+  screensX = in.nextIn(1, MAX_CELLS / numCol, "a stage width in screens");
+  screensY = in.nextIn(1, MAX_CELLS / numRow, "a stage height in screens");
+  mapCols = in.nextIn(0, MAX_CELLS, "a column count");
+  mapRows = in.nextIn(0, MAX_CELLS, "a row count");
+  noPlatformY = numRow * tileH * screensY + 328;
+  fillCells(tileMap, NO_TILE);
+  for (int r = 0; r < mapRows; ++r)
+    for (int c = 0; c < mapCols; ++c) {
+      const unsigned n = in.nextHex();
+      if (n >= MAX_TILES) in.reject("has tile %x at column %d, row %d, beyond a sheet's %d tiles", n, c, r, MAX_TILES);
+      tileMap[c][r] = static_cast<int>(n);
+    }
+  cutTiles(sheet);
+  checkTilesExist(sheet, mapFile);
+}
+
+void map::cutTiles(const char* sheet) {
+  BITMAP* picture = requireBitmap(sheet);
+  for (int r = 0; r < SHEET_COLS; ++r)
+    for (int c = 0; c < SHEET_COLS; ++c) {
+      const int x = c * (TILE_SIZE + 1), y = r * (TILE_SIZE + 1);
+      // A sheet may stop after its last tile; the tiles it does not reach stay absent.
+      if (x + TILE_SIZE > picture->w || y + TILE_SIZE > picture->h) continue;
+      BITMAP* tile = create_bitmap_ex(32, TILE_SIZE, TILE_SIZE);
+      blit(picture, tile, x, y, 0, 0, TILE_SIZE, TILE_SIZE);
+      tiles[r * SHEET_COLS + c] = tile;
+    }
+  destroy_bitmap(picture);
+}
+
+void map::checkTilesExist(const char* sheet, const char* mapFile) const {
+  for (int r = 0; r < mapRows; ++r)
+    for (int c = 0; c < mapCols; ++c)
+      if (!tiles[tileMap[c][r]]) {
+        char problem[200];
+        snprintf(problem, sizeof problem, "uses tile %x at column %d, row %d, which '%s' does not hold",
+                 tileMap[c][r], c, r, sheet);
+        dataFileError(mapFile, problem);
+      }
+}
+
+void map::loadPlatform(const char* mapFile, const char* datFile) {
+  number_file dat(datFile);
+  const int count = dat.nextIn(0, MAX_PROFILES, "a profile count");
+  for (int p = 0; p < count; ++p)
+    for (int i = 0; i < tileW; ++i) profiles[p][i] = dat.next();
+  number_file cells(mapFile);
+  readCells(cells, platformCells, mapCols, mapRows, PLATFORM_BREAK, count - 1, "platform profile");
+}
+
+void map::loadStairs(const char* mapFile) {
+  number_file cells(mapFile);
+  // Every stair code is valid: those outside the ladder ranges mean no stair.
+  readCells(cells, stairMap, mapCols, mapRows, INT_MIN, INT_MAX, "stair code");
+}
+
+void map::loadWall(const char* mapFile, const char* datFile) {
+  number_file dat(datFile);
+  const int count = dat.nextIn(0, MAX_WALLS, "a wall count");
+  for (int w = 0; w < count; ++w) {
+    wallDefs[w][0] = dat.next();
+    wallDefs[w][1] = dat.next();
+  }
+  number_file cells(mapFile);
+  // Any negative number means no wall.
+  readCells(cells, wallMap, mapCols, mapRows, INT_MIN, count - 1, "wall definition");
+}
+
+void map::drawMap() {
+  for (int c = 0; c <= numCol; ++c)
+    for (int r = 0; r <= numRow; ++r) {
+      const int col = firstCol + c, row = firstRow + r;
+      if (!inGrid(col, row) || tileMap[col][row] == NO_TILE) continue;
+      draw_sprite(outBitmap, tiles[tileMap[col][row]], c * tileW - offX, r * tileH - offY);
+    }
+}
+
+void map::scrollMap() {
+  scrollX = hScroll ? *ctrlXP / speedX : fixedScrollX;
+  offX = scrollX % tileW;
+  firstCol = scrollX / tileW;
+  scrollY = vScroll ? *ctrlYP / speedY : fixedScrollY;
+  offY = scrollY % tileH;
+  firstRow = scrollY / tileH;
+}
+
+void map::setHScroll(bool follow, int fixed) {
+  hScroll = follow;
+  fixedScrollX = fixed;
+}
+
+void map::setVScroll(bool follow, int fixed) {
+  vScroll = follow;
+  fixedScrollY = fixed;
+}
+
+void map::setMobileP(mobile** list, int count) {
+  mobiles = list;
+  numMobiles = count;
+}
+
+bool map::columnOf(int x, int* c, int* xm) const {
+  if (x < 0) return false;
+  *c = x / tileW;
+  *xm = x % tileW;
+  return *c < MAX_CELLS;
+}
+
+int map::getActPlatform(int x, int y) const {
+  if (aboveStage(y)) return noPlatformY;
+  return firstSurfaceReached(x, y);
+}
+
+int map::firstSurfaceReached(int x, int y) const {
+  int c, xm;
+  if (!columnOf(x, &c, &xm)) return noPlatformY;
+  for (int r = 0; r < getTotRow(); ++r) {
+    if (platformCells[c][r] < 0) continue;
+    const int surface = surfaceOf(c, r, xm);
+    if (y <= surface + 8) return surface;
+  }
+  return noPlatformY;
+}
+
+int map::getActPlatLayer(int x, int y, int maxLayer, bool clamp) const {
+  int c, xm;
+  if (aboveStage(y) || !columnOf(x, &c, &xm)) return 0;
+  int count = 0;
+  for (int r = getTotRow() - 1; r >= 0; --r) {
+    const int p = platformCells[c][r];
+    if (p == NO_PLATFORM) continue;
+    ++count;
+    if (clamp && count > maxLayer) return maxLayer;
+    const int surface = p == PLATFORM_BREAK ? noPlatformY : surfaceOf(c, r, xm);
+    if (y >= surface - 38) return count;
+  }
+  return 0;
+}
+
+int map::getActPlatLayerValue(int x, int y, int layer, int maxDist) const {
+  int c, xm;
+  if (aboveStage(y) || !columnOf(x, &c, &xm)) return noPlatformY;
+  int count = 0;
+  for (int r = getTotRow() - 1; r >= 0; --r) {
+    const int p = platformCells[c][r];
+    if (p == NO_PLATFORM || ++count != layer) continue;
+    if (p == PLATFORM_BREAK) return noPlatformY;
+    const int surface = surfaceOf(c, r, xm);
+    if (y > surface + maxDist || y <= surface + 10) return noPlatformY;
+    return layer;
+  }
+  return noPlatformY;
+}
+
+int map::getActWall(bool left, int x, int y) const {
+  if (aboveStage(y)) return 0;
+  return wallAgainst(left, x, y, false);
+}
+
+int map::wallAgainst(bool left, int x, int y, bool wide) const {
+  int c, xm;
+  const int r = y / tileH, ym = y % tileH;
+  if (!columnOf(x, &c, &xm) || r >= MAX_CELLS) return 0;
+  const int w = wallMap[c][r];
+  if (w < 0) return 0;
+  const int wx = wallDefs[w][0], h = wallDefs[w][1];
+  const int ahead = left ? xm - wx : wx - xm;
+  if (ahead != 2 && !(wide && ahead == 1)) return 0;
+  const bool covered = h <= 32 ? tileH - ym <= h : ym <= h - 32;
+  return covered ? 1 : 0;
+}
+
+int map::getActStair(int x, int y) const {
+  int c, xm;
+  const int r = y / tileH, ym = y % tileH;
+  if (aboveStage(y) || !columnOf(x, &c, &xm) || r >= MAX_CELLS) return 0;
+  if (xm < 5 || xm > 29) return 0;
+  const int s = stairMap[c][r];
+  if (s >= 0 && s <= 31) return ym <= s % tileH ? 1 : 0;
+  if (s >= 32 && s <= 63) return 1;
+  if (s >= 64 && s <= 95) return ym >= s % tileH ? 2 : 0;
+  return 0;
+}
+
+int map::getActPlatformEnemies(int x, int y, int mode, bool left) const {
+  if (mode == 2) return aboveStage(y) ? 0 : wallAgainst(left, x, y, true);
+  // Enemies judge "above the stage" by where the view is, not by their own y.
+  if (getActTileY() < 0) return noPlatformY;
+  return firstSurfaceReached(x, y);
+}
+
+int map::getActPlatformMobile(int x, int y) const {
+  if (aboveStage(y)) return noPlatformY;
+  for (int i = 0; i < numMobiles; ++i) {
+    mobile* m = mobiles[i];
+    if (!m->isActive()) continue;
+    const int mx = *m->getPosXP();
+    if (x + 23 < mx - 1 || x + 23 > mx + 47) continue;
+    const int top = *m->getPosYP() - m->getMobileH();
+    if (y <= top + 8) return top;
+  }
+  return noPlatformY;
+}
+
+int map::getActWallMobile(bool left, int x, int y) const {
+  if (aboveStage(y)) return 0;
+  for (int i = 0; i < numMobiles; ++i) {
+    mobile* m = mobiles[i];
+    if (!m->isActive()) continue;
+    const int mx = *m->getPosXP(), my = *m->getPosYP();
+    if (x + 23 < mx - 4 || x + 23 > mx + 50) continue;
+    // Two columns, because the hero moves 2 pixels a frame.
+    const int face = left ? mx - m->getWallRight() + 24 : mx + m->getWallLeft() - 26;
+    const int height = left ? m->getWallHRight() : m->getWallHLeft();
+    if ((x == face || x == face + 2) && my - height <= y && y <= my) return 1;
+  }
+  return 0;
+}
+
+void map::debug() {
+  for (int col = 0; col <= numCol; ++col)
+    for (int row = 0; row <= numRow; ++row) debugCell(col, row, firstCol + col, firstRow + row);
+}
+
+void map::debugCell(int col, int row, int c, int r) {
+  const int cellX = col * tileW - offX, cellY = row * tileH - offY;
+  putpixel(outBitmap, cellX, cellY + 32, makecol32(255, 255, 255));
+  if (!inGrid(c, r)) return;
+  const int p = platformCells[c][r];
+  if (p >= 0)
+    for (int i = 0; i < TILE_SIZE; ++i)
+      putpixel(outBitmap, cellX + i, cellY - profiles[p][i] + 32, makecol32(255, 255, 0));
+  const int w = wallMap[c][r];
+  if (w < 0) return;
+  const int wx = wallDefs[w][0], h = wallDefs[w][1];
+  // Red: a wall rising from the cell's bottom; magenta: one hanging from its top.
+  const int colour = h <= 32 ? makecol32(255, 0, 0) : makecol32(255, 0, 255);
+  if (h <= 32)
+    vline(outBitmap, cellX + wx, cellY + 63, cellY + 64 - h, colour);
+  else
+    vline(outBitmap, cellX + wx, cellY + 32, cellY + h, colour);
+  if (wx == 0) hline(outBitmap, cellX, cellY + 48, cellX + 3, colour);
+  if (wx == 32) hline(outBitmap, cellX + 32, cellY + 48, cellX + 29, colour);
+}

@@ -1,0 +1,117 @@
+// One tile layer of a stage: a sheet of 32 x 32 tiles, a grid of tile numbers, and the
+// scroll that follows a watched position. The main layer also carries the collision layers
+// (platforms, walls, stairs) and the list of moving platforms that its queries consult.
+// Positions are world pixels; integer division and remainder truncate toward zero.
+#pragma once
+#include <allegro.h>
+
+class mobile;
+
+class map {
+ public:
+  static const int MAX_CELLS = 300;  // columns and rows of a layer at the most
+  static const int MAX_TILES = 1024;
+  static const int SHEET_COLS = 32;
+  static const int TILE_SIZE = 32;  // tile pictures are always cut this size
+  static const int MAX_PROFILES = 100;
+  static const int MAX_WALLS = 50;
+
+  // The back and top layers pass collision false and empty names for the five collision files.
+  map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const char* platformFile,
+      const char* platformDat, const char* stairFile, const char* wallFile, const char* wallDat,
+      bool collision);
+  ~map();
+  map(const map&) = delete;
+  map& operator=(const map&) = delete;
+
+  void loadMap(const char* sheet, const char* mapFile);
+  void loadPlatform(const char* mapFile, const char* datFile);
+  void loadStairs(const char* mapFile);
+  void loadWall(const char* mapFile, const char* datFile);
+  void setOutBitmap(BITMAP* out) { outBitmap = out; }
+
+  void drawMap();
+  void scrollMap();
+  void setHScroll(bool follow, int fixed);
+  void setVScroll(bool follow, int fixed);
+  // 1 gives half speed (the back layer), anything else full speed.
+  void setSpeedX(int s) { speedX = s == 1 ? 2 : 1; }
+  void setSpeedY(int s) { speedY = s == 1 ? 2 : 1; }
+  void setCtrlXP(int* p) { ctrlXP = p; }
+  void setCtrlYP(int* p) { ctrlYP = p; }
+  void setMobileP(mobile** list, int count);
+
+  int getTileW() const { return tileW; }
+  int getTileH() const { return tileH; }
+  int getNumCol() const { return numCol; }
+  int getNumRow() const { return numRow; }
+  int getScrollX() const { return scrollX; }
+  int getScrollY() const { return scrollY; }
+  int getTotCol() const { return numCol * screensX; }
+  int getTotRow() const { return numRow * screensY; }
+  int getActTileX() const { return (scrollX + *ctrlXP) / tileW; }
+  int getTileOffsetX() const { return (scrollX + *ctrlXP) % tileW; }
+  int getActTileY() const { return (scrollY + *ctrlYP) / tileH; }
+  int getTileOffsetY() const { return (scrollY + *ctrlYP) % tileH; }
+  // What the platform queries answer when there is no platform: below the stage's bottom.
+  int getNoPlatformY() const { return noPlatformY; }
+
+  int getActPlatform(int x, int y) const;
+  int getActPlatLayer(int x, int y, int maxLayer, bool clamp) const;
+  int getActPlatLayerValue(int x, int y, int layer, int maxDist) const;
+  int getActWall(bool left, int x, int y) const;
+  int getActStair(int x, int y) const;
+  // Mode 2 is a wall test that also catches a mover one pixel nearer; any other mode a
+  // platform test.
+  int getActPlatformEnemies(int x, int y, int mode, bool left) const;
+  int getActPlatformMobile(int x, int y) const;
+  int getActWallMobile(bool left, int x, int y) const;
+
+  void debug();
+
+ private:
+  // Cell values meaning "nothing here".
+  static const int NO_TILE = -1;
+  static const int NO_PLATFORM = -1;
+  static const int PLATFORM_BREAK = -2;  // counts as a layer, never a surface
+  static const int NO_STAIR = -1;
+  static const int NO_WALL = -1;
+
+  void cutTiles(const char* sheet);
+  void checkTilesExist(const char* sheet, const char* mapFile) const;
+  bool inGrid(int c, int r) const { return c >= 0 && c < MAX_CELLS && r >= 0 && r < MAX_CELLS; }
+  bool aboveStage(int y) const { return y / tileH < 0; }
+  // The column of x and the pixel inside it; false left of the stage or beyond the grid.
+  bool columnOf(int x, int* c, int* xm) const;
+  int surfaceOf(int c, int r, int xm) const { return 32 * r - profiles[platformCells[c][r]][xm]; }
+  // The top-down scan shared by the hero's and the enemies' platform tests.
+  int firstSurfaceReached(int x, int y) const;
+  // A mover stops on the column 2 pixels in front of a wall; `wide` also catches it 1 pixel off.
+  int wallAgainst(bool left, int x, int y, bool wide) const;
+  void debugCell(int col, int row, int c, int r);
+
+  int fixedScrollX = 0, fixedScrollY = 0;
+  int numCol = 0, numRow = 0;
+  int tileH = TILE_SIZE, tileW = TILE_SIZE;
+  int screensX = 0, screensY = 0;
+  int mapCols = 0, mapRows = 0;
+  int noPlatformY = 0;
+  int* ctrlXP;
+  int* ctrlYP;
+  int scrollX = 0, scrollY = 0;
+  int offX = 0, offY = 0;
+  int firstCol = 0, firstRow = 0;
+  int speedX = 1, speedY = 1;
+  bool masked;
+  bool hScroll = true, vScroll = true;
+  BITMAP* tiles[MAX_TILES] = {};
+  BITMAP* outBitmap = nullptr;
+  mobile** mobiles = nullptr;
+  int numMobiles = 0;
+  int tileMap[MAX_CELLS][MAX_CELLS];
+  int platformCells[MAX_CELLS][MAX_CELLS];
+  int profiles[MAX_PROFILES][TILE_SIZE] = {};
+  int stairMap[MAX_CELLS][MAX_CELLS];
+  int wallMap[MAX_CELLS][MAX_CELLS];
+  int wallDefs[MAX_WALLS][2] = {};
+};

@@ -1,0 +1,3 @@
+#include "world/mobile.h"
+
+mobile::mobile(const char*, const char*, int, int, int, int, int, BITMAP*, int, mobile*) {}
