@@ -24,6 +24,10 @@ void test_stage::write() const {
 
 std::unique_ptr<::map> test_stage::load() const {
   write();
+  return open();
+}
+
+std::unique_ptr<::map> test_stage::open() const {
   return std::make_unique<::map>("map1.bmp", "1.map", VSCR, false, "platform.map", "platform.dat",
                                  "stair.map", "wall.map", "wall.dat", collision);
 }

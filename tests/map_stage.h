@@ -20,6 +20,9 @@ struct test_stage {
   static int tileColour(int n);
 
   void write() const;
+  // Builds the layer from the files written.
+  std::unique_ptr<::map> open() const;
+  // write(), then open().
   std::unique_ptr<::map> load() const;
 };
 
