@@ -1,0 +1,143 @@
+// The hero: keyboard controls, walking, jumping, falling, ladders, knock-back, armour,
+// shield, death and the end-of-life request, the scroll position that the tile layers
+// follow, and the drawing of his body with its overlays. He owns his 52 thrown weapons and
+// his magic. World position, facing, current frame and screen position are the component's
+// (worldX/worldY, flip, actFrame, screenX/screenY); the rest is his own.
+#pragma once
+#include <allegro.h>
+
+#include "world/sprite.h"
+
+class weapon;
+class magic;
+class bonus;
+class osd;
+class map;
+
+class player : public sprite {
+ public:
+  static const int N_WEAPONS = 52;
+  static const int N_SAMPLES = 14;
+
+  // Armour states; each picks a block of 25 body frames.
+  static const int STEEL = 0, NAKED = 1, GOLD = 2, DYING = 3;
+
+  player(const char* sheet, int x, int y, BITMAP* out);
+  ~player();
+
+  // Puts the hero at world (x, y) ready to play; with init false also finds the platform,
+  // the walls and the scroll there before the first frame.
+  void resetPlayer(int x, int y, bool init);
+
+  // The frame's steps, in the order the loop calls them (timeSprite is the component's).
+  void animSprite();
+  void moveSprite();
+  void platformSprite();
+  void drawSprite();
+
+  void calcMax();
+  void addGlobX(int d) { worldX += d; }
+  void addGlobY(int d) { worldY += d; }
+
+  void shootWeapon();
+  void shootMagic();
+  void takeBonus(int type, int extra);
+  void debug();
+
+  // The collision mask of the body, or of the held shield.
+  BITMAP* getActFrameColP(bool shieldMask) const;
+
+  void setHitted(bool h);
+  void setShildHit(bool);
+  bool isHittable() const { return hittable; }
+  bool isGold() const { return gold; }
+  bool isMagicFire() const { return magicFire && !jumping && !jumpFalling && !falling && !climbing; }
+
+  int getActPlatLayer() const { return actPlatLayer; }
+  int getPosX() const { return posX; }
+  int getPosY() const { return posY; }
+  int getX() const { return screenX; }
+  int getY() const { return screenY; }
+  int getGlobX() const { return worldX; }
+  int getGlobY() const { return worldY; }
+  int getPlatYPos() const { return platY; }
+  int getDress() const { return dress; }
+  bool getShild() const { return shield; }
+  bool getPowerUp() const { return powerUp; }
+  bool getReadyGo() const { return readyGo; }
+  bool getKeyTaked() const { return keyTaked; }
+  weapon* getWeapon(int i) const { return weapons[i]; }
+  int getNWeapon() const { return N_WEAPONS; }
+  magic* getMagic() const { return magicP; }
+  int getActWeapon() const;
+  int getNMagic() const;
+  int* getScrollXP() { return &scrollX; }
+  int* getScrollYP() { return &scrollY; }
+  int* getGlobXP() { return &worldX; }
+  int* getGlobYP() { return &worldY; }
+  bool* getMagicpwP() { return &magicpw; }
+  int* getMagicGaugeP() { return &magicGauge; }
+
+  void setStageP(int* p) { stageP = p; }
+  void setLivesP(int* p) { livesP = p; }
+  void setScoreP(int* p) { scoreP = p; }
+  void setCkPointP(int* p) { ckPointP = p; }
+  void setShildP(bonus* p) { shildP = p; }
+  void setOSD(osd* p) { osdP = p; }
+  void setScrollCenterX(int x) { scrollCenterX = x; }
+  void setScrollCenterY(int y) { scrollCenterY = y; }
+  void setDress(int d) { dress = d; }
+  void setShild(bool s) { shield = s; }
+  void setPlatformMap(map* m);
+  void setHightMap(map* m) { hightMap = m; }
+  void setBackgroundMap(map* m) { backgroundMap = m; }
+
+  void resetArmour();
+  void moveArmour();
+  void resetShild();
+  void moveShild();
+  void drawShild(bool behind);
+  void drawCloak();
+  void drawGauge();
+
+ private:
+  int actPlatLayer = 0;
+  int maxShots = 2;
+  int posX = 0, posY = 0;
+  int scrollX = 0, scrollY = 0;
+  int jumpTime = 0;
+  int startX = 0, startY = 0;
+  int scrollCenterX = 192, scrollCenterY = 112;
+  int maxScrollX = 0, maxScrollY = 0;
+  int* stageP = nullptr;
+  int* livesP = nullptr;
+  int* scoreP = nullptr;
+  int* ckPointP = nullptr;
+  int armourX[6] = {}, armourY[6] = {};
+  int shieldX[2] = {}, shieldY[2] = {};
+  int platY = 0;
+  int stair = 0;
+  int wall = 0;
+  int vx = 0, vy = 0;
+  int dress = STEEL;
+  int armourTime = 0, shieldTime = 0;
+  int goldFrame = 87;
+  int bigFrame = 175;
+  int gaugeFrame = 19;
+  bonus* shildP = nullptr;
+  int magicGauge = 0;
+  bool magicpw = false, fireReady = true, movingLeft = false, standing = true, walking = false;
+  bool gold = false, magicFire = false, jumping = false, jumpFalling = false;
+  bool hitJump = false, hitFalling = false, crouch = false, climbing = false;
+  bool shootStand = false, shootCrouch = false, shootDown = false, shootUp = false;
+  bool falling = false, turn = false, dead = false, deathDone = false, readyGo = false;
+  bool hittable = true, hitted = false, armourFlying = false, armourFlipped = false;
+  bool shieldFlying = false, shieldFlipped = false, shield = false, powerUp = false;
+  bool keyTaked = false;
+  weapon* weapons[N_WEAPONS] = {};
+  magic* magicP = nullptr;
+  map* platformMap = nullptr;
+  map* hightMap = nullptr;
+  map* backgroundMap = nullptr;
+  osd* osdP = nullptr;
+};
