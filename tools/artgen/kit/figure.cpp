@@ -1,0 +1,81 @@
+#include "kit/figure.h"
+
+#include <algorithm>
+
+namespace art {
+
+Mask& Figure::part(int z, const Ramp& r, const Shade& s) {
+  Part p;
+  p.z = z;
+  p.order = static_cast<int>(parts.size());
+  p.mask = Mask(w, h);
+  p.ramp = r;
+  p.shade = s;
+  parts.push_back(std::move(p));
+  return parts.back().mask;
+}
+
+Mask& Figure::limb(int z, const Ramp& r, Vec a, Vec b, float ra, float rb, const Shade& s) {
+  Mask& m = part(z, r, s);
+  m.capsule(a, b, ra, rb);
+  return m;
+}
+
+void Figure::picture(int z, const Canvas& pic, int x, int y, bool flipX) {
+  Part p;
+  p.z = z;
+  p.order = static_cast<int>(parts.size());
+  p.pic = pic;
+  p.px = x;
+  p.py = y;
+  p.flip = flipX;
+  p.isPicture = true;
+  parts.push_back(std::move(p));
+}
+
+void Figure::render(Canvas& c, int ox, int oy) const {
+  std::vector<const Part*> order;
+  for (const Part& p : parts) order.push_back(&p);
+  std::stable_sort(order.begin(), order.end(), [](const Part* a, const Part* b) { return a->z < b->z; });
+  for (const Part* p : order) {
+    if (p->isPicture)
+      c.draw(p->pic, p->px + ox, p->py + oy, p->flip);
+    else
+      paint(c, p->mask, p->ramp, p->shade, ox, oy);
+  }
+}
+
+namespace {
+const Canvas* glyph(const GridFile& font, char ch) {
+  std::string key = ch == ' ' ? std::string("space") : std::string(1, ch);
+  auto it = font.grids.find(key);
+  if (it == font.grids.end() && ch >= 'a' && ch <= 'z') it = font.grids.find(std::string(1, static_cast<char>(ch - 32)));
+  return it == font.grids.end() ? nullptr : &it->second;
+}
+}  // namespace
+
+int textWidth(const GridFile& font, const std::string& text, int spacing) {
+  int w = 0;
+  for (char ch : text) {
+    const Canvas* g = glyph(font, ch);
+    if (!g) throw SourceError(font.path, 0, std::string("has no glyph for '") + ch + "'");
+    w += g->w + spacing;
+  }
+  return text.empty() ? 0 : w - spacing;
+}
+
+int drawText(Canvas& c, const GridFile& font, int x, int y, const std::string& text, Colour col, int spacing,
+             bool keep) {
+  const int x0 = x;
+  for (char ch : text) {
+    const Canvas* g = glyph(font, ch);
+    if (!g) throw SourceError(font.path, 0, std::string("has no glyph for '") + ch + "'");
+    for (int gy = 0; gy < g->h; ++gy)
+      for (int gx = 0; gx < g->w; ++gx)
+        if (g->solid(gx, gy)) c.set(x + gx, y + gy, keep ? g->get(gx, gy) : col);
+    x += g->w + spacing;
+  }
+  return x - x0 - spacing;
+}
+
+}  // namespace art
