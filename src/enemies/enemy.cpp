@@ -1,0 +1,81 @@
+#include "enemies/enemy.h"
+
+#include "core/helpers.h"
+
+enemy::enemy(const enemy_kind& kind, const char* file, int startX, int startY, BITMAP* out,
+             int sharedIndex, const enemy* prototype, std::initializer_list<int> ticks)
+    : sprite(kind.sheet, kind.placement),
+      startX(startX),
+      startY(startY),
+      startEnergy(kind.energy),
+      points(kind.points) {
+  initFrames(file, sharedIndex, prototype, out);
+  createBullets(kind.gun, out);
+  createTimers(ticks);
+}
+
+enemy::~enemy() {
+  for (int i = 0; i < nBullets; ++i) delete bullets[i];
+}
+
+void enemy::createBullets(const gun_layout& gun, BITMAP* out) {
+  nBullets = gun.count;
+  for (int i = 0; i < nBullets; ++i) {
+    bullets[i] = new bullet("", out, 1, gun.firstFrame, gun.lastFrame, gun.mode);
+    bullets[i]->lendFrames(this, gun.lentFrames);
+  }
+}
+
+void enemy::resetObj(bool on) {
+  active = on;
+  worldX = startX;
+  worldY = startY;
+  platY = startY;
+  actFrame = 0;
+  flip = false;
+  harmful = hittable = hitted = false;
+  energy = startEnergy;
+  haveVase = false;
+  for (int i = 0; i < nBullets; ++i) bullets[i]->resetObj();
+}
+
+void enemy::drawSprite(int scrollX, int scrollY) {
+  if (!active) return;
+  placeAndDraw(scrollX, scrollY);
+  updateBullets(scrollX, scrollY);
+}
+
+int enemy::getScore() {
+  if (energy != 1) return 0;
+  releaseVase();
+  return points;
+}
+
+void enemy::takeVase(bonus* v, int chance, int offsetX, int offsetY) {
+  if (!active || haveVase || random(chance) != 0) return;
+  vase = v;
+  haveVase = true;
+}
+
+void enemy::releaseVase() { haveVase = false; }
+
+void enemy::shootAtHero(int x, int y) {
+  for (int i = 0; i < nBullets; ++i) {
+    if (bullets[i]->isFired()) continue;
+    bullets[i]->shoot(x, y, *ctrlX, *ctrlY + 7, flip);
+    return;
+  }
+}
+
+void enemy::updateBullets(int scrollX, int scrollY) {
+  for (int i = 0; i < nBullets; ++i) {
+    bullets[i]->drawSprite(scrollX, scrollY);
+    bullets[i]->timeSprite();
+    bullets[i]->animSprite();
+  }
+}
+
+void enemy::debug() {
+  const int x = screenX + placement.dx, y = screenY + placement.dy;
+  rectfill(outBitmap, x - 1, y - 1, x + 1, y + 1, makecol(255, 0, 0));
+}

@@ -1,0 +1,113 @@
+// The enemy family: what all eighteen kinds share. Every kind derives from `enemy` (no
+// virtual operations); the passes call each kind through its own array, so a kind hides
+// `resetObj`, `animSprite`, `platformSprite`, `drawSprite` or `getScore` with its own
+// version where it behaves, and inherits the quiet defaults below where it does not yet.
+// A kind's own file holds its constants, its state machine and its drawing details.
+#pragma once
+#include <allegro.h>
+
+#include <initializer_list>
+
+#include "enemies/bullet.h"
+#include "world/sprite.h"
+
+class bonus;
+class map;
+
+// The projectiles an object owns: how many, the lent frames they cycle through, their
+// mode and how many of the owner's frames they are lent.
+struct gun_layout {
+  int count = 0;
+  int firstFrame = 0, lastFrame = 0;
+  int mode = 0;
+  int lentFrames = 0;
+};
+
+// What sets a kind apart at family level.
+struct enemy_kind {
+  sheet_layout sheet;
+  sprite_placement placement;
+  int energy;  // strikes to kill; 1 for the kinds that die from any strike
+  int points;  // what the killing strike is worth
+  gun_layout gun = {};
+};
+
+class enemy : public sprite {
+ public:
+  static const int MAX_BULLETS = 8;
+
+  // Owns or borrows the frames, stores the start position and creates the timers and
+  // bullets; the kind's constructor then calls its own resetObj(true).
+  enemy(const enemy_kind& kind, const char* file, int startX, int startY, BITMAP* out,
+        int shared, const enemy* prototype, std::initializer_list<int> ticks);
+  ~enemy();
+
+  void setPlatformMap(map* m) { platformMap = m; }
+  void setHightMap(map* m) { hightMap = m; }
+  void setBackgroundMap(map* m) { backgroundMap = m; }
+  void setStartX(int x) { startX = x; }
+  void setStartY(int y) { startY = y; }
+  void setCtrlXP(int* x) { ctrlX = x; }
+  void setCtrlYP(int* y) { ctrlY = y; }
+
+  // Back to the start values: anchor at the start position, frame 0, every flag off,
+  // full energy, no vase (an attached vase is not released), bullets idle.
+  void resetObj(bool on);
+  void animSprite() {}
+  void platformSprite() {}
+  // Places and draws the current frame, then moves the object's bullets.
+  void drawSprite(int scrollX, int scrollY);
+  // What the strike just registered is worth; called before the object handles it, so
+  // `energy` still counts that strike. A carrier that pays lets its vase fall.
+  int getScore();
+  void setHitted(bool h) { hitted = h; }
+
+  bool canHit() const { return harmful; }
+  bool isHittable() const { return hittable; }
+  bool isActive() const { return active; }
+  int getPlatYPos() const { return platY; }
+  int* getPosXP() { return &worldX; }
+  int* getPosYP() { return &worldY; }
+  int getEnergy() const { return energy; }
+  int getStartX() const { return startX; }
+  int getStartY() const { return startY; }
+
+  void setHaveVase(bool h) { haveVase = h; }
+  bool getHaveVase() const { return haveVase; }
+
+  int getNBullet() const { return nBullets; }
+  bullet* getBullet(int i) { return bullets[i]; }
+
+  void debug();
+
+ protected:
+  // The carrier's part of attachVase, once the kind has checked its state and that it is
+  // off screen: takes the vase with a chance of one in chance + 1 if active and carrying none.
+  void takeVase(bonus* v, int chance, int offsetX, int offsetY);
+  void releaseVase();
+  // Shoots the first idle bullet from (x, y) at the hero (7 pixels below his anchor).
+  void shootAtHero(int x, int y);
+  // The same from 23 pixels ahead of the anchor in the facing direction, 7 pixels lower.
+  void shootAheadAtHero() { shootAtHero(worldX + (flip ? -23 : 23), worldY + 7); }
+  // Each bullet in index order: drawn, timed, moved.
+  void updateBullets(int scrollX, int scrollY);
+
+  int startX = 0, startY = 0;
+  int platY = 0;
+  int energy = 0;
+  bool harmful = false, hittable = false, active = false, hitted = false;
+  bool haveVase = false;
+  bonus* vase = nullptr;
+  int* ctrlX = nullptr;
+  int* ctrlY = nullptr;
+  map* platformMap = nullptr;
+  map* hightMap = nullptr;
+  map* backgroundMap = nullptr;
+
+ private:
+  void createBullets(const gun_layout& gun, BITMAP* out);
+
+  int startEnergy, points;
+  bullet* bullets[MAX_BULLETS] = {};
+  int nBullets = 0;
+};

@@ -1,0 +1,35 @@
+#include "enemies/skeleton.h"
+
+namespace {
+const undead_kind SKELETON = {
+    {{25, 2, 46, 46, false}, {23, 12, -32}, 1, 100},
+    -1,     // a step every frame
+    2,      // death timer
+    9,      // last walking frame
+    7,      // falling and first sinking frame
+    10, 17,  // death frames, and the one that ends the death
+    1,      // speed 1 or 2
+    0,      // falls ever faster
+    9, 9};  // harmful and hittable up to these frames
+// The overlay is the same frame number in the sheet's second row, shifted out sideways.
+const int OVERLAY_ROW = 25, OVERLAY_DX = 15, OVERLAY_DY = 8;
+const int VASE_CHANCE = 200, VASE_DX = 0, VASE_DY = 2;
+}  // namespace
+
+skeleton::skeleton(const char* file, int startX, int startY, BITMAP* out, int shared,
+                   skeleton* prototype)
+    : undead(SKELETON, file, startX, startY, out, shared, prototype, {3, 8, 1, 1, 0}) {}
+
+void skeleton::drawSprite(int scrollX, int scrollY) {
+  undead::drawSprite(scrollX, scrollY);
+  if (!active || !inScreen()) return;
+  BITMAP* overlay = frames[OVERLAY_ROW + actFrame];
+  if (flip)
+    draw_sprite_h_flip(outBitmap, overlay, screenX + OVERLAY_DX, screenY + OVERLAY_DY);
+  else
+    draw_sprite(outBitmap, overlay, screenX - OVERLAY_DX, screenY + OVERLAY_DY);
+}
+
+void skeleton::attachVase(bonus* v) {
+  if (!isRising() && !inScreen()) takeVase(v, VASE_CHANCE, VASE_DX, VASE_DY);
+}

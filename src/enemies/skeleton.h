@@ -1,0 +1,14 @@
+// The skeleton: the quicker undead walker (speed 1 or 2, a step every frame), drawn with
+// an overlay frame, and a vase carrier.
+#pragma once
+#include "enemies/undead.h"
+
+class skeleton : public undead {
+ public:
+  skeleton(const char* file, int startX, int startY, BITMAP* out, int shared,
+           skeleton* prototype);
+
+  void drawSprite(int scrollX, int scrollY);
+  // Takes the vase with a chance of one in 201, only while not rising.
+  void attachVase(bonus* v);
+};

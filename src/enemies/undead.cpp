@@ -1,0 +1,136 @@
+#include "enemies/undead.h"
+
+#include "core/helpers.h"
+#include "world/map.h"
+
+namespace {
+const int SNAP = 8;  // ground this close above or below the anchor is stepped onto
+}
+
+undead::undead(const undead_kind& kind, const char* file, int startX, int startY, BITMAP* out,
+               int shared, const undead* prototype, std::initializer_list<int> ticks)
+    : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {
+  resetObj(true);
+}
+
+void undead::drawSpeed() { speed = random(kind.maxExtraSpeed) + 1; }
+
+void undead::resetObj(bool on) {
+  enemy::resetObj(on);
+  dx = dy = 0;
+  lifetime = random(300) + 300;
+  drawSpeed();
+  worldX = random(PLACE_RANGE);
+  rise = walk = sink = dying = fall = false;
+  wall = 0;
+}
+
+void undead::respawn() {
+  worldX = random(PLACE_RANGE);
+  flip = random(1) != 0;
+  drawSpeed();
+  lifetime = random(300) + 300;
+}
+
+void undead::animSprite() {
+  if (!active) return;
+  if (dying)
+    dieOnFrame();
+  else if (hitted)
+    takeStrike();
+  else
+    move();
+}
+
+void undead::dieOnFrame() {
+  if (timers[kind.deathTimer].isOn()) ++actFrame;
+  if (actFrame < kind.deathEndFrame) return;
+  actFrame = 0;
+  dying = rise = sink = walk = false;
+  dy = 0;
+  respawn();
+}
+
+void undead::takeStrike() {
+  playSample(DEATH_SOUND);
+  dy = 0;
+  hitted = hittable = false;
+  dying = true;
+  walk = rise = fall = sink = false;
+  actFrame = kind.firstDeathFrame;
+}
+
+void undead::move() {
+  if (fall && !sink) actFrame = kind.fallFrame;
+  if (rise) rising();
+  if (sink) sinking();
+  if (walk) walking();
+  // The step above used last frame's dx, which platformSprite zeroes while falling.
+  dx = flip ? -speed : speed;
+  worldY += dy;
+  --lifetime;
+  if (actFrame == 1 && rise && inScreen() && timers[RISE_TIMER].isOn()) playSample(RISE_SOUND);
+  if (lifetime == 0 || wall != 0) {
+    sink = true;
+    walk = rise = false;
+    actFrame = kind.fallFrame;
+  }
+  if (!rise && !walk && !sink && !hitted && !dying) {
+    rise = true;
+    actFrame = 0;
+  }
+}
+
+void undead::rising() {
+  walk = fall = sink = false;
+  // Out of the topmost platform of the column.
+  worldY = platformMap->getActPlatformEnemies(worldX, 0, 0, false);
+  if (timers[RISE_TIMER].isOn()) ++actFrame;
+  if (actFrame == FIRST_WALK_FRAME) {
+    rise = false;
+    walk = true;
+  }
+}
+
+void undead::sinking() {
+  walk = fall = rise = false;
+  if (timers[RISE_TIMER].isOn()) --actFrame;
+  if (actFrame == 0) {
+    rise = true;
+    sink = false;
+    respawn();
+  }
+}
+
+void undead::walking() {
+  if (kind.stepTimer < 0 || fires(kind.stepTimer)) worldX += dx;
+  if (timers[WALK_TIMER].isOn() && ++actFrame > kind.lastWalkFrame) actFrame = FIRST_WALK_FRAME;
+}
+
+void undead::platformSprite() {
+  if (!active || hitted || dying) return;
+  wall = 0;
+  if (!rise && !sink) {
+    const int below = worldY - platY;
+    if (below != 0 && -SNAP <= below && below <= SNAP) worldY = platY;
+    if (worldY < platY) {
+      fall = true;
+      ++dy;
+      if (kind.maxFallSpeed > 0 && dy > kind.maxFallSpeed) dy = kind.maxFallSpeed;
+      dx = 0;
+    } else {
+      fall = false;
+      dy = 0;
+    }
+  }
+  platY = platformMap->getActPlatformEnemies(worldX, worldY, 0, false);
+  if (!sink) wall = platformMap->getActPlatformEnemies(worldX, worldY, 2, flip);
+}
+
+void undead::drawSprite(int scrollX, int scrollY) {
+  if (!active) return;
+  placeOnScreen(scrollX, scrollY);
+  harmful = FIRST_HARMFUL_FRAME <= actFrame && actFrame <= kind.lastHarmfulFrame;
+  hittable = FIRST_HITTABLE_FRAME <= actFrame && actFrame <= kind.lastHittableFrame;
+  drawFrame();
+}

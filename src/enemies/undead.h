@@ -1,0 +1,64 @@
+// The rise-walk-sink-die cycle that the zombie and the skeleton share: the object comes
+// out of the ground at a random place, walks straight on, sinks back when its walking
+// time is up or a wall stops it, and rises again elsewhere; one strike kills it, and after
+// its death it rises again elsewhere. The two kinds differ only in the constants below.
+#pragma once
+#include "enemies/enemy.h"
+
+struct undead_kind {
+  enemy_kind family;
+  int stepTimer;   // timer slot of the walking step; -1: one step every frame
+  int deathTimer;  // timer slot of the death frames
+  int lastWalkFrame;
+  int fallFrame;   // shown while falling; also the first sinking frame
+  int firstDeathFrame, deathEndFrame;
+  int maxExtraSpeed;  // speed is 1 + random(maxExtraSpeed)
+  int maxFallSpeed;   // 0: no limit
+  int lastHarmfulFrame, lastHittableFrame;
+};
+
+class undead : public enemy {
+ public:
+  static const int WALK_TIMER = 0, RISE_TIMER = 1;
+  static const int FIRST_WALK_FRAME = 8;
+  static const int FIRST_HARMFUL_FRAME = 7, FIRST_HITTABLE_FRAME = 4;
+  static const int RISE_SOUND = 0, DEATH_SOUND = 1;
+  // Where a reset or a respawn puts the object: a random x from 0 to this.
+  static const int PLACE_RANGE = 2300;
+
+  undead(const undead_kind& kind, const char* file, int startX, int startY, BITMAP* out,
+         int shared, const undead* prototype, std::initializer_list<int> ticks);
+
+  void resetObj(bool on);
+  void animSprite();
+  void platformSprite();
+  // Places the object, sets its contact flags from the frame and draws it.
+  void drawSprite(int scrollX, int scrollY);
+
+  bool isRising() const { return rise; }
+  bool isWalking() const { return walk; }
+  bool isSinking() const { return sink; }
+  bool isDying() const { return dying; }
+  bool isFalling() const { return fall; }
+  int getLifetime() const { return lifetime; }
+  int getSpeed() const { return speed; }
+
+ private:
+  void dieOnFrame();
+  void takeStrike();
+  void move();
+  void rising();
+  void sinking();
+  void walking();
+  // A new place and character after sinking or dying.
+  void respawn();
+  void drawSpeed();
+  bool fires(int slot) const { return slot >= 0 && timers[slot].isOn(); }
+
+  const undead_kind& kind;
+  int wall = 0;
+  int dx = 0, dy = 0;
+  int lifetime = 0;
+  int speed = 1;
+  bool rise = false, walk = false, sink = false, dying = false, fall = false;
+};
