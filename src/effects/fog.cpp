@@ -1,0 +1,33 @@
+#include "effects/fog.h"
+
+fog::fog(int startX, int startY, BITMAP* out, int shared, fog*) : sfx(startX, startY, out, shared), band("data/sfx/fog.bmp") {
+  resetSFX(true);
+  // Ticked like the others' but never read.
+  createTimers({3, 200});
+}
+
+void fog::resetSFX(bool on) {
+  resetPlace(on);
+  alpha = 0;
+}
+
+// Judged from where the last frame drew the band.
+void fog::animSFX() {
+  if (!enabled) return;
+  const int w = band.picture->w;
+  alpha = 0;
+  if (screenX <= 0) alpha = -screenX;
+  if (screenX <= 550 - w) alpha = w + screenX - 370;
+  if (alpha < 0) alpha = 0;
+  if (alpha > MAX_ALPHA) alpha = MAX_ALPHA;
+}
+
+void fog::drawSFX(int scrollX, int scrollY) {
+  if (!enabled) return;
+  placeOnScreen(scrollX, scrollY);
+  if (alpha <= 0) return;
+  band.rotateLeft();
+  beginTranslucent(alpha);
+  draw_trans_sprite(outBitmap, band.picture, screenX, screenY);
+  endTranslucent();
+}

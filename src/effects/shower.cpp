@@ -1,0 +1,86 @@
+#include "effects/shower.h"
+
+#include "core/helpers.h"
+
+namespace {
+// Fall speed per kind and layer (back, front): random(spread) + least.
+struct drop_speed {
+  int spread, least;
+};
+const drop_speed SPEEDS[2][2] = {{{10, 5}, {8, 4}}, {{2, 1}, {3, 2}}};
+}  // namespace
+
+shower::shower(kind_t kind, int startX, int count, BITMAP* out, int shared)
+    : sfx(startX, count, out, shared), kind(kind), dropCount(count), dropX(new int[count]),
+      dropY(new int[count]), dropSpeed(new int[count]), work(create_bitmap_ex(32, 384, 224)) {
+  resetSFX(true, 0);
+  createTimers({2});
+}
+
+shower::~shower() {
+  delete[] dropX;
+  delete[] dropY;
+  delete[] dropSpeed;
+  destroy_bitmap(work);
+}
+
+void shower::resetSFX(bool on, int layerNo) {
+  resetPlace(on);
+  layer = layerNo != 0;
+  started = false;
+  activeDrops = 0;
+  maskColour = makecol32(255, 0, 255);
+  if (kind == RAIN) {
+    colours[0] = makecol32(0, 81, 165);
+    colours[1] = makecol32(0, 113, 198);
+    colours[2] = makecol32(0, 130, 214);
+  } else {
+    colours[0] = colours[1] = colours[2] = makecol32(255, 255, 255);
+  }
+  for (int i = 0; i < dropCount; ++i) placeDrop(i);
+}
+
+void shower::placeDrop(int i) {
+  const drop_speed& speed = SPEEDS[kind][layer ? 1 : 0];
+  dropX[i] = random(768);
+  dropY[i] = -32 - random(224);
+  dropSpeed[i] = random(speed.spread) + speed.least;
+}
+
+void shower::drawDrop(int x, int y) {
+  if (kind == RAIN && !layer) {
+    line(work, x, y, x - 8, y + 16, colours[0]);
+  } else if (kind == RAIN) {
+    line(work, x, y, x - 4, y + 11, colours[0]);
+    line(work, x - 4, y + 11, x - 8, y + 22, colours[1]);
+    putpixel(work, x - 8, y + 23, colours[2]);
+  } else if (!layer) {
+    putpixel(work, x, y, colours[0]);
+  } else {
+    rectfill(work, x, y, x + 1, y + 1, colours[0]);
+  }
+}
+
+// Down by its speed, drifting left; one that leaves the bottom comes back from above.
+void shower::fall(int i) {
+  dropY[i] += dropSpeed[i];
+  if (dropY[i] > 224) {
+    dropY[i] = -random(224);
+    dropX[i] = random(768);
+  }
+  dropX[i] -= layer ? 3 : 4;
+}
+
+void shower::drawSFX(int scrollX, int scrollY) {
+  if (!enabled) return;
+  placeOnScreen(scrollX, scrollY);
+  if (*ctrlX >= startX) started = true;
+  if (!started) return;
+  clear_to_color(work, maskColour);
+  for (int i = 0; i < activeDrops; ++i) {
+    drawDrop(dropX[i], dropY[i]);
+    fall(i);
+  }
+  if (activeDrops < dropCount && timers[RAMP].isOn()) ++activeDrops;
+  masked_blit(work, outBitmap, 2, 0, 0, 0, 380, 224);
+}

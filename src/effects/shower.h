@@ -1,0 +1,52 @@
+// Rain and snow: particles falling across the view once the hero has reached the start x,
+// thickening by one particle every fourth frame. They live in screen space (they do not
+// follow the scroll); the back object is drawn behind the main tiles, the front one over
+// the top tiles.
+#pragma once
+#include "effects/sfx.h"
+
+class shower : public sfx {
+ public:
+  enum kind_t { RAIN, SNOW };
+
+  // count is the number of particles (the constructor's start y as well).
+  shower(kind_t kind, int startX, int count, BITMAP* out, int shared);
+  ~shower();
+  shower(const shower&) = delete;
+  shower& operator=(const shower&) = delete;
+
+  // layer 0: the back object; any other value: the front one.
+  void resetSFX(bool on, int layer);
+  void drawSFX(int scrollX, int scrollY);
+
+  kind_t kind;
+  int dropCount;
+  int activeDrops = 0;
+  bool started = false;
+  bool layer = false;
+  int* dropX;
+  int* dropY;
+  int* dropSpeed;
+  BITMAP* work;
+  int maskColour = 0;
+  int colours[3] = {};
+
+ private:
+  static const int RAMP = 0;  // timer slot
+
+  void placeDrop(int i);
+  void drawDrop(int x, int y);
+  void fall(int i);
+};
+
+class rain : public shower {
+ public:
+  rain(int startX, int count, BITMAP* out, int shared, rain*)
+      : shower(RAIN, startX, count, out, shared) {}
+};
+
+class snow : public shower {
+ public:
+  snow(int startX, int count, BITMAP* out, int shared, snow*)
+      : shower(SNOW, startX, count, out, shared) {}
+};

@@ -1,0 +1,47 @@
+#include "effects/water.h"
+
+water::water(int startX, int startY, BITMAP* out, int shared, water*)
+    : sfx(startX, startY, out, shared), band("data/sfx/water.bmp") {
+  resetSFX(true);
+  createTimers({6, 50});
+}
+
+// Leaves the timers' ticks as the stage set them.
+void water::resetSFX(bool on) {
+  resetPlace(on);
+  alpha = 128;
+  waterLen = 5;
+  waveOn = true;
+  waveOffset = -2;
+  waveDir = 1;
+}
+
+void water::setWaveSpeed(int tick) {
+  if (tick == -1)
+    waveOn = false;
+  else
+    timers[WAVE].setTick(tick);
+}
+
+// The surface bobs between -2 and 4; a still surface sits at 1.
+void water::bob() {
+  if (!waveOn) {
+    waveOffset = 1;
+    return;
+  }
+  if (waveOffset > 3) waveDir = -1;
+  if (waveOffset < -1) waveDir = 1;
+  if (timers[WAVE].isOn()) waveOffset += waveDir;
+}
+
+void water::drawSFX(int scrollX, int scrollY) {
+  if (!enabled) return;
+  placeOnScreen(scrollX, scrollY);
+  if (alpha <= 0) return;
+  if (timers[SCROLL].isOn()) band.rotateLeft();
+  bob();
+  beginTranslucent(alpha);
+  for (int i = 0; i < waterLen; ++i)
+    draw_trans_sprite(outBitmap, band.picture, i * COPY_SPACING + screenX - 128, screenY + waveOffset);
+  endTranslucent();
+}
