@@ -1,6 +1,7 @@
 #include "enemies/enemy.h"
 
 #include "core/helpers.h"
+#include "hero/bonus.h"
 
 enemy::enemy(const enemy_kind& kind, const char* file, int startX, int startY, BITMAP* out,
              int sharedIndex, const enemy* prototype, std::initializer_list<int> ticks)
@@ -54,10 +55,20 @@ int enemy::getScore() {
 void enemy::takeVase(bonus* v, int chance, int offsetX, int offsetY) {
   if (!active || haveVase || random(chance) != 0) return;
   vase = v;
+  vase->resetObj(true, bonus::VASE);
+  vase->setVaseX(&worldX);
+  vase->setVaseY(&worldY);
+  vase->setVasepx(offsetX);
+  vase->setVasepy(offsetY);
+  vase->setAttached(true);
   haveVase = true;
 }
 
-void enemy::releaseVase() { haveVase = false; }
+void enemy::releaseVase() {
+  if (!haveVase) return;
+  vase->setAttached(false);
+  haveVase = false;
+}
 
 void enemy::shootAtHero(int x, int y) {
   for (int i = 0; i < nBullets; ++i) {

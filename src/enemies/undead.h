@@ -19,12 +19,12 @@ struct undead_kind {
 
 class undead : public enemy {
  public:
-  static const int WALK_TIMER = 0, RISE_TIMER = 1;
-  static const int FIRST_WALK_FRAME = 8;
-  static const int FIRST_HARMFUL_FRAME = 7, FIRST_HITTABLE_FRAME = 4;
-  static const int RISE_SOUND = 0, DEATH_SOUND = 1;
+  static constexpr int WALK_TIMER = 0, RISE_TIMER = 1;
+  static constexpr int FIRST_WALK_FRAME = 8;
+  static constexpr int FIRST_HARMFUL_FRAME = 7, FIRST_HITTABLE_FRAME = 4;
+  static constexpr int RISE_SOUND = 0, DEATH_SOUND = 1;
   // Where a reset or a respawn puts the object: a random x from 0 to this.
-  static const int PLACE_RANGE = 2300;
+  static constexpr int PLACE_RANGE = 2300;
 
   undead(const undead_kind& kind, const char* file, int startX, int startY, BITMAP* out,
          int shared, const undead* prototype, std::initializer_list<int> ticks);
