@@ -1,0 +1,90 @@
+// soundgen ASSETS FREEPATS, run in the game's run folder: synthesises every sound effect
+// into data/sound/fx/, writes the songs to data/sound/music/ and the instrument set of the
+// MIDI synthesiser to data/sound/patches/, and writes allegro.cfg. Everything is built in a
+// scratch folder first and moved into place only when all of it succeeded.
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+
+#include "effects.h"
+#include "midi.h"
+#include "patches.h"
+#include "wav.h"
+
+namespace fs = std::filesystem;
+using namespace soundgen;
+
+namespace {
+
+// The files the game loads from data/sound/fx/.
+const char* const kEffectNames[] = {
+    "gauge_down", "land",    "armour01", "dead",    "armour02", "shild01", "bonus",   "gauge_up",
+    "throw01",    "throw02", "throw04",  "hard",    "flame",    "magic01", "magic03", "rise01",
+    "kill01",     "rise02",  "kill02",   "hit01",   "hit02",    "kill03",  "kill04",  "blade",
+    "step",       "fireup",  "boing",    "thunder", "stagemap",
+};
+
+// l1 to l5 play in the stages, looping; l6 is the intro and title theme and plays once.
+const char* const kSongNames[] = {"l1", "l2", "l3", "l4", "l5", "l6"};
+const char* const kIntroSong = "l6";
+
+void writeEffects(const fs::path& assets, const fs::path& folder) {
+  const std::string path = (assets / "sound" / "effects.txt").string();
+  const std::vector<Effect> effects = readEffects(SourceFile(path));
+  for (const char* name : kEffectNames) {
+    auto found = std::find_if(effects.begin(), effects.end(), [&](const Effect& e) { return e.name == name; });
+    if (found == effects.end()) throw SourceError(path + ": the game needs the effect '" + name + "'");
+  }
+  for (const Effect& e : effects) {
+    if (std::find(std::begin(kEffectNames), std::end(kEffectNames), e.name) == std::end(kEffectNames))
+      throw SourceError(path + ": the game plays no effect '" + e.name + "'");
+    writeWav((folder / (e.name + ".wav")).string(), renderEffect(e), kEffectRate);
+  }
+}
+
+std::vector<SongSource> writeSongs(const fs::path& assets, const fs::path& folder) {
+  std::vector<SongSource> songs;
+  for (const char* name : kSongNames) {
+    const std::string path = (assets / "music" / (std::string(name) + ".song")).string();
+    SongSource source{path, readSong(SourceFile(path))};
+    const bool intro = std::string(name) == kIntroSong;
+    if (source.song.loop == intro)
+      throw SourceError(path + (intro ? ": the intro theme plays once, it needs 'loop no'"
+                                      : ": a stage song repeats, it needs 'loop yes'"));
+    writeFile((folder / (std::string(name) + ".mid")).string(), midiFile(source.song));
+    songs.push_back(source);
+  }
+  return songs;
+}
+
+void replace(const fs::path& from, const fs::path& to) {
+  fs::remove_all(to);
+  fs::rename(from, to);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: soundgen ASSETS FREEPATS (run in the game's run folder)\n");
+    return 2;
+  }
+  const fs::path assets = argv[1], scratch = "data/.sound-new";
+  try {
+    fs::remove_all(scratch);
+    for (const char* part : {"fx", "music", "patches"}) fs::create_directories(scratch / part);
+    writeEffects(assets, scratch / "fx");
+    writePatchSet(writeSongs(assets, scratch / "music"), argv[2], (scratch / "patches").string());
+    writeAllegroConfig("allegro.cfg.new", "data/sound/patches/default.cfg");
+    replace(scratch, "data/sound");
+    replace("allegro.cfg.new", "allegro.cfg");
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "soundgen: %s\n", e.what());
+    std::error_code ignored;
+    fs::remove_all(scratch, ignored);
+    fs::remove("allegro.cfg.new", ignored);
+    return 1;
+  }
+  return 0;
+}
