@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -160,6 +161,18 @@ SongFacts readSong(const MIDI* midi) {
   return facts;
 }
 
+// A song read through load_midi; one that does not load fails the test.
+std::optional<SongFacts> loadSong(const char* file) {
+  MIDI* midi = load_midi(file);
+  if (!midi) {
+    ADD_FAILURE() << file << " does not load";
+    return std::nullopt;
+  }
+  const SongFacts facts = readSong(midi);
+  destroy_midi(midi);
+  return facts;
+}
+
 struct SongCase {
   const char* file;
   bool loops;
@@ -175,15 +188,14 @@ const SongCase kSongs[] = {
 TEST(SoundSongs, EverySongLoadsHasItsLengthAndPlaysSeveralParts) {
   for (const SongCase& c : kSongs) {
     SCOPED_TRACE(c.file);
-    MIDI* midi = load_midi(c.file);
-    ASSERT_NE(midi, nullptr);
-    const SongFacts facts = readSong(midi);
+    const std::optional<SongFacts> song = loadSong(c.file);
+    if (!song) continue;
+    const SongFacts& facts = *song;
     EXPECT_GE(facts.seconds, c.shortest);
     EXPECT_LE(facts.seconds, c.longest);
     EXPECT_GE(facts.notes, 200);
     EXPECT_GE(facts.channels.size(), 4u) << "melody, accompaniment, bass and drums";
     EXPECT_EQ(facts.channels.count(9), 1u) << "the songs have drums";
-    destroy_midi(midi);
   }
 }
 
@@ -192,15 +204,14 @@ TEST(SoundSongs, EverySongLoadsHasItsLengthAndPlaysSeveralParts) {
 TEST(SoundSongs, StageSongsComeBackToTheirStartCleanly) {
   for (const SongCase& c : kSongs) {
     SCOPED_TRACE(c.file);
-    MIDI* midi = load_midi(c.file);
-    ASSERT_NE(midi, nullptr);
-    const SongFacts facts = readSong(midi);
+    const std::optional<SongFacts> song = loadSong(c.file);
+    if (!song) continue;
+    const SongFacts& facts = *song;
     EXPECT_EQ(facts.notesLeftSounding, 0);
     if (c.loops) {
       EXPECT_EQ(facts.trackEnds.size(), 1u) << "tracks end at different ticks";
       EXPECT_EQ(*facts.trackEnds.rbegin() % (facts.divisions * facts.beatsPerBar), 0) << "not on a bar line";
     }
-    destroy_midi(midi);
   }
 }
 
@@ -232,9 +243,9 @@ TEST(SoundSongs, EveryInstrumentAndDrumOfTheSongsIsInThePatchSet) {
   readPatchIndex(programs, drums);
   for (const SongCase& c : kSongs) {
     SCOPED_TRACE(c.file);
-    MIDI* midi = load_midi(c.file);
-    ASSERT_NE(midi, nullptr);
-    const SongFacts facts = readSong(midi);
+    const std::optional<SongFacts> song = loadSong(c.file);
+    if (!song) continue;
+    const SongFacts& facts = *song;
     for (int program : facts.programs) {
       ASSERT_EQ(programs.count(program), 1u) << "program " << program << " would be silent";
       EXPECT_TRUE(fileExists("data/sound/patches/" + programs[program] + ".pat")) << programs[program];
@@ -243,7 +254,6 @@ TEST(SoundSongs, EveryInstrumentAndDrumOfTheSongsIsInThePatchSet) {
       ASSERT_EQ(drums.count(key), 1u) << "drum " << key << " would be silent";
       EXPECT_TRUE(fileExists("data/sound/patches/" + drums[key] + ".pat")) << drums[key];
     }
-    destroy_midi(midi);
   }
 }
 
