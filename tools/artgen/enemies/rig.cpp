@@ -100,4 +100,13 @@ void smokePuff(Canvas& c, const Ramp& smoke, Vec centre, float radius, float t, 
   c.draw(puff, 0, 0);
 }
 
+void breakApart(Canvas& c, const Canvas& body, float t, const Ramp& shreds, const Ramp& smoke, Vec centre,
+                unsigned seed) {
+  if (t > 0.15f) smokePuff(c, smoke, centre, 6 + 6 * t, std::min(1.f, t * 1.1f), seed);
+  Canvas rest = body;
+  erode(rest, std::min(1.f, t * 1.5f), seed + 1);
+  c.draw(rest, 0, int(t * 4));
+  if (t < 0.85f) burst(c, shreds, centre, 14, t, 8, seed + 2);
+}
+
 }  // namespace enemy_art
