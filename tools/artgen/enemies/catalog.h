@@ -3,7 +3,7 @@
 // (23, 12) and tests it with the unmirrored mask, so Bullet frames are drawn mirror-symmetric
 // around the frame's middle and centred on row 12.
 #pragma once
-#include "catalog/usage.h"
+#include "../catalog/usage.h"
 
 namespace artcat {
 
