@@ -106,9 +106,12 @@ void sprite::placeOnScreen(int scrollX, int scrollY) {
 }
 
 void sprite::drawFrame() const {
-  if (!inScreen()) return;
-  if (flip)
-    draw_sprite_h_flip(outBitmap, frames[actFrame], screenX, screenY);
+  if (inScreen()) drawFrameAt(actFrame, screenX, screenY, flip);
+}
+
+void sprite::drawFrameAt(int frame, int x, int y, bool mirrored) const {
+  if (mirrored)
+    draw_sprite_h_flip(outBitmap, frames[frame], x, y);
   else
-    draw_sprite(outBitmap, frames[actFrame], screenX, screenY);
+    draw_sprite(outBitmap, frames[frame], x, y);
 }

@@ -56,6 +56,8 @@ class sprite {
   void placeOnScreen(int scrollX, int scrollY);
   // Draws the current frame at the screen position, mirrored when facing left, if visible.
   void drawFrame() const;
+  // Draws any frame of the kind at a screen position (impact pictures, extra parts).
+  void drawFrameAt(int frame, int x, int y, bool mirrored) const;
   // The common drawSprite: place, then draw when visible.
   void placeAndDraw(int scrollX, int scrollY) {
     placeOnScreen(scrollX, scrollY);
