@@ -7,8 +7,8 @@
 
 class magic : public sprite {
  public:
-  static const int N_SPRITES = 9;
-  static const int HERO_SPRITE = 8;
+  static constexpr int N_SPRITES = 9;
+  static constexpr int HERO_SPRITE = 8;
   enum { OFF = 0, FALLING = 1, GLIDING = 2, BURSTING = 3, STANDING = 4, RISING = 5, SINKING = 6 };
 
   magic(const char* sheet, BITMAP* out, int shared, magic* prototype);
@@ -26,6 +26,8 @@ class magic : public sprite {
   BITMAP* getActFrameColP(int i) const { return colFrames[flip ? 1 : 0][spriteFrame[i]]; }
   bool canHit() const { return canHitFlag && timeLeft < range; }
   bool inScreen() const { return true; }
+  // Whether sprite i is in play (shown and moving) in the current cast.
+  bool isSpriteOn(int i) const;
   // Impact pictures; neither ends the magic.
   void hitSoft(int i);
   void hitHard(int i);
@@ -47,14 +49,16 @@ class magic : public sprite {
   void setPlayerYP(int* p) { playerYP = p; }
 
  private:
+  // Only the rain, the wall and the fountain (kinds 0, 2, 3) have sprites.
+  bool castsSprites() const;
+  void setCast(int sample, int range, int castTick, int speedX, int speedY, int baseFrame);
   void startRain(int x, int y);
-  void startWall(int x, int y, bool left);
-  void startFountain(int x, int y, bool left);
+  void startWall(int x, int y);
+  void startFountain(int x, int y);
   void setSprite(int i, int state, int wx, int wy, int frame, int loopStart, int loopEnd);
   void advanceImpacts();
   void moveRain(int i);
   void moveFountain(int i);
-  bool drawsSprite(int i) const;
   void drawSpriteFrame(int i);
 
   int index = 0;

@@ -10,10 +10,10 @@ class map;
 
 class weapon : public sprite {
  public:
-  static const int POOL_SIZE = 52;
-  static const int KINDS = 6;
-  static const int SAMPLE_HARD = 0;   // struck something hard
-  static const int SAMPLE_FLAME = 1;  // a fire bomb lands
+  static constexpr int POOL_SIZE = 52;
+  static constexpr int KINDS = 6;
+  static constexpr int SAMPLE_HARD = 0;   // struck something hard
+  static constexpr int SAMPLE_FLAME = 1;  // a fire bomb lands
   enum { FORWARD = 0, UPWARD = 1, DOWNWARD = 2 };
 
   weapon(const char* sheet, BITMAP* out, int shared, weapon* prototype);
@@ -57,12 +57,16 @@ class weapon : public sprite {
 
  private:
   void startKind(int x, int y, bool crouch, bool up, bool down);
-  void startFireBomb(int x, int y);
+  void setFlight(int speed, int drift, int range, int power, int baseFrame);
+  void setLoop(int start, int end, int tick);
   void startBlade(int x, int y, bool crouch, bool up, bool down);
-  void placeBlade();
+  void startBladeShot(int x, int y, bool crouch, bool up, bool down);
+  void startFan();
+  void startFireBomb(int y);
   void fly();
   void advanceImpacts();
-  void showImpact(bool hard);
+  void placeBlade();
+  void markImpact();
 
   int index = 0;
   int platLayer = 0;

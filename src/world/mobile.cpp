@@ -1,20 +1,164 @@
 #include "world/mobile.h"
 
+#include <cstdio>
+
+#include "core/resources.h"
+
 namespace {
 const sheet_layout LAYOUT = {22, 3, 48, 54, false};
 const sprite_placement PLACEMENT = {24, 20, -48};
+
+// Chest frames: waiting at 44, rising to 49, struck at 48 to 50, opening 51 to 55.
+const int CHEST_FIRST = 44, CHEST_RISEN = 49, CHEST_SECOND_HIT = 50, CHEST_OPEN = 55;
+const int CHEST_HITTABLE_FROM = 48;
+const int CHEST_ENERGY = 3;
+const int SEQUENCE_LENGTH = 8;
+
+// The bonus type a chest releases, by its place in the sequence and the hero's dress
+// (steel armour, no armour, gold armour, anything else).
+const int BONUS_SEQUENCE[SEQUENCE_LENGTH][4] = {
+    {0, 0, 0, 0}, {2, 0, 3, 0}, {3, 3, 3, 3}, {2, 1, 3, 0},
+    {4, 4, 4, 4}, {2, 6, 5, 0}, {4, 4, 4, 4}, {2, 6, 7, 0},
+};
+
+// Reads one number of the frame table; anything else stops start-up naming the file.
+int readNumber(FILE* f, const char* file) {
+  int v;
+  const int scanned = fscanf(f, "%d", &v);
+  if (scanned == EOF) dataFileError(file, "ends early");
+  if (scanned != 1) dataFileError(file, "holds something that is not a number");
+  return v;
+}
 }  // namespace
 
 mobile::mobile(const char* sheet, const char* datFile, int x, int y, int a, int b, int t,
                BITMAP* out, int sharedIndex, mobile* prototype)
     : sprite(LAYOUT, PLACEMENT), startX(x), startY(y), type(t) {
   initFrames(sheet, sharedIndex, prototype, out);
+  if (shared == 0)
+    loadMobile(datFile);
+  else
+    records = prototype->records;
+  if (type == CHEST) {
+    disX = a;
+    disY = b;
+    startFrame = CHEST_FIRST;
+    endFrame = CHEST_RISEN;
+  } else {
+    startFrame = a;
+    endFrame = b;
+  }
+  resetObj(true);
   createTimers({4, 1, 0, 0, 0});
 }
 
-void mobile::loadMobile(const char* datFile) {}
-void mobile::resetObj(bool on) { active = on; }
-void mobile::animSprite() {}
-void mobile::drawSprite(int scrollX, int scrollY) { placeOnScreen(scrollX, scrollY); }
-void mobile::debug() {}
-int mobile::getBonusSeq(int dress, bool shield, bool powerUp) const { return 0; }
+void mobile::loadMobile(const char* datFile) {
+  FILE* f = fopen(datFile, "r");
+  if (!f) dataFileError(datFile, "is missing or unreadable");
+  const int n = readNumber(f, datFile);
+  if (n < 0 || n > MAX_RECORDS) dataFileError(datFile, "counts more frame records than 100, or fewer than 0");
+  for (int i = 0; i < n; ++i) {
+    int* fields[] = {&table[i].wallLeft, &table[i].wallRight, &table[i].wallHLeft,
+                     &table[i].wallHRight, &table[i].hHit, &table[i].vHit, &table[i].mobileH};
+    for (int* field : fields) *field = readNumber(f, datFile);
+  }
+  fclose(f);
+  records = table;
+}
+
+void mobile::resetObj(bool on) {
+  active = on;
+  seqNo = 0;
+  loopStart = actFrame = startFrame;
+  worldX = startX;
+  worldY = startY;
+  dirY = 1;
+  energy = type == CHEST ? CHEST_ENERGY : 0;
+  waiting = true;
+  done = rising = hitted = opening = false;
+}
+
+void mobile::animSprite() {
+  if (!active) return;
+  switch (type) {
+    case ANIMATED:
+    case ANIMATED_RIDING:
+      if (timers[0].isOn() && ++actFrame > endFrame) actFrame = loopStart;
+      break;
+    case CHEST:
+      animChest();
+      break;
+    default:
+      break;
+  }
+}
+
+void mobile::animChest() {
+  if (done) return;
+  if (opening) {
+    if (timers[1].isOn() && ++actFrame == CHEST_OPEN) {
+      actFrame = loopStart;
+      done = true;
+      opening = false;
+    }
+    return;
+  }
+  if (waiting) riseWhenPassed();
+  if (rising && timers[0].isOn() && ++actFrame >= endFrame) rising = false;
+  if (hitted) takeHit();
+}
+
+// The chest rises once the hero has crossed its trigger line, on the side its distance
+// points to, and takes the next place in the stage's bonus sequence.
+void mobile::riseWhenPassed() {
+  const int heroX = *ctrlXP, heroY = *ctrlYP;
+  const bool crossed = disX <= 0 ? heroX < worldX + disX : heroX > worldX + disX;
+  if (crossed && heroY < worldY + disY && inScreen()) {
+    seqNo = (*bonusSeqP)++;
+    waiting = false;
+    rising = true;
+  }
+  if (*bonusSeqP > SEQUENCE_LENGTH - 1) *bonusSeqP = 0;
+}
+
+void mobile::takeHit() {
+  hitted = false;
+  --energy;
+  if (energy == 1) actFrame = CHEST_SECOND_HIT;
+  opening = energy == 0;
+  timers[1].reset();
+}
+
+void mobile::drawSprite(int scrollX, int scrollY) {
+  if (!active) return;
+  placeOnScreen(scrollX, scrollY);
+  hittable = type == CHEST ? CHEST_HITTABLE_FROM <= actFrame && actFrame <= CHEST_SECOND_HIT
+                           : actFrame > 0;
+  if (type == ANIMATED_RIDING || type == RIDING) ride();
+  drawFrame();
+}
+
+// One pixel a frame; the direction turns once a limit has been passed.
+void mobile::ride() {
+  worldY += dirY;
+  if (worldY < minY) dirY = 1;
+  if (worldY > maxY) dirY = -1;
+}
+
+int mobile::getBonusSeq(int dress, bool, bool) const {
+  const int column = dress >= 0 && dress <= 2 ? dress : 3;
+  const int row = seqNo >= 0 && seqNo < SEQUENCE_LENGTH ? seqNo : 0;
+  return BONUS_SEQUENCE[row][column];
+}
+
+void mobile::debug() {
+  if (actFrame == CHEST_OPEN) draw_sprite(outBitmap, frames[actFrame], screenX, screenY);
+  if (!active) return;
+  const int yellow = makecol(255, 255, 0), red = makecol(255, 0, 0);
+  const int surface = screenY - getMobileH() + 53;
+  line(outBitmap, screenX, surface, screenX + 48, surface, yellow);
+  line(outBitmap, screenX + getWallLeft(), screenY + 54, screenX + getWallLeft(),
+       screenY - getWallHLeft() + 52, red);
+  line(outBitmap, screenX - getWallRight() + 48, screenY + 54, screenX - getWallRight() + 48,
+       screenY - getWallHRight() + 52, red);
+}

@@ -8,7 +8,7 @@
 
 class mobile : public sprite {
  public:
-  static const int MAX_RECORDS = 100;
+  static constexpr int MAX_RECORDS = 100;
   enum { STILL = 0, ANIMATED = 1, CHEST = 2, ANIMATED_RIDING = 3, RIDING = 4 };
 
   // One line of the frame table: the faces, hit insets and standing height of a frame.

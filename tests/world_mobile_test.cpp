@@ -1,0 +1,208 @@
+// Moving platforms and chests: the frame table, the chests' trigger, rise, hits and bonus
+// sequence, and the platforms' loops and rides.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/globals.h"
+#include "hero_weapon_fixtures.h"
+#include "support/harness.h"
+#include "world/map.h"
+#include "world/mobile.h"
+
+namespace {
+
+// Frame 1: faces 10 and 12 high 20 and 22, insets 3 and 4, surface 30 above the anchor.
+const char* TABLE = "2\n0 0 0 0 0 0 0\n10 12 20 22 3 4 30\n";
+
+class Mobiles : public HeadlessTest {
+ protected:
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    hero_b::writeSheet("mobile.bmp", 22, 3, 48, 54);
+    std::ofstream("mobile.dat") << TABLE;
+    prototype = std::make_unique<mobile>("mobile.bmp", "mobile.dat", 0, 0, 44, 49, mobile::CHEST,
+                                         VSCR, 0, nullptr);
+    BONUS_SEQ = 0;
+  }
+
+  mobile& chest(int x, int y, int disX, int disY) {
+    auto m = std::make_unique<mobile>("", "mobile.dat", x, y, disX, disY, mobile::CHEST, VSCR,
+                                      int(objects.size()) + 1, prototype.get());
+    m->setBonusSeqP(&BONUS_SEQ);
+    m->setCtrlXP(&heroX);
+    m->setCtrlYP(&heroY);
+    objects.push_back(std::move(m));
+    return *objects.back();
+  }
+  mobile& platform(int type, int first, int last) {
+    objects.push_back(std::make_unique<mobile>("", "mobile.dat", 200, 500, first, last, type, VSCR,
+                                               int(objects.size()) + 1, prototype.get()));
+    return *objects.back();
+  }
+  // One frame as the loop runs it: drawn with the scroll, then updated by the enemy pass.
+  static void frame(mobile& m, int scrollX = 0, int scrollY = 0) {
+    m.drawSprite(scrollX, scrollY);
+    m.timeSprite();
+    m.animSprite();
+  }
+  static void frames(mobile& m, int n, int scrollX = 0) {
+    for (int i = 0; i < n; ++i) frame(m, scrollX);
+  }
+
+  harness::TempDir dir;
+  std::unique_ptr<mobile> prototype;
+  std::vector<std::unique_ptr<mobile>> objects;
+  int heroX = 0, heroY = 0;
+};
+
+TEST_F(Mobiles, TheFrameTableDescribesTheCurrentFrame) {
+  mobile& p = platform(mobile::STILL, 1, 1);
+  EXPECT_EQ(p.getWallLeft(), 10);
+  EXPECT_EQ(p.getWallRight(), 12);
+  EXPECT_EQ(p.getWallHLeft(), 20);
+  EXPECT_EQ(p.getWallHRight(), 22);
+  EXPECT_EQ(p.getHHit(), 3);
+  EXPECT_EQ(p.getVHit(), 4);
+  EXPECT_EQ(p.getMobileH(), 30);
+  EXPECT_EQ(platform(mobile::STILL, 5, 5).getMobileH(), 0) << "frames beyond the table are flat";
+}
+
+TEST_F(Mobiles, AMalformedFrameTableStopsStartUpNamingTheFile) {
+  struct bad_table {
+    const char* contents;
+    const char* problem;
+  } cases[] = {
+      {"101\n", "counts more frame records than 100"},
+      {"-1\n", "counts more frame records than 100"},
+      {"2\n1 2 3 4 5 6 7\n1 2 3\n", "ends early"},
+      {"1\n1 2 x 4 5 6 7\n", "holds something that is not a number"},
+      {"", "ends early"},
+  };
+  for (const bad_table& c : cases) {
+    SCOPED_TRACE(c.contents);
+    std::ofstream("bad.dat") << c.contents;
+    EXPECT_EXIT(mobile("mobile.bmp", "bad.dat", 0, 0, 1, 1, mobile::STILL, VSCR, 0, nullptr),
+                ::testing::ExitedWithCode(1), std::string("'bad.dat' ") + c.problem);
+  }
+  EXPECT_EXIT(mobile("mobile.bmp", "none.dat", 0, 0, 1, 1, mobile::STILL, VSCR, 0, nullptr),
+              ::testing::ExitedWithCode(1), "'none.dat' is missing");
+}
+
+TEST_F(Mobiles, AChestRisesOnlyOnceTheHeroHasCrossedItsTriggerLineWhileItIsOnScreen) {
+  struct trigger_case {
+    int disX, heroX, heroY, scrollX;
+    bool rises;
+  } cases[] = {
+      {-70, 229, 100, 0, true},     {-70, 230, 100, 0, false},   {-70, 229, 200, 0, false},
+      {80, 381, 100, 0, true},      {80, 380, 100, 0, false},    {-70, 229, 100, -108, true},
+      {-70, 229, 100, -109, false}, {-70, 229, 100, 324, true},  {-70, 229, 100, 325, false},
+  };
+  for (const trigger_case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "disX " << c.disX << " hero " << c.heroX << ","
+                                    << c.heroY << " scroll " << c.scrollX);
+    mobile& m = chest(300, 150, c.disX, 50);
+    heroX = c.heroX;
+    heroY = c.heroY;
+    frames(m, 40, c.scrollX);
+    EXPECT_EQ(m.getActFrame(), c.rises ? 49 : 44);
+  }
+}
+
+TEST_F(Mobiles, ChestsTakeTheirPlaceInTheBonusSequenceInTheOrderTheyRiseAndItWrapsAfterEight) {
+  const int expectedSeq[] = {1, 2, 3, 4, 5, 6, 7, 0, 1};
+  heroX = 0;
+  std::vector<mobile*> chests;
+  for (int i = 0; i < 9; ++i) {
+    mobile& m = chest(100, 150, -10, 50);
+    frame(m);
+    EXPECT_EQ(BONUS_SEQ, expectedSeq[i]) << "chest " << i;
+    chests.push_back(&m);
+  }
+  // Second chest: place 1, whose bonus depends on the dress.
+  EXPECT_EQ(chests[1]->getBonusSeq(0, false, false), 2);
+  EXPECT_EQ(chests[1]->getBonusSeq(1, true, true), 0);
+  EXPECT_EQ(chests[1]->getBonusSeq(2, false, false), 3);
+  EXPECT_EQ(chests[7]->getBonusSeq(2, false, false), 7) << "the power-up in gold armour";
+  EXPECT_EQ(chests[7]->getBonusSeq(3, false, false), 0) << "nothing while dying";
+  EXPECT_EQ(chests[8]->getBonusSeq(0, false, false), 0) << "the ninth starts over";
+}
+
+TEST_F(Mobiles, AChestCanBeStruckOnlyOnceRisenAndOpensAtTheThirdHit) {
+  mobile& m = chest(100, 150, -10, 50);
+  std::vector<int> hittableFrames;
+  for (int i = 0; i < 40; ++i) {
+    frame(m);
+    if (m.isHittable()) hittableFrames.push_back(m.getActFrame());
+  }
+  ASSERT_FALSE(hittableFrames.empty());
+  EXPECT_EQ(hittableFrames.front(), 48);
+  EXPECT_EQ(m.getEnergy(), 3);
+  m.setHitted(true);
+  frame(m);
+  EXPECT_EQ(m.getEnergy(), 2);
+  EXPECT_EQ(m.getActFrame(), 49);
+  m.setHitted(true);
+  frame(m);
+  EXPECT_EQ(m.getEnergy(), 1);
+  EXPECT_EQ(m.getActFrame(), 50);
+  m.setHitted(true);
+  frame(m);
+  EXPECT_EQ(m.getEnergy(), 0);
+  int last = m.getActFrame();
+  for (int i = 0; i < 30 && !m.isDone(); ++i) {
+    frame(m);
+    if (!m.isDone()) {
+      EXPECT_GE(m.getActFrame(), last);
+      last = m.getActFrame();
+    }
+  }
+  EXPECT_TRUE(m.isDone());
+  EXPECT_EQ(last, 54);
+  EXPECT_EQ(m.getActFrame(), 44);
+  frame(m);
+  EXPECT_FALSE(m.isHittable());
+  m.resetObj(true);
+  EXPECT_EQ(m.getEnergy(), 3) << "a stage reset puts the chest back";
+  EXPECT_FALSE(m.isDone());
+}
+
+TEST_F(Mobiles, AnAnimatedPlatformLoopsItsFramesAndARidingOneTurnsPastItsLimits) {
+  mobile& animated = platform(mobile::ANIMATED, 3, 4);
+  mobile& rider = platform(mobile::RIDING, 5, 5);
+  rider.setMinY(500);
+  rider.setMaxY(640);
+  int lowest = 1 << 30, highest = -lowest;
+  std::vector<int> seen;
+  for (int i = 0; i < 400; ++i) {
+    frame(animated);
+    frame(rider);
+    lowest = std::min(lowest, *rider.getPosYP());
+    highest = std::max(highest, *rider.getPosYP());
+    if (seen.empty() || seen.back() != animated.getActFrame()) seen.push_back(animated.getActFrame());
+  }
+  EXPECT_EQ(lowest, 499);
+  EXPECT_EQ(highest, 641);
+  ASSERT_GE(seen.size(), 4u);
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_EQ(seen[i], i % 2 == 0 ? 3 : 4);
+}
+
+TEST_F(Mobiles, TheHeroStandsOnARidingPlatformsSurfaceAsItMoves) {
+  std::unique_ptr<map> stage = hero_b::flatStage(40, 30, {29});
+  mobile& rider = platform(mobile::RIDING, 1, 1);  // surface 30 above the anchor
+  rider.setMinY(500);
+  rider.setMaxY(640);
+  mobile* list[] = {&rider};
+  stage->setMobileP(list, 1);
+  for (int i = 0; i < 10; ++i) {
+    frame(rider);
+    const int top = *rider.getPosYP() - 30;
+    EXPECT_EQ(stage->getActPlatformMobile(200 - 23, top - 3), top);
+    EXPECT_EQ(stage->getActPlatformMobile(200 - 23, top + 8), top);
+  }
+}
+
+}  // namespace
