@@ -101,6 +101,49 @@ class player : public sprite {
   void drawGauge();
 
  private:
+  void createWeapons(BITMAP* out);
+  void createMagic(BITMAP* out);
+  void stopSample(int slot) const;
+
+  void gaugeStep();
+  void climbControl();
+  void groundControl();
+  void airControl();
+  void walkTowards(bool left);
+  void grabLadder(int frame);
+  void throwPose(bool inAir);
+  bool groupFree(int first, int count) const;
+
+  void goldTransformation();
+  void castPose();
+  void hitReaction();
+  void dropShield();
+  void knockBackStep();
+  void knockBackRise();
+  void knockBackFall();
+  void deathFrames();
+  void movement();
+  void walk();
+  void airStep();
+  bool jumpFall();
+  void jumpRise();
+  void throwFrames();
+  void climbFrames();
+  void updatePlatLayer();
+  void startGold();
+  void changeWeapon(int kind);
+
+  bool inAir() const;
+  bool anyShoot() const;
+  void clearShootFlags();
+
+  void scrollAndPlace();
+  static void keepOnScreen(int* pos, int* world, int limit);
+  int bodyFrame() const;
+  void drawOverlay(int frame);
+  void drawGoldShield();
+  void drawFlyingPieces();
+
   int actPlatLayer = 0;
   int maxShots = 2;
   int posX = 0, posY = 0;
