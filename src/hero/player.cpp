@@ -757,20 +757,19 @@ void player::scrollAndPlace() {
   if (scrollX > maxScrollX) scrollX = maxScrollX;
   scrollY = worldY > scrollCenterY ? worldY - scrollCenterY : 0;
   if (scrollY > maxScrollY) scrollY = maxScrollY;
-  // Clamping the screen position moves the world position by as much, so that the hero
-  // stays where he is drawn whatever the scroll.
-  if (posX < MIN_POS_X) keepOnScreen(&posX, &worldX, MIN_POS_X);
-  if (posX > MAX_POS_X) keepOnScreen(&posX, &worldX, MAX_POS_X);
-  if (posY < MIN_POS_Y) keepOnScreen(&posY, &worldY, MIN_POS_Y);
-  if (posY > MAX_POS_Y) keepOnScreen(&posY, &worldY, MAX_POS_Y);
+  if (posX < MIN_POS_X) posX = worldX = MIN_POS_X;
+  if (posX > MAX_POS_X) {
+    posX = MAX_POS_X;
+    worldX = maxScrollX + MAX_POS_X;
+  }
+  if (posY < MIN_POS_Y) posY = worldY = MIN_POS_Y;
+  if (posY > MAX_POS_Y) {
+    posY = MAX_POS_Y;
+    worldY = maxScrollY + MAX_POS_Y;
+  }
   if (screenY < TOP_PUSH_BELOW) worldY += 2;
   screenX = posX - placement.dx;
   screenY = posY - placement.dy;
-}
-
-void player::keepOnScreen(int* pos, int* world, int limit) {
-  *world += limit - *pos;
-  *pos = limit;
 }
 
 int player::bodyFrame() const { return dress * FRAMES_PER_DRESS + actFrame; }

@@ -138,7 +138,6 @@ class player : public sprite {
   void clearShootFlags();
 
   void scrollAndPlace();
-  static void keepOnScreen(int* pos, int* world, int limit);
   int bodyFrame() const;
   void drawOverlay(int frame);
   void drawGoldShield();

@@ -1,0 +1,156 @@
+#include "hero_player_world.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+
+#include "core/globals.h"
+#include "hero/magic.h"
+#include "hero/weapon.h"
+
+namespace {
+
+void makeDirs(const char* path) {
+  std::string part;
+  for (const char* p = path; *p; ++p) {
+    if (*p == '/') mkdir(part.c_str(), 0755);
+    part += *p;
+  }
+  mkdir(part.c_str(), 0755);
+}
+
+// A magenta sheet of cols x rows frames of w x h, each with its colour block, plus an
+// optional extra frame.
+void writeSheet(const char* file, int cols, int rows, int w, int h, int extraX = 0,
+                int extraY = 0, int extraW = 0, int extraH = 0, int extraIndex = 0,
+                int (*colour)(int) = nullptr) {
+  const int width = std::max(cols * (w + 1), extraX + extraW);
+  const int height = std::max(rows * (h + 1), extraY + extraH);
+  BITMAP* sheet = create_bitmap_ex(32, width, height);
+  clear_to_color(sheet, makecol32(255, 0, 255));
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < cols; ++c) {
+      const int x = c * (w + 1) + 21, y = r * (h + 1) + 21;
+      rectfill(sheet, x, y, x + 3, y + 3, colour(r * cols + c));
+    }
+  if (extraW > 0) rectfill(sheet, extraX + 21, extraY + 21, extraX + 24, extraY + 24, colour(extraIndex));
+  save_bmp(file, sheet, nullptr);
+  destroy_bitmap(sheet);
+}
+
+// A few bytes of silence in an 8-bit mono WAV file.
+void writeSound(const char* file) {
+  const unsigned char wav[] = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't',
+                               ' ', 16, 0, 0, 0, 1, 0, 1, 0, 0x11, 0x2B, 0, 0, 0x11, 0x2B, 0, 0,
+                               1, 0, 8, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0, 128, 128, 128, 128};
+  FILE* f = fopen(file, "wb");
+  fwrite(wav, 1, sizeof wav, f);
+  fclose(f);
+}
+
+std::string grid(const std::vector<int>& cells, int cols) {
+  std::string text;
+  for (size_t i = 0; i < cells.size(); ++i)
+    text += std::to_string(cells[i]) + ((i + 1) % cols == 0 ? "\n" : " ");
+  return text;
+}
+
+}  // namespace
+
+hero_stage::hero_stage(int cols, int rows)
+    : cols(cols),
+      rows(rows),
+      platformCells(cols * rows, -1),
+      stairCells(cols * rows, -1),
+      wallCells(cols * rows, -1) {
+  addProfile(0);
+  for (int c = 0; c < cols; ++c) platform(c, FLOOR_ROW) = 0;
+}
+
+int hero_stage::addProfile(int height) {
+  profiles.push_back(flatProfile(height));
+  return static_cast<int>(profiles.size()) - 1;
+}
+
+int hero_stage::addWall(int x, int height) {
+  walls.emplace_back(x, height);
+  return static_cast<int>(walls.size()) - 1;
+}
+
+test_stage hero_stage::toStage() const {
+  test_stage s = emptyStage(12, 7, cols, rows);
+  s.text["1.map"] = "12 7 32 32 " + std::to_string(cols / 12) + " " + std::to_string(rows / 7) +
+                    " " + std::to_string(cols) + " " + std::to_string(rows) + "\n" +
+                    uniformGrid(cols, rows, "0");
+  s.text["platform.map"] = grid(platformCells, cols);
+  s.text["platform.dat"] = std::to_string(profiles.size()) + "\n";
+  for (const std::string& p : profiles) s.text["platform.dat"] += p;
+  s.text["stair.map"] = grid(stairCells, cols);
+  s.text["wall.map"] = grid(wallCells, cols);
+  s.text["wall.dat"] = std::to_string(walls.size()) + "\n";
+  for (auto [x, h] : walls) s.text["wall.dat"] += std::to_string(x) + " " + std::to_string(h) + "\n";
+  return s;
+}
+
+int HeroWorld::frameColour(int frame) { return makecol32(frame % 200 + 20, frame / 200 + 40, 90); }
+
+void HeroWorld::build(const hero_stage& stage, int x, int y) {
+  makeDirs("data/obj/player");
+  makeDirs("data/sound/fx");
+  writeSheet("data/obj/player/player.bmp", 25, 7, 46, 46, 0, 541, 104, 59, 175, frameColour);
+  writeSheet("data/obj/player/weapon.bmp", 25, 5, 46, 46, 0, 0, 0, 0, 0, frameColour);
+  writeSheet("data/obj/player/magic.bmp", 24, 4, 48, 48, 0, 0, 0, 0, 0, frameColour);
+  writeSheet("data/obj/player/osd.bmp", 33, 3, 32, 30, 0, 0, 0, 0, 0, frameColour);
+  writeSheet("bonus.bmp", 25, 3, 46, 46, 0, 0, 0, 0, 0, frameColour);
+  for (const char* s : {"gauge_down", "land", "armour01", "dead", "armour02", "shild01", "bonus",
+                        "gauge_up", "throw01", "throw02", "throw04", "hard", "flame", "magic01",
+                        "magic03"})
+    writeSound(("data/sound/fx/" + std::string(s) + ".wav").c_str());
+
+  layer = stage.toStage().load();
+  hero = std::make_unique<player>("data/obj/player/player.bmp", 0, 0, VSCR);
+  hero->setStageP(&this->stage);
+  hero->setLivesP(&lives);
+  hero->setScoreP(&score);
+  hero->setCkPointP(&ckPoint);
+  const char* heroSounds[] = {"gauge_down", "land", "armour01", "dead", "armour02", "shild01",
+                              "bonus", "gauge_up", "throw01", "throw02", "throw01", "throw04",
+                              "throw01", "throw01"};
+  for (int slot = 0; slot < player::N_SAMPLES; ++slot)
+    hero->loadSample(("data/sound/fx/" + std::string(heroSounds[slot]) + ".wav").c_str(), slot);
+  display = std::make_unique<osd>("data/obj/player/osd.bmp", 0, 0, VSCR, 0, nullptr);
+  display->setLivesP(&lives);
+  display->setScoreP(&score);
+  display->setMagicpwP(hero->getMagicpwP());
+  display->setMagicGaugeP(hero->getMagicGaugeP());
+  display->setMinSecP(&minutes, &seconds);
+  hero->setOSD(display.get());
+  shieldItem = std::make_unique<bonus>("bonus.bmp", 0, 0, VSCR, 0, 0, nullptr);
+  shieldItem->setPlatformMap(layer.get());
+
+  layer->setCtrlXP(hero->getScrollXP());
+  layer->setCtrlYP(hero->getScrollYP());
+  layer->setSpeedX(2);
+  layer->setSpeedY(2);
+  hero->setPlatformMap(layer.get());
+  hero->calcMax();
+  hero->setShildP(shieldItem.get());
+  hero->resetPlayer(x, y, false);
+  layer->scrollMap();
+}
+
+void HeroWorld::frame() {
+  clear_to_color(VSCR, makecol32(0, 0, 0));
+  hero->drawSprite();
+  for (int i = 0; i < hero->getNWeapon(); ++i) {
+    hero->getWeapon(i)->timeSprite();
+    hero->getWeapon(i)->animSprite();
+  }
+  hero->getMagic()->timeSprite();
+  hero->getMagic()->animSprite();
+  hero->timeSprite();
+  hero->animSprite();
+  if (READY_GO == 0) hero->moveSprite();
+  hero->platformSprite();
+  layer->scrollMap();
+}
