@@ -65,7 +65,8 @@ TEST(MapLoading, MissingFilesAreRejectedNamingTheFile) {
     test_stage stage = goodStage();
     stage.write();
     std::remove(file);
-    EXPECT_EXIT(stage.open(), ::testing::ExitedWithCode(1), std::string("'") + file + "' is missing");
+    EXPECT_EXIT(stage.open(), ::testing::ExitedWithCode(1),
+                std::string("'") + file + "' is missing");
   }
 }
 

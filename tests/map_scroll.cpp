@@ -57,7 +57,8 @@ TEST_F(MapScroll, DrawingCoversTheWindowWithTheTilesOfTheScrolledCells) {
   char number[8];
   for (int r = 0; r < rows; ++r) {
     for (int c = 0; c < cols; ++c) {
-      snprintf(number, sizeof number, "%x ", c == 3 && r == 2 ? test_stage::TRANSPARENT_TILE : 2 + c + 16 * r);
+      const int tile = c == 3 && r == 2 ? test_stage::TRANSPARENT_TILE : 2 + c + 16 * r;
+      snprintf(number, sizeof number, "%x ", tile);
       grid += number;
     }
     grid += "\n";

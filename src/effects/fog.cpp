@@ -1,6 +1,7 @@
 #include "effects/fog.h"
 
-fog::fog(int startX, int startY, BITMAP* out, int shared, fog*) : sfx(startX, startY, out, shared), band("data/sfx/fog.bmp") {
+fog::fog(int startX, int startY, BITMAP* out, int shared, fog*)
+    : sfx(startX, startY, out, shared), band("data/sfx/fog.bmp") {
   resetSFX(true);
   // Ticked like the others' but never read.
   createTimers({3, 200});

@@ -42,6 +42,7 @@ void water::drawSFX(int scrollX, int scrollY) {
   bob();
   beginTranslucent(alpha);
   for (int i = 0; i < waterLen; ++i)
-    draw_trans_sprite(outBitmap, band.picture, i * COPY_SPACING + screenX - 128, screenY + waveOffset);
+    draw_trans_sprite(outBitmap, band.picture, i * COPY_SPACING + screenX - 128,
+                      screenY + waveOffset);
   endTranslucent();
 }

@@ -63,7 +63,9 @@ void readCells(number_file& in, int cells[][map::MAX_CELLS], int cols, int rows,
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       const int v = in.next();
-      if (v > hi) in.reject("refers to %s %d at column %d, row %d, beyond the %d defined", what, v, c, r, hi + 1);
+      if (v > hi)
+        in.reject("refers to %s %d at column %d, row %d, beyond the %d defined", what, v, c, r,
+                  hi + 1);
       if (v < lo) in.reject("has %d at column %d, row %d, which is no %s", v, c, r, what);
       cells[c][r] = v;
     }
@@ -117,7 +119,9 @@ void map::loadMap(const char* sheet, const char* mapFile) {
   for (int r = 0; r < mapRows; ++r)
     for (int c = 0; c < mapCols; ++c) {
       const unsigned n = in.nextHex();
-      if (n >= MAX_TILES) in.reject("has tile %x at column %d, row %d, beyond a sheet's %d tiles", n, c, r, MAX_TILES);
+      if (n >= MAX_TILES)
+        in.reject("has tile %x at column %d, row %d, beyond a sheet's %d tiles", n, c, r,
+                  MAX_TILES);
       tileMap[c][r] = static_cast<int>(n);
     }
   cutTiles(sheet);
@@ -143,8 +147,9 @@ void map::checkTilesExist(const char* sheet, const char* mapFile) const {
     for (int c = 0; c < mapCols; ++c)
       if (!tiles[tileMap[c][r]]) {
         char problem[200];
-        snprintf(problem, sizeof problem, "uses tile %x at column %d, row %d, which '%s' does not hold",
-                 tileMap[c][r], c, r, sheet);
+        snprintf(problem, sizeof problem,
+                 "uses tile %x at column %d, row %d, which '%s' does not hold", tileMap[c][r], c,
+                 r, sheet);
         dataFileError(mapFile, problem);
       }
 }
