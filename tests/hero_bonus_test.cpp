@@ -59,24 +59,26 @@ class Bonuses : public HeadlessTest {
 
 TEST_F(Bonuses, AnItemPopsUpFallsOntoThePlatformAndOnlyATreasureWaitsForTheLanding) {
   struct pop_case {
-    int type;
+    int type, startY;
     bool takebleInAir;
-  } cases[] = {{bonus::ARMOUR, true}, {bonus::WEAPON, true}, {bonus::TREASURE, false},
-               {bonus::TRAP, true},   {bonus::EXIT_KEY, true}};
+  } cases[] = {{bonus::ARMOUR, 150, true},   {bonus::WEAPON, 150, true},
+               {bonus::TREASURE, 150, false}, {bonus::TRAP, 150, true},
+               {bonus::EXIT_KEY, 150, true},  {bonus::EXIT_KEY, FLOOR, true},
+               {bonus::TREASURE, FLOOR - 1, false}};
   for (const pop_case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "type " << c.type);
-    bonus& b = item(c.type, 100, 150);
-    int highest = 150;
+    SCOPED_TRACE(testing::Message() << "type " << c.type << " from " << c.startY);
+    bonus& b = item(c.type, 100, c.startY);
+    int highest = c.startY;
     bool takebleInAir = true;
-    for (int i = 0; i < 40 && y(b) != FLOOR; ++i) {
+    for (int i = 0; i < 40 && (y(b) != FLOOR || highest == c.startY); ++i) {
       takebleInAir = takebleInAir && b.isTakeble();
       frame(b);
       highest = std::min(highest, y(b));
     }
-    EXPECT_EQ(highest, 150 - 28);
+    EXPECT_EQ(highest, c.startY - 28);
     EXPECT_EQ(takebleInAir, c.takebleInAir);
-    for (int i = 0; i < 3; ++i) frame(b);
-    EXPECT_EQ(y(b), FLOOR);
+    for (int i = 0; i < 10; ++i) frame(b);
+    EXPECT_EQ(y(b), FLOOR) << "an item placed on the floor stays on it";
     EXPECT_TRUE(b.isTakeble());
   }
 }

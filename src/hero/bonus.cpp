@@ -111,9 +111,12 @@ void bonus::moveItem() {
   }
   if (rising) {
     ++vy;
+    // Back at the appearance point it falls on from there: an item placed on a platform
+    // must come down within the landing snap, not up to a whole step below it.
     if (worldY > startY) {
       rising = false;
       falling = true;
+      worldY = startY;
       vy = 1;
     }
   }
