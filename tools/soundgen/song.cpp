@@ -143,6 +143,8 @@ void readTrack(const SourceFile& source, const SourceLine& line, Song& song) {
   Track track;
   track.name = line.words[1];
   track.line = line.number;
+  for (const char* keyword : {"tempo", "bar", "loop", "track", "section", "play"})
+    if (track.name == keyword) source.fail(line.number, "'" + track.name + "' cannot name a track");
   for (const Track& t : song.tracks)
     if (t.name == track.name) source.fail(line.number, "track '" + track.name + "' is given twice");
   size_t first = 2;
@@ -228,21 +230,20 @@ Song readSong(const SourceFile& source) {
       if (line.words.size() < 2) source.fail(n, "'" + word + "' needs a value");
       return line.words[1];
     };
-    const bool heading = !inSection || word == "section" || word == "play";
-    if (heading && (word == "tempo" || word == "bar" || word == "loop" || word == "track") && !sections.empty())
-      source.fail(n, "'" + word + "' belongs before the first section");
-    if (word == "tempo" && heading) {
+    const bool setting = word == "tempo" || word == "bar" || word == "loop" || word == "track";
+    if (setting && !sections.empty()) source.fail(n, "'" + word + "' belongs before the first section");
+    if (word == "tempo") {
       song.tempo = source.integer(n, value(), "tempo", 20, 300);
-    } else if (word == "bar" && heading) {
+    } else if (word == "bar") {
       if (line.words.size() != 3) source.fail(n, "'bar' takes the steps of a bar and of a beat");
       song.barSteps = source.integer(n, line.words[1], "steps of a bar", 1, 64);
       song.beatSteps = source.integer(n, line.words[2], "steps of a beat", 1, 8);
       if (96 % song.beatSteps != 0) source.fail(n, "a beat has 1, 2, 3, 4, 6 or 8 steps");
       if (song.barSteps % song.beatSteps != 0) source.fail(n, "a bar must hold whole beats");
-    } else if (word == "loop" && heading) {
+    } else if (word == "loop") {
       if (value() != "yes" && value() != "no") source.fail(n, "loop is 'yes' or 'no'");
       song.loop = value() == "yes";
-    } else if (word == "track" && heading) {
+    } else if (word == "track") {
       readTrack(source, line, song);
     } else if (word == "section") {
       close();
