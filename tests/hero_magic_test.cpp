@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "core/globals.h"
 #include "hero/magic.h"
@@ -127,6 +128,27 @@ TEST_F(Magic, TheFountainsHeroSpriteChangesItsPictureAfterAQuarterOfTheCast) {
   EXPECT_EQ(first, 26) << "the picture drawn before the 25th step counts too";
   EXPECT_EQ(cast->getX(magic::HERO_SPRITE), heroX - 3);
   EXPECT_EQ(cast->getY(magic::HERO_SPRITE), heroY - 2);
+}
+
+TEST_F(Magic, FountainSparksRiseSinkAndComeBackToTheHero) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "facing left" : "facing right");
+    cast = std::make_unique<magic>("magic.bmp", VSCR, 0, nullptr);
+    cast->setPlayerXP(&heroX);
+    cast->setPlayerYP(&heroY);
+    shoot(3, left);
+    for (int i : {2, 3}) {
+      std::vector<int> states = {cast->getState(i)};
+      while (cast->isFired()) {
+        frame();
+        if (cast->getState(i) != states.back()) states.push_back(cast->getState(i));
+      }
+      EXPECT_EQ(states, (std::vector<int>{magic::RISING, magic::SINKING, magic::GLIDING, magic::OFF}))
+          << "sprite " << i;
+      EXPECT_NEAR(cast->getX(i), heroX, 10) << "sprite " << i << " came back";
+      shoot(3, left);
+    }
+  }
 }
 
 TEST_F(Magic, StrikesShowImpactsButNeverEndTheCast) {
