@@ -19,21 +19,22 @@ void makeDirs(const char* path) {
   mkdir(part.c_str(), 0755);
 }
 
-// A magenta sheet of cols x rows frames of w x h, each with its colour block, plus an
-// optional extra frame.
-void writeSheet(const char* file, int cols, int rows, int w, int h, int extraX = 0,
-                int extraY = 0, int extraW = 0, int extraH = 0, int extraIndex = 0,
-                int (*colour)(int) = nullptr) {
+// A magenta sheet of cols x rows frames of w x h, each with its colour block at (block,
+// block), plus an optional extra frame.
+void writeSheet(const char* file, int cols, int rows, int w, int h, int block, int extraX = 0,
+                int extraY = 0, int extraW = 0, int extraH = 0, int extraIndex = 0) {
   const int width = std::max(cols * (w + 1), extraX + extraW);
   const int height = std::max(rows * (h + 1), extraY + extraH);
   BITMAP* sheet = create_bitmap_ex(32, width, height);
   clear_to_color(sheet, makecol32(255, 0, 255));
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
-      const int x = c * (w + 1) + 21, y = r * (h + 1) + 21;
-      rectfill(sheet, x, y, x + 3, y + 3, colour(r * cols + c));
+      const int x = c * (w + 1) + block, y = r * (h + 1) + block;
+      rectfill(sheet, x, y, x + 3, y + 3, HeroWorld::frameColour(r * cols + c));
     }
-  if (extraW > 0) rectfill(sheet, extraX + 21, extraY + 21, extraX + 24, extraY + 24, colour(extraIndex));
+  if (extraW > 0)
+    rectfill(sheet, extraX + block, extraY + block, extraX + block + 3, extraY + block + 3,
+             HeroWorld::frameColour(extraIndex));
   save_bmp(file, sheet, nullptr);
   destroy_bitmap(sheet);
 }
@@ -97,11 +98,11 @@ int HeroWorld::frameColour(int frame) { return makecol32(frame % 200 + 20, frame
 void HeroWorld::build(const hero_stage& stage, int x, int y) {
   makeDirs("data/obj/player");
   makeDirs("data/sound/fx");
-  writeSheet("data/obj/player/player.bmp", 25, 7, 46, 46, 0, 541, 104, 59, 175, frameColour);
-  writeSheet("data/obj/player/weapon.bmp", 25, 5, 46, 46, 0, 0, 0, 0, 0, frameColour);
-  writeSheet("data/obj/player/magic.bmp", 24, 4, 48, 48, 0, 0, 0, 0, 0, frameColour);
-  writeSheet("data/obj/player/osd.bmp", 33, 3, 32, 30, 0, 0, 0, 0, 0, frameColour);
-  writeSheet("bonus.bmp", 25, 3, 46, 46, 0, 0, 0, 0, 0, frameColour);
+  writeSheet("data/obj/player/player.bmp", 25, 7, 46, 46, BLOCK, 0, 541, 104, 59, 175);
+  writeSheet("data/obj/player/weapon.bmp", 25, 5, 46, 46, BLOCK);
+  writeSheet("data/obj/player/magic.bmp", 24, 4, 48, 48, BLOCK);
+  writeSheet("data/obj/player/osd.bmp", 33, 3, 32, 30, OSD_BLOCK);
+  writeSheet("bonus.bmp", 25, 3, 46, 46, BLOCK);
   for (const char* s : {"gauge_down", "land", "armour01", "dead", "armour02", "shild01", "bonus",
                         "gauge_up", "throw01", "throw02", "throw04", "hard", "flame", "magic01",
                         "magic03"})
@@ -127,6 +128,7 @@ void HeroWorld::build(const hero_stage& stage, int x, int y) {
   hero->setOSD(display.get());
   shieldItem = std::make_unique<bonus>("bonus.bmp", 0, 0, VSCR, 0, 0, nullptr);
   shieldItem->setPlatformMap(layer.get());
+  shieldItem->resetObj(false, 0);
 
   layer->setCtrlXP(hero->getScrollXP());
   layer->setCtrlYP(hero->getScrollYP());

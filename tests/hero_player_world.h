@@ -37,10 +37,14 @@ struct hero_stage {
 
 class HeroWorld : public HeadlessTest {
  protected:
-  // Each frame of a generated sheet holds a 4 x 4 block of this colour at (BLOCK, BLOCK).
+  // Each frame of a generated sheet holds a 4 x 4 block of this colour at (BLOCK, BLOCK),
+  // or at (OSD_BLOCK, OSD_BLOCK) in the display's sheet, whose lowest frames reach past the
+  // bottom of the screen.
+ public:
   static int frameColour(int frame);
-  static const int BLOCK = 21;
+  static constexpr int BLOCK = 21, OSD_BLOCK = 2;
 
+ protected:
   // Writes the data files, loads the stage and builds the hero and the display, wired as
   // the roster does, and places the hero at (x, y) the way a stage start does.
   void build(const hero_stage& stage, int x, int y);

@@ -16,11 +16,11 @@ class map;
 
 class player : public sprite {
  public:
-  static const int N_WEAPONS = 52;
-  static const int N_SAMPLES = 14;
+  static constexpr int N_WEAPONS = 52;
+  static constexpr int N_SAMPLES = 14;
 
   // Armour states; each picks a block of 25 body frames.
-  static const int STEEL = 0, NAKED = 1, GOLD = 2, DYING = 3;
+  static constexpr int STEEL = 0, NAKED = 1, GOLD = 2, DYING = 3;
 
   player(const char* sheet, int x, int y, BITMAP* out);
   ~player();
