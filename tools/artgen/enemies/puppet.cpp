@@ -89,6 +89,12 @@ void clipBelow(Canvas& c, int row) {
     for (int x = 0; x < c.w; ++x) c.erase(x, y);
 }
 
+void symmetrise(Canvas& c) {
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x)
+      if (c.solid(x, y) && !c.solid(c.w - 1 - x, y)) c.set(c.w - 1 - x, y, c.get(x, y));
+}
+
 unsigned hashOf(unsigned a, unsigned b, unsigned c) {
   unsigned v = a * 0x9E3779B1u ^ (b + 0x7F4A7C15u) * 0x85EBCA77u ^ (c + 0x165667B1u) * 0xC2B2AE3Du;
   v ^= v >> 15;

@@ -1,0 +1,201 @@
+// The stationary shooters: the pod plant and the clam, and the shots they lend their bullets.
+#include <cmath>
+
+#include "catalog.h"
+#include "rig.h"
+
+namespace enemy_art {
+
+namespace {
+
+const float PI = 3.14159265f;
+const int GROUND = 44;
+const float SHOT_X = 23, SHOT_Y = 12;  // where a bullet's anchor lies in a lent 46-wide frame
+
+// Plant ------------------------------------------------------------------------------------
+
+struct plant_look {
+  Ramp leaf, lips, wither, seed;
+  const Canvas& eye;
+  explicit plant_look(const art::GridFile& g)
+      : leaf(rampOf(g, "leaf")), lips(rampOf(g, "lips")), wither(rampOf(g, "wither")), seed(rampOf(g, "seed")),
+        eye(g["eye"]) {}
+};
+
+// The pod on its stalk; `sway` leans the stalk, `open` 0..1 parts the jaws, `droop` 0..1
+// bends the pod over as it dies.
+Canvas plantFigure(const plant_look& k, float sway, float open, float droop, const Ramp& leaf) {
+  Canvas c(46, 46);
+  // Leaves at the foot.
+  for (int side : {-1, 1}) {
+    shape blade;
+    blade.ellipse(side * 6.f, 0, 7, 2.6f);
+    paintPart(c, blade, {22, GROUND - 2.f, side * (-18.f + sway * 3)}, leaf);
+  }
+  const Vec foot{22, GROUND - 1.f};
+  const Vec head{22 + sway * 2 + droop * 9, 25 + droop * 12};
+  shape stalk;
+  stalk.rod(foot, lerp(foot, head, 0.5f), 2.4f, 2).rod(lerp(foot, head, 0.5f), head, 2, 1.8f);
+  paintPart(c, stalk, leaf);
+  const float tilt = sway * 5 + droop * 70;
+  // Lower jaw, then the pod's dome with the upper jaw lifted by `open`.
+  shape jaw;
+  jaw.polygon({{-5, 0}, {9, 0}, {7, 4}, {-4, 5}});
+  paintPart(c, jaw, {head.x, head.y, tilt}, k.lips);
+  shape pod;
+  pod.ellipse(0, -4, 7, 6.5f).polygon({{-3, -3}, {11, -1}, {7, 1}, {-4, 2}});
+  paintPart(c, pod, {head.x, head.y, tilt - open * 30}, leaf);
+  // Teeth along the jaws.
+  for (int t = 0; t < 3; ++t) {
+    const float a = (tilt - open * 30) * PI / 180;
+    const float x = 2.f + t * 2.5f;
+    c.set(int(head.x + x * std::cos(a) + 1 * std::sin(a)), int(head.y + x * std::sin(a) + 0.5f), k.lips[4]);
+  }
+  if (droop < 0.5f) c.draw(k.eye, int(head.x) - 2, int(head.y) - 8);
+  return c;
+}
+
+// A seed with eight spikes, turning; the silhouette is kept symmetric for the bullet.
+void seedShot(Canvas& c, const Ramp& seed, int step) {
+  shape ball;
+  ball.ellipse(SHOT_X, SHOT_Y, 3.6f, 3.6f);
+  for (int i = 0; i < 8; ++i) {
+    const float a = i * PI / 4;
+    ball.rod({SHOT_X, SHOT_Y}, {SHOT_X + std::cos(a) * 6, SHOT_Y + std::sin(a) * 6}, 1.2f, 0.6f);
+  }
+  paintPart(c, ball, seed);
+  // A seam across the seed shows it turning.
+  const float a = step * PI / 4;
+  for (int r = -2; r <= 2; ++r)
+    c.set(int(SHOT_X + std::cos(a) * r), int(SHOT_Y + std::sin(a) * r), seed[1]);
+  symmetrise(c);
+}
+
+void drawPlant(art::SheetBuilder& s, art::Context& ctx) {
+  const plant_look k(ctx.grids("enemies/plant_mk2.grid"));
+  const float sway[4] = {0, 0.7f, 0, -0.7f};
+  for (int i = 0; i < 4; ++i) s.frame(1 + i) = plantFigure(k, sway[i], 0.1f, 0, k.leaf);
+  s.frame(25) = plantFigure(k, -0.6f, 1, 0, k.leaf);
+  s.frame(26) = plantFigure(k, 0.5f, 0.6f, 0, k.leaf);
+  for (int i = 0; i < 6; ++i) {
+    const float t = i / 5.f;
+    Ramp r;
+    for (int j = 0; j < 5; ++j) r.c[j] = art::mix(k.leaf[j], k.wither[j], std::min(1.f, t * 1.6f));
+    Canvas& c = s.frame(5 + i);
+    c = plantFigure(k, 0, 0.3f * (1 - t), t * 0.9f, r);
+    if (i >= 3) erode(c, (i - 2) * 0.2f, 400 + i);
+  }
+  // Remains: a withered stump with two dead leaves.
+  Canvas& rest = s.frame(0);
+  for (int side : {-1, 1}) {
+    shape blade;
+    blade.ellipse(side * 6.f, 0, 6, 2);
+    paintPart(rest, blade, {22, GROUND - 1.5f, side * -8.f}, k.wither);
+  }
+  shape stump;
+  stump.rod({22, GROUND - 1.f}, {23, 36}, 2.4f, 2);
+  paintPart(rest, stump, k.wither);
+  for (int i = 0; i < 4; ++i) seedShot(s.frame(50 + i), k.seed, i);
+  for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 26}) clipBelow(s.frame(i), GROUND);
+}
+
+// Clam -------------------------------------------------------------------------------------
+
+struct clam_look {
+  Ramp shell, flesh, water;
+  const Canvas& eye;
+  explicit clam_look(const art::GridFile& g)
+      : shell(rampOf(g, "shell")), flesh(rampOf(g, "flesh")), water(rampOf(g, "water")), eye(g["eye"]) {}
+};
+
+const Vec HINGE{10, 39};
+
+// One half of the shell, hinged at the back; `lid` true for the upper half.
+void clamHalf(Canvas& c, const clam_look& k, float turn, bool lid, const Ramp& r) {
+  shape half;
+  if (lid)
+    half.ellipse(13, 0, 14, 9).box(-2, 0, 30, 10, true);
+  else
+    half.ellipse(13, 0, 14, 6).box(-2, -7, 30, 0, true);
+  const place at{HINGE.x, HINGE.y, turn};
+  const Mask m = half.cover(c.w, c.h, at);
+  art::paint(c, m, r);
+  // Ridges fanning out from the hinge.
+  if (!lid) return;
+  for (int i = 1; i < 5; ++i) {
+    const float a = (turn - 20 - i * 32) * PI / 180;
+    for (float d = 4; d < 12; d += 1)
+      if (m.at(int(HINGE.x + 13 + std::cos(a) * d), int(HINGE.y + std::sin(a) * d)))
+        c.set(int(HINGE.x + 13 + std::cos(a) * d), int(HINGE.y + std::sin(a) * d), r[1]);
+  }
+}
+
+// The clam, its upper shell lifted `gape` degrees.
+Canvas clamFigure(const clam_look& k, float gape, bool spitting) {
+  Canvas c(46, 46);
+  clamHalf(c, k, 0, false, k.shell);
+  shape mouth;
+  mouth.ellipse(HINGE.x + 14, HINGE.y - 1, 11, 1 + gape / 8);
+  paintPart(c, mouth, k.flesh);
+  if (gape > 12) c.draw(k.eye, int(HINGE.x) + 13, int(HINGE.y - 2 - gape / 10));
+  clamHalf(c, k, -gape, true, k.shell);
+  if (spitting) {
+    shape jet;
+    jet.ellipse(HINGE.x + 27, HINGE.y - 4, 3, 2).ellipse(HINGE.x + 31, HINGE.y - 5, 2, 1.5f);
+    paintPart(c, jet, k.water);
+  }
+  clipBelow(c, GROUND);
+  return c;
+}
+
+// What stays: the empty lower half of the shell.
+Canvas clamRemains(const clam_look& k) {
+  Canvas c(46, 46);
+  clamHalf(c, k, 0, false, farSide(k.shell));
+  clipBelow(c, GROUND);
+  return c;
+}
+
+void bubbleShot(Canvas& c, const Ramp& water, int step) {
+  shape bubble;
+  const float r = 4.2f + (step == 1 ? 0.8f : 0);  // wobbling as it flies
+  bubble.ellipse(SHOT_X, SHOT_Y, r + (step == 2 ? 0.6f : 0), r);
+  paintPart(c, bubble, water);
+  c.set(int(SHOT_X) - 2, int(SHOT_Y) - 2, water[4]);
+  c.set(int(SHOT_X) - 1, int(SHOT_Y) - 2, water[4]);
+  symmetrise(c);
+}
+
+void drawClam(art::SheetBuilder& s, art::Context& ctx) {
+  const clam_look k(ctx.grids("enemies/clam.grid"));
+  const float breathe[4] = {4, 7, 10, 7};
+  for (int i = 0; i < 4; ++i) s.frame(1 + i) = clamFigure(k, breathe[i], false);
+  s.frame(25) = clamFigure(k, 34, false);
+  s.frame(26) = clamFigure(k, 26, true);
+  for (int i = 0; i < 6; ++i) {
+    Canvas& c = s.frame(5 + i);
+    c = clamFigure(k, 18 - i * 3.f, false);
+    // Cracks spread over the shell, then it crumbles.
+    for (int n = 0; n < 2 + i * 2; ++n) {
+      const unsigned h = hashOf(n, 500);
+      int x = 12 + int(h % 24), y = 30 + int((h >> 8) % 8);
+      for (int l = 0; l < 4; ++l, x += (h >> (12 + l)) % 3 - 1, ++y)
+        if (c.solid(x, y)) c.set(x, y, k.shell[0]);
+    }
+    if (i >= 3) {
+      erode(c, (i - 2) * 0.18f, 510 + i);
+      Canvas crumbling = c;
+      c = clamRemains(k);
+      c.draw(crumbling, 0, 0);
+    }
+  }
+  s.frame(0) = clamRemains(k);
+  for (int i = 0; i < 3; ++i) bubbleShot(s.frame(50 + i), k.water, i);
+}
+
+}  // namespace
+
+ARTGEN_SHEET(artcat::kPlantSheet, drawPlant);
+ARTGEN_SHEET(artcat::kClamSheet, drawClam);
+
+}  // namespace enemy_art
