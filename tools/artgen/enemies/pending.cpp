@@ -19,8 +19,6 @@ void pending(art::SheetBuilder& s, art::Context&) {
 
 ARTGEN_SHEET(artcat::kRedVexmireSheet, pending);
 ARTGEN_SHEET(artcat::kRedVexmireKingSheet, pending);
-ARTGEN_SHEET(artcat::kGiantSheet, pending);
-ARTGEN_SHEET(artcat::kFireGrizzlySheet, pending);
 ARTGEN_SHEET(artcat::kTurtleSheet, pending);
 ARTGEN_SHEET(artcat::kLittleDevilSheet, pending);
 ARTGEN_SHEET(artcat::kPorkSheet, pending);

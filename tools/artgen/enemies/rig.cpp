@@ -100,6 +100,24 @@ void smokePuff(Canvas& c, const Ramp& smoke, Vec centre, float radius, float t, 
   c.draw(puff, 0, 0);
 }
 
+void flames(Canvas& c, const Ramp& fire, const std::vector<Vec>& roots, float height, float phase) {
+  for (int layer = 0; layer < 3; ++layer) {
+    shape tongues;
+    for (size_t i = 0; i < roots.size(); ++i) {
+      const Vec r = roots[i];
+      const float flick = std::sin(phase + i * 2.3f) * 0.3f + 1;
+      const float h = height * flick * (1 - layer * 0.3f), w = 2.6f - layer * 0.7f;
+      tongues.ellipse(r.x, r.y - h * 0.3f, w, h * 0.45f);
+      tongues.rod({r.x, r.y - h * 0.3f}, {r.x - 1.5f + std::sin(phase * 1.7f + i) * 1.5f, r.y - h}, w * 0.8f, 0.4f);
+    }
+    const Mask m = tongues.cover(c.w, c.h);
+    if (layer == 0)
+      art::paint(c, m, fire, art::Shade{true, false, 0, 1});
+    else
+      art::fillMask(c, m, fire[layer + 2]);
+  }
+}
+
 void breakApart(Canvas& c, const Canvas& body, float t, const Ramp& shreds, const Ramp& smoke, Vec centre,
                 unsigned seed) {
   if (t > 0.15f) smokePuff(c, smoke, centre, 6 + 6 * t, std::min(1.f, t * 1.1f), seed);

@@ -23,6 +23,9 @@ void earthClods(Canvas& c, const Ramp& earth, float centreX, int groundRow, floa
 void burst(Canvas& c, const Ramp& r, Vec centre, float radius, float t, int count, unsigned seed);
 // A puff of smoke, `t` 0..1 from dense to gone.
 void smokePuff(Canvas& c, const Ramp& smoke, Vec centre, float radius, float t, unsigned seed);
+// Tongues of flame rising from a line of points (a burning back, a mouth): outer edge, then
+// hotter layers inside. `phase` makes them flicker from frame to frame.
+void flames(Canvas& c, const Ramp& fire, const std::vector<Vec>& roots, float height, float phase);
 // A flyer's death at time `t` (0..1): the body crumbles into grains and sinks a little while
 // shreds of `shreds` fly out and a puff of `smoke` swells and fades.
 void breakApart(Canvas& c, const Canvas& body, float t, const Ramp& shreds, const Ramp& smoke, Vec centre,
