@@ -17,8 +17,6 @@ void pending(art::SheetBuilder& s, art::Context&) {
 }
 }  // namespace
 
-ARTGEN_SHEET(artcat::kRedVexmireSheet, pending);
-ARTGEN_SHEET(artcat::kRedVexmireKingSheet, pending);
 ARTGEN_SHEET(artcat::kTurtleSheet, pending);
 ARTGEN_SHEET(artcat::kLittleDevilSheet, pending);
 ARTGEN_SHEET(artcat::kPorkSheet, pending);
