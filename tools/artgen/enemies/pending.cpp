@@ -17,6 +17,4 @@ void pending(art::SheetBuilder& s, art::Context&) {
 }
 }  // namespace
 
-ARTGEN_SHEET(artcat::kTurtleSheet, pending);
-ARTGEN_SHEET(artcat::kLittleDevilSheet, pending);
 ARTGEN_SHEET(artcat::kPorkSheet, pending);

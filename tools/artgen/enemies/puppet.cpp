@@ -89,6 +89,14 @@ void clipBelow(Canvas& c, int row) {
     for (int x = 0; x < c.w; ++x) c.erase(x, y);
 }
 
+void standOn(Canvas& c, int row) {
+  const int lowest = c.lowestRow();
+  if (lowest < 0 || lowest == row) return;
+  Canvas moved(c.w, c.h);
+  moved.draw(c, 0, row - lowest);
+  c = moved;
+}
+
 void symmetrise(Canvas& c) {
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x)

@@ -58,6 +58,8 @@ void paintPart(Canvas& c, const shape& s, const Ramp& r, const art::Shade& sh = 
 void clipBelow(Canvas& c, int row);
 // Clears each solid pixel whose noise falls below `amount` (0..1): dissolving, burning away.
 void erode(Canvas& c, float amount, unsigned seed);
+// Moves the picture up or down so that its lowest solid pixel lies on `row`.
+void standOn(Canvas& c, int row);
 // Makes the silhouette mirror-symmetric about the frame's middle: a pixel without a mirror
 // image lends it its colour. For frames lent to bullets, which are tested unmirrored.
 void symmetrise(Canvas& c);

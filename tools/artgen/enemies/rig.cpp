@@ -118,6 +118,13 @@ void flames(Canvas& c, const Ramp& fire, const std::vector<Vec>& roots, float he
   }
 }
 
+void stoneShot(Canvas& c, const Ramp& stone, int step, float size) {
+  shape r;
+  r.polygon({{-4, -3}, {1, -4.5f}, {4.5f, -1.5f}, {3.5f, 3.5f}, {-1, 4.5f}, {-4.5f, 1.5f}});
+  paintPart(c, r, {c.w / 2.f, 12, step * 45.f, false, size}, stone);
+  symmetrise(c);
+}
+
 void breakApart(Canvas& c, const Canvas& body, float t, const Ramp& shreds, const Ramp& smoke, Vec centre,
                 unsigned seed) {
   if (t > 0.15f) smokePuff(c, smoke, centre, 6 + 6 * t, std::min(1.f, t * 1.1f), seed);

@@ -26,6 +26,9 @@ void smokePuff(Canvas& c, const Ramp& smoke, Vec centre, float radius, float t, 
 // Tongues of flame rising from a line of points (a burning back, a mouth): outer edge, then
 // hotter layers inside. `phase` makes them flicker from frame to frame.
 void flames(Canvas& c, const Ramp& fire, const std::vector<Vec>& roots, float height, float phase);
+// A tumbling stone lent to the bullets, `step` turning it: centred on the bullet's anchor
+// row (12) in the middle of the frame, its silhouette mirror-symmetric.
+void stoneShot(Canvas& c, const Ramp& stone, int step, float size = 1);
 // A flyer's death at time `t` (0..1): the body crumbles into grains and sinks a little while
 // shreds of `shreds` fly out and a puff of `smoke` swells and fades.
 void breakApart(Canvas& c, const Canvas& body, float t, const Ramp& shreds, const Ramp& smoke, Vec centre,

@@ -10,15 +10,7 @@ namespace {
 
 const float PI = 3.14159265f;
 
-// A tumbling rock or a fireball lent to the bullets, centred on the bullet's anchor row in
-// the middle of the frame.
-void rockShot(Canvas& c, const Ramp& rock, int step) {
-  shape r;
-  r.polygon({{-4, -3}, {1, -4.5f}, {4.5f, -1.5f}, {3.5f, 3.5f}, {-1, 4.5f}, {-4.5f, 1.5f}});
-  paintPart(c, r, {c.w / 2.f, 12, step * 45.f}, rock);
-  symmetrise(c);
-}
-
+// A fireball lent to the bullets, centred on the bullet's anchor row in the frame's middle.
 void fireballShot(Canvas& c, const Ramp& fire, int step) {
   shape ball;
   ball.ellipse(c.w / 2.f, 12, 5, 5);
@@ -174,7 +166,7 @@ void drawGiant(art::SheetBuilder& s, art::Context& ctx) {
   helmet.ellipse(0, -1.5f, 5, 3.8f).box(-6, -0.5f, 6, 4, true);
   helmet.polygon({{-4, -3}, {-7, -8}, {-2, -4}}).polygon({{3, -3}, {6, -8.5f}, {1, -4}});
   paintPart(rest, helmet, {19, 42, -20}, k.iron);
-  for (int i = 0; i < 4; ++i) rockShot(s.frame(50 + i), k.rock, i);
+  for (int i = 0; i < 4; ++i) stoneShot(s.frame(50 + i), k.rock, i);
 }
 
 // Fire grizzly -----------------------------------------------------------------------------
