@@ -46,6 +46,13 @@ struct giant_pose {
   bool rock = false;  // holding a rock in the near hand
 };
 
+shape hornedHelmet() {
+  shape helmet;
+  helmet.ellipse(0, -1.5f, 5, 3.8f).box(-6, -0.5f, 6, 4, true);
+  helmet.polygon({{-4, -3}, {-7, -8}, {-2, -4}}).polygon({{3, -3}, {6, -8.5f}, {1, -4}});
+  return helmet;
+}
+
 void giantLeg(Canvas& c, const giant_look& k, Vec hip, Vec foot, bool far) {
   limb(c, hip, foot, 7.5f, 7.5f, -1, 3.6f, 3, far ? farSide(k.skin) : k.skin);
   shape boot;
@@ -83,10 +90,7 @@ Canvas giantFigure(const giant_look& k, const giant_pose& p) {
   shape head;
   head.ellipse(0, 0, 4.5f, 4.8f);
   paintPart(c, head, {p.head.x, p.head.y, p.lean}, k.skin);
-  shape helmet;
-  helmet.ellipse(0, -1.5f, 5, 3.8f).box(-6, -0.5f, 6, 4, true);
-  helmet.polygon({{-4, -3}, {-7, -8}, {-2, -4}}).polygon({{3, -3}, {6, -8.5f}, {1, -4}});
-  paintPart(c, helmet, {p.head.x, p.head.y, p.lean}, k.iron);
+  paintPart(c, hornedHelmet(), {p.head.x, p.head.y, p.lean}, k.iron);
   c.draw(k.face, int(p.head.x) + 1, int(p.head.y) - 1);
   if (p.rock) {
     shape rock;
@@ -162,10 +166,7 @@ void drawGiant(art::SheetBuilder& s, art::Context& ctx) {
   shape heap;
   heap.ellipse(24, GIANT_GROUND + 1, 12, 3.5f).box(0, GIANT_GROUND + 1, 46, 46, true);
   paintPart(rest, heap, k.rock);
-  shape helmet;
-  helmet.ellipse(0, -1.5f, 5, 3.8f).box(-6, -0.5f, 6, 4, true);
-  helmet.polygon({{-4, -3}, {-7, -8}, {-2, -4}}).polygon({{3, -3}, {6, -8.5f}, {1, -4}});
-  paintPart(rest, helmet, {19, 42, -20}, k.iron);
+  paintPart(rest, hornedHelmet(), {19, 42, -20}, k.iron);
   for (int i = 0; i < 4; ++i) stoneShot(s.frame(50 + i), k.rock, i);
 }
 
