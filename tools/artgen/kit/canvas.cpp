@@ -89,6 +89,50 @@ void Canvas::tint(Colour c) {
     if (on[i]) px[i] = c;
 }
 
+int Canvas::snapBottom(int row) {
+  const int low = lowestRow();
+  if (low < 0) return 0;
+  shift(0, row - low);
+  return row - low;
+}
+
+void Canvas::shift(int dx, int dy) {
+  if (dx == 0 && dy == 0) return;
+  Canvas moved(w, h);
+  moved.draw(*this, dx, dy);
+  *this = moved;
+}
+
+Canvas Canvas::rotated(int q) const {
+  q = ((q % 4) + 4) % 4;
+  Canvas out = q % 2 ? Canvas(h, w) : Canvas(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      if (!solid(x, y)) continue;
+      int nx = x, ny = y;
+      if (q == 1) nx = y, ny = w - 1 - x;
+      if (q == 2) nx = w - 1 - x, ny = h - 1 - y;
+      if (q == 3) nx = h - 1 - y, ny = x;
+      out.set(nx, ny, get(x, y));
+    }
+  return out;
+}
+
+void Canvas::bounds(int& bx, int& by, int& bw, int& bh) const {
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (on[idx(x, y)]) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+  bx = x1 < 0 ? 0 : x0, by = y1 < 0 ? 0 : y0, bw = x1 < 0 ? 0 : x1 - x0 + 1, bh = y1 < 0 ? 0 : y1 - y0 + 1;
+}
+
+void Canvas::centreOn(int cx, int cy) {
+  int bx, by, bw, bh;
+  bounds(bx, by, bw, bh);
+  if (bw == 0) return;
+  shift(cx - (bx + bw / 2), cy - (by + bh / 2));
+}
+
 Vec polar(Vec p, float len, float deg) {
   const float a = deg * 3.14159265f / 180.0f;
   return {p.x + std::sin(a) * len, p.y + std::cos(a) * len};

@@ -63,6 +63,17 @@ class Canvas {
   void swap(const Ramp& from, const Ramp& to);
   // Every solid pixel becomes c (silhouettes, flashes).
   void tint(Colour c);
+  // Moves the picture up or down so that its lowest solid pixel lies on the given row
+  // (things standing on the ground); returns the distance moved.
+  int snapBottom(int row);
+  // Moves the picture by (dx, dy).
+  void shift(int dx, int dy);
+  // Turned by quarter turns counter-clockwise (1: what pointed right points up). Lossless.
+  Canvas rotated(int quarterTurns) const;
+  // Bounding box of the solid pixels (w = 0 when empty).
+  void bounds(int& x, int& y, int& bw, int& bh) const;
+  // Moves the picture so that the centre of its solid pixels lies at (cx, cy).
+  void centreOn(int cx, int cy);
 
  private:
   size_t idx(int x, int y) const { return static_cast<size_t>(y) * w + x; }

@@ -1,6 +1,7 @@
 #include "kit/figure.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace art {
 
@@ -76,6 +77,30 @@ int drawText(Canvas& c, const GridFile& font, int x, int y, const std::string& t
     x += g->w + spacing;
   }
   return x - x0 - spacing;
+}
+
+Colour colourOf(const Record& r, const std::string& key) {
+  const std::string v = r.text(key);
+  int c[3] = {-1, -1, -1};
+  size_t pos = 0;
+  for (int i = 0; i < 3; ++i) {
+    const size_t end = v.find(',', pos);
+    const std::string part = v.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
+    char* stop = nullptr;
+    const long n = std::strtol(part.c_str(), &stop, 10);
+    if (part.empty() || *stop || n < 0 || n > 255) c[i] = -1; else c[i] = static_cast<int>(n);
+    if (c[i] < 0 || (i < 2 && end == std::string::npos) || (i == 2 && end != std::string::npos))
+      r.fail("field '" + key + "' of '" + r.name + "' must be red,green,blue with values 0 to 255, found '" + v + "'");
+    pos = end + 1;
+  }
+  return rgb(c[0], c[1], c[2]);
+}
+
+Ramp rampOf(const Record& r) {
+  if (r.has("base") && !r.has("c0")) return makeRamp(colourOf(r, "base"));
+  Ramp out;
+  for (int i = 0; i < 5; ++i) out.c[i] = colourOf(r, "c" + std::to_string(i));
+  return out;
 }
 
 }  // namespace art

@@ -47,4 +47,10 @@ int drawText(Canvas& c, const GridFile& font, int x, int y, const std::string& t
              int spacing = 1, bool keep = false);
 int textWidth(const GridFile& font, const std::string& text, int spacing = 1);
 
+// A colour "r,g,b" from a record field (an error naming the file and line when malformed).
+Colour colourOf(const Record& r, const std::string& key);
+// A ramp from a record: five colours c0 (outline) to c4 (highlight), or base=r,g,b for a
+// ramp built by makeRamp.
+Ramp rampOf(const Record& r);
+
 }  // namespace art
