@@ -115,7 +115,12 @@ int main(int argc, char** argv) {
       all.push_back(s.get());
     }
     for (const auto& [name, c] : pictures) writePng((review / (name + ".png")).string(), c, rgb(90, 90, 100));
-    if (only.empty()) writePng((review / "scenes.png").string(), sampleScenes(all));
+    if (only.empty()) {
+      writePng((review / "scenes.png").string(), sampleScenes(all));
+      Sheets byName;
+      for (const SheetBuilder* s : all) byName[s->info.name] = s;
+      for (const ReviewEntry& r : reg.reviews) writePng((review / (r.name + ".png")).string(), r.draw(byName, ctx));
+    }
     std::printf("artgen: %zu sheets and %zu pictures written; review pictures in %s\n", built.size(),
                 pictures.size(), review.string().c_str());
   } catch (const std::exception& ex) {

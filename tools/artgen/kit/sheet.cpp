@@ -58,4 +58,6 @@ Registrar::Registrar(const char* path, int w, int h, PictureFn fn, bool masked) 
   Registry::get().pictures.push_back({path, w, h, std::move(fn), masked});
 }
 
+Registrar::Registrar(ReviewEntry review) { Registry::get().reviews.push_back(std::move(review)); }
+
 }  // namespace art

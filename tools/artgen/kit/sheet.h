@@ -64,17 +64,28 @@ struct PictureEntry {
   bool masked;       // clear pixels are written as magenta (sprites); otherwise black
 };
 
+// A review picture made from finished sheets (looked up by class name), e.g. a mock screen.
+using Sheets = std::map<std::string, const SheetBuilder*>;
+struct ReviewEntry {
+  std::string name;
+  std::function<Canvas(const Sheets&, Context&)> draw;
+};
+
 class Registry {
  public:
   static Registry& get();
   std::vector<SheetEntry> sheets;
   std::vector<PictureEntry> pictures;
+  std::vector<ReviewEntry> reviews;
 };
 
 struct Registrar {
   Registrar(const artcat::SheetInfo& info, SheetFn fn);
   Registrar(const char* path, int w, int h, PictureFn fn, bool masked = false);
+  explicit Registrar(ReviewEntry review);
 };
+// Registers a review picture: ARTGEN_REVIEW("hud", drawHudMock); written as review/hud.png.
+#define ARTGEN_REVIEW(name, fn) static ::art::Registrar ARTGEN_CAT(artgenReview_, __LINE__){::art::ReviewEntry{name, fn}}
 
 #define ARTGEN_CAT2(a, b) a##b
 #define ARTGEN_CAT(a, b) ARTGEN_CAT2(a, b)
