@@ -76,24 +76,43 @@ TEST(ArtHero, StandingFeetRowFollowsTheDrawOffset) {
   EXPECT_EQ(artcat::kBonusSheet.feetRow(), 44);
 }
 
-TEST(ArtHero, HeroDressesShareOnePose) {
-  // Steel, bare and gold standing frames are separate pictures of the same stance: each is
-  // drawn, and the steel and gold ones differ only in colour (same silhouette).
+// Share of a frame's solid pixels that are warm (red well above blue: gold or skin), and of
+// those that are skin-like (warm and not saturated yellow).
+struct Tones {
+  int solid = 0, warm = 0, skin = 0;
+};
+Tones tonesOf(BITMAP* frame) {
+  Tones t;
+  for (int y = 0; y < frame->h; ++y)
+    for (int x = 0; x < frame->w; ++x) {
+      const int c = getpixel(frame, x, y);
+      const int r = getr32(c), g = getg32(c), b = getb32(c);
+      if (r == 255 && g == 0 && b == 255) continue;
+      ++t.solid;
+      if (r - b > 60) ++t.warm;
+      if (r - b > 60 && b > 60 && g - b < 60) ++t.skin;
+    }
+  return t;
+}
+
+TEST(ArtHero, DressesArePlainToSeeAndShareTheirPoses) {
   sprite s({25, 7, 46, 46, true, 0, 541, 104, 59}, {23, 12, -32});
   s.loadSpriteFrames(artcat::kPlayerSheet.path);
-  for (int pose : {0, 1, 8, 18, 24}) {
+  for (int pose : {0, 1, 3, 7, 8, 9, 11, 14, 17, 18, 24}) {
+    SCOPED_TRACE("pose " + std::to_string(pose));
+    // the gold body is the steel body in other colours, plus the cape: every steel pixel is
+    // solid in the gold frame too
     BITMAP* steel = s.colFrames[0][pose];
     BITMAP* gold = s.colFrames[0][50 + pose];
-    int differ = 0, colourDiffers = 0;
+    int missing = 0;
     for (int y = 0; y < 46; ++y)
-      for (int x = 0; x < 46; ++x) {
-        differ += steel->line[y][x] != gold->line[y][x];
-        if (steel->line[y][x] && gold->line[y][x] &&
-            getpixel(s.frames[pose], x, y) != getpixel(s.frames[50 + pose], x, y))
-          ++colourDiffers;
-      }
-    EXPECT_EQ(differ, 0) << "pose " << pose;
-    EXPECT_GT(colourDiffers, 100) << "pose " << pose;
+      for (int x = 0; x < 46; ++x) missing += steel->line[y][x] && !gold->line[y][x];
+    EXPECT_EQ(missing, 0);
+    const Tones st = tonesOf(s.frames[pose]), go = tonesOf(s.frames[50 + pose]), ba = tonesOf(s.frames[25 + pose]);
+    EXPECT_LT(st.warm * 4, st.solid) << "steel armour is cool grey";
+    EXPECT_GT(go.warm * 2, go.solid) << "gold armour is warm";
+    EXPECT_GT(ba.skin, 4 * (st.skin + 1)) << "without armour the hero shows his skin";
+    EXPECT_GT(ba.skin, 2 * go.skin) << "gold does not read as skin";
   }
 }
 
