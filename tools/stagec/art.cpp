@@ -1,0 +1,490 @@
+#include "art.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace stagec {
+
+uint32_t hash2(int x, int y) {
+  uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u;
+  h = (h ^ (h >> 13)) * 1274126177u;
+  return h ^ (h >> 16);
+}
+
+colour mix(colour a, colour b, int percent) {
+  auto ch = [&](int shift) {
+    int ca = (a >> shift) & 0xFF, cb = (b >> shift) & 0xFF;
+    return colour((ca * (100 - percent) + cb * percent) / 100) << shift;
+  };
+  colour c = ch(16) | ch(8) | ch(0);
+  return c == CLEAR ? 0xFE00FE : c;
+}
+
+void outline(image& img, int x0, int y0, int x1, int y1, colour dark) {
+  image copy = img;
+  for (int y = y0; y <= y1; ++y)
+    for (int x = x0; x <= x1; ++x) {
+      if (copy.get(x, y) != CLEAR) continue;
+      bool edge = copy.get(x - 1, y) != CLEAR || copy.get(x + 1, y) != CLEAR || copy.get(x, y - 1) != CLEAR ||
+                  copy.get(x, y + 1) != CLEAR;
+      if (edge && copy.inside(x, y)) img.set(x, y, dark);
+    }
+}
+
+namespace {
+
+// ---------------------------------------------------------------- materials
+
+enum texture { SOIL, BRICK, BLOCK, PLANK, STRATA };
+enum top_style { PLAIN, GRASS, SNOW, MOSS, ASH, TRIM };
+
+struct material {
+  const char* name;
+  colour body[4];  // dark to light
+  texture tex;
+  top_style top;
+  colour topColour[3];  // dark to light
+  colour glow;          // cracks that glow, 0 for none
+};
+
+const material MATERIALS[] = {
+    {"grass", {0x150f10, 0x2b1f1c, 0x45322a, 0x634a3a}, SOIL, GRASS, {0x173324, 0x2a5a36, 0x4e8a4a}, 0},
+    {"stone", {0x23232e, 0x40404f, 0x626275, 0x8e8ea4}, BLOCK, PLAIN, {0, 0, 0}, 0},
+    {"graves", {0x1e1e2a, 0x383848, 0x565a6c, 0x7e8498}, BRICK, MOSS, {0x1c3a2c, 0x2c5a3c, 0x44804e}, 0},
+    {"wood", {0x2a170b, 0x4e2f16, 0x764a24, 0xa26c3a}, PLANK, PLAIN, {0, 0, 0}, 0},
+    {"ember", {0x1a0c0a, 0x361a14, 0x56291c, 0x7c3e26}, STRATA, ASH, {0x3a2a28, 0x5e4a44, 0x8a7268}, 0xff7a1a},
+    {"brick", {0x24100c, 0x4a2016, 0x6e3420, 0x94502e}, BRICK, ASH, {0x3a2a28, 0x5e4a44, 0x8a7268}, 0xe85a10},
+    {"rock", {0x0c161e, 0x1a2e3a, 0x2a4a58, 0x43707e}, STRATA, MOSS, {0x183e34, 0x286448, 0x43945e}, 0},
+    {"coral", {0x101a30, 0x1e3050, 0x30507a, 0x4e7aa8}, BLOCK, MOSS, {0x1a4a4a, 0x2a7066, 0x48a088}, 0},
+    {"ice", {0x22406e, 0x3e6aa4, 0x6c9ed6, 0xb4dcff}, BRICK, SNOW, {0x98b4d8, 0xd2e4f8, 0xffffff}, 0},
+    {"snow", {0x4e6482, 0x7a94b4, 0xa8c0dc, 0xd8e8fa}, SOIL, SNOW, {0x98b4d8, 0xd2e4f8, 0xffffff}, 0},
+    {"castle", {0x160c1a, 0x2c1a34, 0x46294e, 0x643c6c}, BRICK, TRIM, {0x34303e, 0x56505e, 0x827a8a}, 0},
+    {"bone", {0x2a2418, 0x4e4430, 0x7a6c50, 0xb0a27e}, BLOCK, TRIM, {0x3a3430, 0x6a6058, 0x9a9086}, 0},
+};
+
+int shadeOf(const material& m, int x, int y) {
+  int px = x & 63, py = y & 63;
+  uint32_t n = hash2(px, py) % 100;
+  switch (m.tex) {
+    case SOIL: {
+      int shade = n < 7 ? 0 : n > 93 ? 2 : 1;
+      // Pebbles: a lit top-left and a dark bottom-right on a few 16-pixel blocks.
+      int bx = px / 16, by = py / 16, lx = px % 16, ly = py % 16;
+      uint32_t pebble = hash2(bx + 11, by + 5);
+      if (pebble % 3 == 0) {
+        int cx = int(pebble >> 4) % 10 + 3, cy = int(pebble >> 8) % 9 + 3;
+        int dx = lx - cx, dy = ly - cy;
+        if (dx * dx * 4 + dy * dy * 9 <= 36) shade = dx + dy < -1 ? 3 : dx + dy > 1 ? 1 : 2;
+      }
+      return shade;
+    }
+    case BRICK:
+    case BLOCK: {
+      int bw = 32, bh = m.tex == BRICK ? 16 : 24;
+      int row = y / bh;
+      int bx = (x + (row % 2) * bw / 2) % bw, by = y % bh;
+      if (bx == 0 || by == 0) return 0;
+      int shade = (bx == 1 || by == 1) ? 3 : (bx == bw - 1 || by == bh - 1) ? 1 : 2;
+      if (shade == 2 && n < 9) shade = 1;
+      return shade;
+    }
+    case PLANK: {
+      int by = py % 8;
+      int seam = (px + (py / 8) * 24) % 64;
+      if (by == 0 || seam == 0) return 0;
+      if (by == 1 || seam == 1) return 3;
+      if (by == 7) return 1;
+      if (seam == 4 && by == 4) return 0;  // nail
+      return (hash2(px / 5, py / 8) % 4 == 0) ? 1 : 2;
+    }
+    case STRATA: {
+      int wave = int(hash2(px / 8, 7) % 4) + int(hash2((px / 8 + 1) & 7, 7) % 4);
+      int yy = y + wave * (px % 8) / 8 + wave;
+      int by = yy % 12;
+      if (by == 0) return 3;
+      if (by == 11) return 0;
+      int shade = (yy / 12) % 2 ? 1 : 2;
+      if (n < 6) shade -= 1;
+      return shade;
+    }
+  }
+  return 1;
+}
+
+// A glowing crack in the mortar or the dark seams, for the burning stage.
+bool glows(const material& m, int x, int y, int shade) {
+  return m.glow && shade == 0 && hash2((x & 63) / 3, (y & 63) / 3) % 7 == 0;
+}
+
+int topDepth(const material& m, int x) {
+  uint32_t n = hash2(x & 63, 3);
+  switch (m.top) {
+    case GRASS: return 3 + int(n % 3);
+    case SNOW: return 5 + int(hash2((x & 63) / 3, 9) % 3);
+    case MOSS: return 2 + int(n % 2) + (n % 11 == 0 ? 4 : 0);
+    case ASH: return 2 + int(n % 2);
+    case TRIM: return 6;
+    case PLAIN: return 0;
+  }
+  return 0;
+}
+
+colour solidPixel(const terrain& t, int x, int y, int depth, int below) {
+  const material& m = MATERIALS[t.mat[t.at(x, y)] - 1];
+  int band = topDepth(m, x);
+  if (depth < band) {
+    if (depth == 0) return m.topColour[2];
+    if (depth == band - 1 && m.top != GRASS) return m.topColour[0];
+    if (!t.solid(x - 1, y)) return m.topColour[2];
+    if (!t.solid(x + 1, y)) return m.topColour[0];
+    return depth == 1 ? m.topColour[2] : m.topColour[1];
+  }
+  if (m.top != PLAIN && depth == band) return m.body[0];
+  int shade = shadeOf(m, x, y);
+  if (depth == 0) shade = 3;
+  if (glows(m, x, y, shade)) return depth > 96 ? mix(m.glow, m.body[1], 40) : m.glow;
+  if (!t.solid(x - 1, y)) shade = 3;
+  else if (!t.solid(x - 2, y)) shade = std::min(3, shade + 1);
+  if (!t.solid(x + 1, y)) shade = 0;
+  else if (!t.solid(x + 2, y)) shade = std::max(0, shade - 1);
+  if (below == 0) shade = 0;
+  else if (below == 1) shade = std::max(0, shade - 1);
+  return m.body[shade];
+}
+
+// Blades, lips and drips that stand up over the ground line, drawn over the sprites'
+// feet so that the hero seems to stand in the grass.
+void fringe(const terrain& t, image& top, int x, int y) {
+  const material& m = MATERIALS[t.mat[t.at(x, y)] - 1];
+  uint32_t n = hash2(x & 63, 21);
+  if (m.top == GRASS) {
+    int height = int(n % 6) - 2;
+    for (int k = 1; k <= height; ++k) top.set(x, y - k, k == height ? m.topColour[2] : m.topColour[1]);
+  } else if (m.top == SNOW && n % 3 == 0) {
+    top.set(x, y - 1, m.topColour[2]);
+  }
+}
+
+void drawTerrain(const terrain& t, image& main, image& top) {
+  for (int x = 0; x < t.w; ++x) {
+    int depth = 0;
+    for (int y = 0; y < t.h; ++y) {
+      if (!t.solid(x, y)) {
+        depth = 0;
+        continue;
+      }
+      if (depth == 0 && !t.front[t.at(x, y)]) fringe(t, top, x, y);
+      int below = 0;
+      while (below < 2 && t.solid(x, y + below + 1)) ++below;
+      if (y + below + 1 >= t.h) below = 2;
+      colour c = solidPixel(t, x, y, depth, below);
+      (t.front[t.at(x, y)] ? top : main).set(x, y, c);
+      ++depth;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- ladders and water
+
+void drawLadder(image& img, const ladder_piece& l) {
+  const colour wood[4] = {0x2a170b, 0x5a3618, 0x8a5a2c, 0xb88448};
+  int x0 = l.x / 32 * 32;
+  int top = l.top + 32 - 14, bottom = l.bottom + 32;
+  for (int y = top; y < bottom; ++y) {
+    for (int rail : {6, 23}) {
+      img.set(x0 + rail, y, wood[0]);
+      img.set(x0 + rail + 1, y, wood[3]);
+      img.set(x0 + rail + 2, y, wood[2]);
+      img.set(x0 + rail + 3, y, wood[1]);
+      img.set(x0 + rail + 4, y, wood[0]);
+    }
+    int ry = (y - top) % 8;
+    if (ry >= 3 && ry <= 5 && y > top + 2)
+      for (int x = x0 + 11; x < x0 + 23; ++x) img.set(x, y, ry == 3 ? wood[3] : ry == 4 ? wood[2] : wood[0]);
+  }
+}
+
+void drawWater(const terrain& t, image& img, const water_piece& w, colour deep, colour light) {
+  int surface = w.y + 32;
+  for (int x = w.x0; x < w.x1; ++x)
+    for (int y = std::max(0, surface); y < t.h; ++y) {
+      if (t.solid(x, y)) continue;
+      int d = y - surface;
+      colour c = mix(light, deep, std::min(100, 30 + d * 2));
+      if (d == 0 && (x / 3) % 4 != 0) c = mix(light, 0xffffff, 40);
+      if (d > 2 && d < 40 && hash2((x & 127) / 2, d) % 37 == 0) c = mix(c, light, 50);
+      img.set(x, y, c);
+    }
+}
+
+// ---------------------------------------------------------------- ornaments
+
+using deco_fn = void (*)(image&, int x, int ground);
+
+void stoneShape(image& img, int x0, int y0, int w, int h, int round, colour dark, colour mid, colour light) {
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      int dx = x < round ? round - x : x >= w - round ? x - (w - round - 1) : 0;
+      int dy = y < round ? round - y : 0;
+      if (dx * dx + dy * dy > round * round) continue;
+      colour c = x < 2 || y < 2 ? light : x >= w - 2 ? dark : mid;
+      img.set(x0 + x, y0 + y, c);
+    }
+}
+
+void decoGrave(image& img, int x, int g) {
+  stoneShape(img, x - 8, g - 22, 16, 22, 7, 0x34344a, 0x5c6076, 0x8a90a6);
+  for (int y = g - 18; y < g - 8; ++y) img.set(x, y, 0x34344a);
+  for (int dx = -3; dx <= 3; ++dx) img.set(x + dx, g - 15, 0x34344a);
+  outline(img, x - 10, g - 24, x + 10, g - 1, 0x0c0c14);
+}
+
+void decoCross(image& img, int x, int g) {
+  img.fill(x - 2, g - 30, 5, 30, 0x5c6076);
+  img.fill(x - 8, g - 24, 17, 5, 0x5c6076);
+  img.fill(x - 2, g - 30, 1, 30, 0x8a90a6);
+  img.fill(x - 8, g - 24, 17, 1, 0x8a90a6);
+  img.fill(x + 2, g - 19, 1, 19, 0x34344a);
+  outline(img, x - 10, g - 32, x + 10, g - 1, 0x0c0c14);
+}
+
+void branch(image& img, double x, double y, double angle, double length, int width, int depth, colour c,
+            int seed) {
+  for (int i = 0; i < int(length); ++i) {
+    double px = x + std::cos(angle) * i, py = y - std::sin(angle) * i;
+    img.fill(int(px) - width / 2, int(py), std::max(1, width), 1, c);
+  }
+  if (depth == 0) return;
+  double ex = x + std::cos(angle) * length, ey = y - std::sin(angle) * length;
+  double spread = 0.45 + (hash2(seed, depth) % 30) / 100.0;
+  branch(img, ex, ey, angle + spread, length * 0.7, std::max(1, width - 2), depth - 1, c, seed * 3 + 1);
+  branch(img, ex, ey, angle - spread, length * 0.65, std::max(1, width - 2), depth - 1, c, seed * 5 + 2);
+}
+
+void decoDeadTree(image& img, int x, int g) {
+  const colour bark = 0x1e1418;
+  img.fill(x - 4, g - 40, 9, 40, bark);
+  img.fill(x - 3, g - 40, 1, 40, 0x3a2c2c);
+  img.fill(x - 7, g - 3, 15, 3, bark);
+  branch(img, x, g - 38, 1.57, 26, 6, 4, bark, x);
+}
+
+void decoPine(image& img, int x, int g) {
+  img.fill(x - 3, g - 12, 6, 12, 0x3a2618);
+  for (int tier = 0; tier < 4; ++tier) {
+    int base = g - 10 - tier * 14, half = 20 - tier * 4;
+    for (int y = 0; y < 18; ++y) {
+      int w = half * y / 18;
+      for (int dx = -w; dx <= w; ++dx) {
+        colour c = dx < -w / 2 ? 0x2e5a48 : dx > w / 2 ? 0x122a26 : 0x1c3e34;
+        if (y < 4 || (y < 7 && hash2(x + dx, tier) % 3)) c = dx < 0 ? 0xffffff : 0xc8dcf0;
+        img.set(x + dx, base - 18 + y, c);
+      }
+    }
+  }
+  outline(img, x - 22, g - 80, x + 22, g - 1, 0x0a1418);
+}
+
+void decoBush(image& img, int x, int g) {
+  for (int y = 0; y < 14; ++y)
+    for (int dx = -16; dx <= 16; ++dx) {
+      int bump = int(hash2((x + dx) / 5, 1) % 4);
+      if ((dx * dx) / 16 + (14 - y) * (14 - y) / 3 > 16 + bump * 3) continue;
+      colour c = dx + (14 - y) < 2 ? 0x1c3a2a : (hash2(x + dx, y) % 5 == 0 ? 0x3e6a44 : 0x2a4e36);
+      img.set(x + dx, g - 14 + y, c);
+    }
+  outline(img, x - 18, g - 16, x + 18, g - 1, 0x0a140e);
+}
+
+void decoFence(image& img, int x, int g) {
+  for (int bar = -12; bar <= 12; bar += 6) {
+    img.fill(x + bar, g - 26, 2, 26, 0x2c2c38);
+    img.set(x + bar, g - 27, 0x5c5c70);
+    img.set(x + bar, g - 28, 0x5c5c70);
+  }
+  img.fill(x - 14, g - 20, 30, 2, 0x2c2c38);
+  img.fill(x - 14, g - 8, 30, 2, 0x2c2c38);
+}
+
+void flame(image& img, int x, int y, int size) {
+  for (int dy = 0; dy < size * 2; ++dy)
+    for (int dx = -size; dx <= size; ++dx) {
+      int w = size - dy / 2;
+      if (std::abs(dx) > w) continue;
+      int heat = (w - std::abs(dx)) * 3 + (size * 2 - dy);
+      colour c = heat > size * 3 ? 0xfff0a0 : heat > size * 2 ? 0xffc030 : 0xe85a10;
+      img.set(x + dx, y - dy, c);
+    }
+}
+
+void decoTorch(image& img, int x, int g) {
+  img.fill(x - 1, g - 30, 3, 14, 0x3a2618);
+  img.fill(x - 3, g - 32, 7, 3, 0x4a4a58);
+  flame(img, x, g - 33, 4);
+}
+
+void decoRuin(image& img, int x, int g) {
+  // A burnt wall with a gaping window.
+  for (int y = 0; y < 64; ++y)
+    for (int dx = -28; dx < 28; ++dx) {
+      int jag = 40 + int(hash2((x + dx) / 6, 4) % 24);
+      if (y > jag) continue;
+      int wy = 64 - y;
+      if (dx > -10 && dx < 8 && wy > 18 && wy < 44) continue;
+      int row = wy / 8, bx = (dx + 28 + (row % 2) * 8) % 16;
+      colour c = (bx == 0 || wy % 8 == 0) ? 0x1e0e0c : (bx == 1 ? 0x5e2e20 : 0x3e1e16);
+      img.set(x + dx, g - wy, c);
+    }
+  outline(img, x - 30, g - 66, x + 30, g - 1, 0x0c0606);
+}
+
+void decoStalagmite(image& img, int x, int g) {
+  for (int y = 0; y < 34; ++y) {
+    int w = 1 + y * 9 / 34;
+    for (int dx = -w; dx <= w; ++dx) img.set(x + dx, g - 34 + y, dx < 0 ? 0x43707e : dx > w / 2 ? 0x1a2e3a : 0x2a4a58);
+  }
+  outline(img, x - 11, g - 36, x + 11, g - 1, 0x061016);
+}
+
+void decoStalactite(image& img, int x, int ceiling) {
+  for (int y = 0; y < 40; ++y) {
+    int w = 8 - y * 8 / 40;
+    for (int dx = -w; dx <= w; ++dx) img.set(x + dx, ceiling + y, dx < 0 ? 0x43707e : dx > w / 2 ? 0x1a2e3a : 0x2a4a58);
+  }
+  img.set(x, ceiling + 41, 0x9ad6f0);
+  outline(img, x - 10, ceiling, x + 10, ceiling + 42, 0x061016);
+}
+
+void decoCrystal(image& img, int x, int g) {
+  const int spikes[][3] = {{-7, 18, 3}, {0, 28, 4}, {6, 20, 3}, {10, 12, 2}};
+  for (auto& s : spikes)
+    for (int y = 0; y < s[1]; ++y) {
+      int w = y < 5 ? y * s[2] / 5 : s[2];
+      for (int dx = -w; dx <= w; ++dx) img.set(x + s[0] + dx, g - s[1] + y, dx < 0 ? 0xc8f4ff : dx == 0 ? 0x6ad0f0 : 0x2a88b8);
+    }
+  outline(img, x - 12, g - 30, x + 14, g - 1, 0x0a2a40);
+}
+
+void decoIcicles(image& img, int x, int ceiling) {
+  for (int k = -12; k <= 12; k += 6) {
+    int len = 10 + int(hash2(x + k, 2) % 16);
+    for (int y = 0; y < len; ++y) {
+      int w = 2 - y * 3 / len;
+      for (int dx = -w; dx <= w; ++dx) img.set(x + k + dx, ceiling + y, dx < 0 ? 0xffffff : 0x9cc8f0);
+    }
+  }
+}
+
+void decoPillar(image& img, int x, int g) {
+  const colour c[4] = {0x1a1020, 0x3a2a44, 0x5a4668, 0x86709a};
+  for (int y = g - 112; y < g; ++y)
+    for (int dx = -12; dx < 12; ++dx) {
+      int band = dx < -8 ? 3 : dx < -2 ? 2 : dx < 6 ? 1 : 0;
+      bool cap = y < g - 104 || y >= g - 8;
+      if (cap) band = y == g - 112 || y == g - 8 ? 3 : (dx < -10 ? 3 : dx > 9 ? 0 : 2);
+      img.set(x + dx + (cap ? 0 : 0), y, c[band]);
+    }
+  img.fill(x - 15, g - 112, 30, 4, c[2]);
+  img.fill(x - 15, g - 112, 30, 1, c[3]);
+  img.fill(x - 15, g - 6, 30, 6, c[1]);
+  img.fill(x - 15, g - 6, 30, 1, c[3]);
+  outline(img, x - 17, g - 114, x + 16, g - 1, 0x08040a);
+}
+
+void decoChain(image& img, int x, int ceiling) {
+  for (int y = 0; y < 72; ++y) {
+    int link = y % 8;
+    if (link == 0 || link == 7) img.set(x, ceiling + y, 0x5a5a68);
+    else if ((y / 8) % 2) img.set(x, ceiling + y, 0x8a8a9a);
+    else {
+      img.set(x - 2, ceiling + y, 0x8a8a9a);
+      img.set(x + 2, ceiling + y, 0x3a3a48);
+    }
+  }
+}
+
+void decoWindow(image& img, int x, int g) {
+  // A tall gothic window with red light behind it, hung 48 pixels above the floor.
+  int bottom = g - 48;
+  for (int y = 0; y < 56; ++y)
+    for (int dx = -12; dx <= 12; ++dx) {
+      int r = 12;
+      int ay = 56 - y;
+      if (ay > 44 && dx * dx + (ay - 44) * (ay - 44) > r * r) continue;
+      bool frame = std::abs(dx) >= 10 || ay < 3 || dx == 0 || ay == 24;
+      colour c = frame ? 0x2c1a34 : mix(0xff6a2a, 0x8a1020, ay * 2);
+      img.set(x + dx, bottom - ay, c);
+    }
+  outline(img, x - 14, bottom - 58, x + 14, bottom, 0x08040a);
+}
+
+void decoBanner(image& img, int x, int ceiling) {
+  img.fill(x - 12, ceiling, 25, 3, 0x4a3a22);
+  for (int y = 3; y < 48; ++y)
+    for (int dx = -10; dx <= 10; ++dx) {
+      if (y > 40 && std::abs(dx) < (y - 40) * 2) continue;
+      colour c = dx < -7 ? 0xc02a2a : dx > 7 ? 0x5a0e14 : 0x8a1820;
+      if (std::abs(dx) + std::abs(y - 20) < 6) c = 0xe0b040;
+      img.set(x + dx, ceiling + y, c);
+    }
+  outline(img, x - 13, ceiling, x + 13, ceiling + 49, 0x100408);
+}
+
+void decoSkulls(image& img, int x, int g) {
+  const int heads[][2] = {{-7, 0}, {4, 0}, {-2, -8}};
+  for (auto& h : heads) {
+    int cx = x + h[0], cy = g - 6 + h[1];
+    for (int dy = -5; dy <= 5; ++dy)
+      for (int dx = -5; dx <= 5; ++dx)
+        if (dx * dx + dy * dy <= 25) img.set(cx + dx, cy + dy, dx + dy < -3 ? 0xeae2c8 : 0xb0a27e);
+    img.set(cx - 2, cy, 0x201810);
+    img.set(cx + 2, cy, 0x201810);
+    img.set(cx - 2, cy + 1, 0x201810);
+    img.set(cx + 2, cy + 1, 0x201810);
+  }
+  outline(img, x - 14, g - 20, x + 12, g - 1, 0x100c08);
+}
+
+struct deco_kind {
+  const char* name;
+  deco_fn draw;
+};
+
+const deco_kind DECOS[] = {
+    {"grave", decoGrave},     {"cross", decoCross},     {"deadtree", decoDeadTree},
+    {"pine", decoPine},       {"bush", decoBush},       {"fence", decoFence},
+    {"torch", decoTorch},     {"ruin", decoRuin},       {"stalagmite", decoStalagmite},
+    {"stalactite", decoStalactite}, {"crystal", decoCrystal}, {"icicles", decoIcicles},
+    {"pillar", decoPillar},   {"chain", decoChain},     {"window", decoWindow},
+    {"banner", decoBanner},   {"skulls", decoSkulls},
+};
+
+template <typename T, size_t N>
+int indexOf(const T (&table)[N], const std::string& name) {
+  for (size_t i = 0; i < N; ++i)
+    if (name == table[i].name) return int(i);
+  return -1;
+}
+
+}  // namespace
+
+int materialIndex(const std::string& name) { return indexOf(MATERIALS, name); }
+int decoIndex(const std::string& name) { return indexOf(DECOS, name); }
+
+void drawStage(const stage_source& s, const terrain& t, image& main, image& top) {
+  main = image(t.w, t.h);
+  top = image(t.w, t.h);
+  // Ornaments stand behind the ground, so that the ground's edge cuts their feet cleanly.
+  for (const deco_piece& d : s.decos)
+    if (!d.front) DECOS[d.kind].draw(main, d.x, d.y + 32);
+  for (const water_piece& w : s.waters) drawWater(t, main, w, 0x061a2e, 0x2a6a9a);
+  image ground(t.w, t.h);
+  drawTerrain(t, ground, top);
+  main.paste(ground, 0, 0);
+  for (const ladder_piece& l : s.ladders) drawLadder(main, l);
+  for (const deco_piece& d : s.decos)
+    if (d.front) DECOS[d.kind].draw(top, d.x, d.y + 32);
+}
+
+}  // namespace stagec

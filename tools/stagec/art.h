@@ -1,0 +1,27 @@
+// The stage pictures, drawn by code in the manner of 16-bit era pixel art: three or four
+// shades per material, light from the upper left, dark outlines on open edges.
+#pragma once
+#include <string>
+
+#include "image.h"
+#include "source.h"
+#include "terrain.h"
+
+namespace stagec {
+
+// Index of a name in the catalogues, -1 when unknown.
+int materialIndex(const std::string& name);
+int decoIndex(const std::string& name);
+int backIndex(const std::string& name);
+
+// The main layer (behind the sprites) and the top layer (over them), full stage size.
+void drawStage(const stage_source& s, const terrain& t, image& main, image& top);
+// The half-speed back layer, as wide and high as the main one.
+image drawBack(const stage_source& s, int w, int h);
+
+// Small drawing helpers shared with the moving-platform sheet.
+uint32_t hash2(int x, int y);
+colour mix(colour a, colour b, int percent);
+void outline(image& img, int x0, int y0, int x1, int y1, colour dark);
+
+}  // namespace stagec

@@ -1,0 +1,93 @@
+#include "stage.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "art.h"
+
+namespace stagec {
+
+namespace {
+
+tile_layer cut(const stage_source& s, const image& picture, int line, const char* layer) {
+  tile_layer out;
+  int used = 0;
+  if (!cutLayer(picture, s.screensX * 12 + 1, s.screensY * 7 + 1, out, used))
+    fail(s.file, line,
+         std::string("the ") + layer + " layer needs " + std::to_string(used) +
+             " different tiles, more than the 1024 a sheet holds");
+  return out;
+}
+
+void writeText(const std::string& file, const std::string& text) {
+  std::ofstream out(file);
+  out << text;
+  if (!out) throw std::runtime_error(file + ": cannot write");
+}
+
+std::string gridText(const std::vector<int>& cells, int cols, int rows, bool hex) {
+  std::ostringstream out;
+  if (hex) out << std::hex;
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < cols; ++c) out << (c ? " " : "") << cells[size_t(r) * cols + c];
+    out << "\n";
+  }
+  return out.str();
+}
+
+std::string mapText(const compiled_stage& c, const tile_layer& layer) {
+  std::ostringstream out;
+  // 12 x 7 visible tiles of 32 x 32 pixels, then the size in screens and in cells.
+  out << "12 7 32 32 " << c.source.screensX << " " << c.source.screensY << " " << layer.cols << " " << layer.rows
+      << "\n";
+  return out.str() + gridText(layer.map, layer.cols, layer.rows, true);
+}
+
+std::string profilesText(const collision& col) {
+  std::ostringstream out;
+  out << col.profiles.size() << "\n";
+  for (const auto& p : col.profiles) {
+    for (size_t i = 0; i < p.size(); ++i) out << (i ? " " : "") << p[i];
+    out << "\n";
+  }
+  return out.str();
+}
+
+std::string wallDefsText(const collision& col) {
+  std::ostringstream out;
+  out << col.wallDefs.size() << "\n";
+  for (const auto& w : col.wallDefs) out << w[0] << " " << w[1] << "\n";
+  return out.str();
+}
+
+}  // namespace
+
+compiled_stage compileStage(const stage_source& s) {
+  compiled_stage c;
+  c.source = s;
+  terrain t = paintTerrain(s);
+  c.col = deriveCollision(s, t);
+  image main, top;
+  drawStage(s, t, main, top);
+  c.main = cut(s, main, s.screensLine, "main");
+  c.top = cut(s, top, s.screensLine, "top");
+  c.back = cut(s, drawBack(s, t.w, t.h), s.backLine, "back");
+  return c;
+}
+
+void writeStage(const compiled_stage& c, const std::string& dir) {
+  writeBmp(c.back.sheet, dir + "/map0.bmp");
+  writeBmp(c.main.sheet, dir + "/map1.bmp");
+  writeBmp(c.top.sheet, dir + "/maph.bmp");
+  writeText(dir + "/0.map", mapText(c, c.back));
+  writeText(dir + "/1.map", mapText(c, c.main));
+  writeText(dir + "/h.map", mapText(c, c.top));
+  const collision& col = c.col;
+  writeText(dir + "/platform.map", gridText(col.platform, col.cols, col.rows, false));
+  writeText(dir + "/platform.dat", profilesText(col));
+  writeText(dir + "/stair.map", gridText(col.stairs, col.cols, col.rows, false));
+  writeText(dir + "/wall.map", gridText(col.walls, col.cols, col.rows, false));
+  writeText(dir + "/wall.dat", wallDefsText(col));
+}
+
+}  // namespace stagec

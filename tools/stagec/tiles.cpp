@@ -1,0 +1,40 @@
+#include "tiles.h"
+
+#include <unordered_map>
+
+namespace stagec {
+
+namespace {
+
+std::string tileKey(const image& picture, int col, int row) {
+  std::string key;
+  key.reserve(32 * 32 * sizeof(colour));
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      colour c = picture.get(col * 32 + x, row * 32 + y);
+      key.append(reinterpret_cast<const char*>(&c), sizeof c);
+    }
+  return key;
+}
+
+}  // namespace
+
+bool cutLayer(const image& picture, int cols, int rows, tile_layer& out, int& tilesUsed) {
+  out.cols = cols;
+  out.rows = rows;
+  out.map.assign(size_t(cols) * rows, 0);
+  out.sheet = image(32 * 33, 32 * 33);
+  std::unordered_map<std::string, int> known;
+  known[tileKey(image(32, 32), 0, 0)] = 0;
+  for (int row = 0; row < rows; ++row)
+    for (int col = 0; col < cols; ++col) {
+      auto [it, fresh] = known.try_emplace(tileKey(picture, col, row), int(known.size()));
+      int n = it->second;
+      if (fresh && n < 1024) out.sheet.paste(picture.crop(col * 32, row * 32, 32, 32), (n % 32) * 33, (n / 32) * 33);
+      out.map[size_t(row) * cols + col] = n;
+    }
+  tilesUsed = int(known.size());
+  return tilesUsed <= 1024;
+}
+
+}  // namespace stagec
