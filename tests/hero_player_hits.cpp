@@ -104,9 +104,9 @@ INSTANTIATE_TEST_SUITE_P(
                                  p->setHitted(true);
                                },
                                2, 0},
-                      end_case{"timeOver",
+                      end_case{"timeOverWhileTurningGold",
                                [](player* p) {
-                                 p->setDress(player::GOLD);
+                                 p->takeBonus(bonus::GOLD_ARMOUR, 0);
                                  p->setDress(player::NAKED);
                                  p->setHitted(true);
                                },

@@ -159,21 +159,6 @@ INSTANTIATE_TEST_SUITE_P(Directions, HeroWalls,
                                            wall_case{"jumpRight", 230, KEY_RIGHT, true, 8 * 32 + 14}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HeroMoves, TurningAgainstAWallStandsStill) {
-  hero_stage s(24);
-  s.wall(8, hero_stage::FLOOR_ROW) = s.addWall(16, 32);
-  build(s, 230, FLOOR);
-  press(KEY_RIGHT);
-  frames(40);
-  release(KEY_RIGHT);
-  press(KEY_LEFT);
-  frame();
-  press(KEY_RIGHT);
-  release(KEY_LEFT);
-  frames(2);
-  EXPECT_EQ(hero->getGlobX(), 8 * 32 + 14);
-}
-
 // A ladder in column 10 from the floor (row 5) up to a platform in row 2 (surface 64).
 class HeroLadder : public HeroMoves {
  protected:

@@ -354,7 +354,10 @@ void player::shootMagic() {
 void player::animSprite() {
   for (weapon* w : weapons) w->strikeFloor(scrollX, scrollY);
   if (deathDone) return;
-  if (gold && !inAir()) {
+  // A fatal hit (time out, a drop below the screen) does not wait for the transformation,
+  // which would put the gold armour back on.
+  const bool fatalHit = hitted && dress == NAKED;
+  if (gold && !inAir() && !fatalHit) {
     goldTransformation();
   } else if (magicFire && !inAir() && !climbing) {
     castPose();
@@ -410,7 +413,7 @@ void player::castPose() {
 
 void player::hitReaction() {
   standing = true;
-  walking = jumping = jumpFalling = crouch = climbing = falling = turn = false;
+  gold = walking = jumping = jumpFalling = crouch = climbing = falling = turn = false;
   clearShootFlags();
   if (dress == NAKED) {
     dress = DYING;
