@@ -78,7 +78,7 @@ Layout layout(const Pose& p, float groundY) {
     j.head = {cx - 0.5f, j.neck.y - kHead + 0.2f};
     j.nearShoulder = {cx + 3.0f, j.neck.y + 1.6f};
     j.farShoulder = {cx - 4.0f, j.neck.y + 1.6f};
-    auto legV = [](float a) { return std::max(1.5f, std::fabs(std::cos(a * 3.14159265f / 180.0f))); };
+    auto legV = [](float a) { return std::max(0.3f, std::fabs(std::cos(a * 3.14159265f / 180.0f))); };
     L.nearKnee = {cx + 2.0f, j.hip.y + kThigh * legV(p.nt)};
     L.farKnee = {cx - 3.0f, j.hip.y + kThigh * legV(p.ft) / 1.0f};
     if (p.view == Pose::Front) {

@@ -69,19 +69,17 @@ Canvas region(const Canvas& big, int x, int y, int w, int h) {
 void drawShield(Canvas& f, Vec c, bool round, const hero::Palette& pal) {
   Mask m(f.w, f.h);
   if (round)
-    m.ellipse(c.x, c.y, 5.0f, 5.5f);
+    m.ellipse(c.x, c.y, 5.5f, 6.0f);
   else
-    m.polygon({c + Vec{-3.2f, -5.0f}, c + Vec{3.2f, -5.0f}, c + Vec{3.4f, 1.0f}, c + Vec{0.0f, 6.0f},
-               c + Vec{-3.4f, 1.0f}});
+    m.polygon({c + Vec{-4.2f, -6.0f}, c + Vec{4.2f, -6.0f}, c + Vec{4.4f, 1.0f}, c + Vec{0.0f, 7.0f},
+               c + Vec{-4.4f, 1.0f}});
   paint(f, m, pal.shield);
-  Mask rim = m.edge();
-  Mask inner = m;
-  inner.cut(rim);
-  paint(f, inner.edge(), pal.gold, Shade{false, true, 0.0f, 3});
-  // a golden cross on the field
+  // a golden cross on the field and a bright rim along the top
   const int cx = static_cast<int>(std::floor(c.x)), cy = static_cast<int>(std::floor(c.y));
-  for (int d = -2; d <= 2; ++d) f.set(cx, cy + d, pal.gold[3]), f.set(cx + d, cy - 1, pal.gold[3]);
+  for (int d = -3; d <= 3; ++d) f.set(cx, cy + d, pal.gold[3]);
+  for (int d = -2; d <= 2; ++d) f.set(cx + d, cy - 1, pal.gold[3]);
   f.set(cx, cy - 1, pal.gold[4]);
+  f.set(cx - 1, cy + 4, pal.gold[1]);
 }
 
 void sparkle(Canvas& f, int x, int y, int size, Colour core, Colour glow) {

@@ -85,8 +85,11 @@ Canvas sampleScenes(const std::vector<const SheetBuilder*>& sheets) {
     if (s->info.dx == 0 && s->info.dy == 0) continue;  // screen-placed sheets (the display)
     int best = -1;
     bool ground = false;
-    for (size_t i = 0; i < s->info.nUses && best < 0; ++i)
-      if (s->info.uses[i].use == artcat::Use::Ground) best = s->info.uses[i].first, ground = true;
+    // a walking or standing frame shows a kind best; else any frame on the ground
+    for (const char* word : {"walk", "stand", ""})
+      for (size_t i = 0; i < s->info.nUses && best < 0; ++i)
+        if (s->info.uses[i].use == artcat::Use::Ground && std::strstr(s->info.uses[i].what, word))
+          best = s->info.uses[i].first, ground = true;
     for (size_t i = 0; i < s->info.nUses && best < 0; ++i) best = s->info.uses[i].first;
     if (best < 0) continue;
     picks.push_back({s, best, ground});

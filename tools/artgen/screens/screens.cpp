@@ -152,10 +152,10 @@ void stageMap(Canvas& c, Context& ctx) {
 void fog(Canvas& c, Context&) {
   Rng rng(71);
   std::vector<float> puffs;
-  for (int i = 0; i < 70; ++i) {
+  for (int i = 0; i < 110; ++i) {
     puffs.push_back(rng.unit() * c.w);
-    puffs.push_back(60.0f + rng.unit() * 164.0f);
-    puffs.push_back(20.0f + rng.unit() * 50.0f);
+    puffs.push_back(70.0f + rng.unit() * rng.unit() * 60.0f + rng.unit() * 100.0f);
+    puffs.push_back(24.0f + rng.unit() * 70.0f);
   }
   for (int y = 0; y < c.h; ++y)
     for (int x = 0; x < c.w; ++x) {
@@ -163,13 +163,14 @@ void fog(Canvas& c, Context&) {
       for (size_t i = 0; i < puffs.size(); i += 3) {
         float dx = std::fabs(x - puffs[i]);
         dx = std::min(dx, c.w - dx);  // wrap round
-        const float dy = (y - puffs[i + 1]) * 2.2f;
+        const float dy = (y - puffs[i + 1]) * 4.5f;
         const float r = puffs[i + 2];
         const float q = 1.0f - (dx * dx + dy * dy) / (r * r);
         if (q > 0) d += q;
       }
       d += std::max(0.0f, (y - 150.0f) / 74.0f) * 0.6f;  // thicker near the ground
-      if (d > 0.15f && dither(x, y, std::min(1.0f, d))) c.set(x, y, d > 0.8f ? rgb(214, 222, 232) : rgb(176, 186, 204));
+      if (d > 0.12f && dither(x, y, std::min(1.0f, d * 0.8f)))
+        c.set(x, y, d > 1.1f ? rgb(220, 226, 236) : d > 0.5f ? rgb(190, 198, 214) : rgb(160, 170, 190));
     }
 }
 
