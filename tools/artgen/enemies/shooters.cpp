@@ -38,18 +38,25 @@ Canvas plantFigure(const plant_look& k, float sway, float open, float droop, con
   stalk.rod(foot, lerp(foot, head, 0.5f), 2.4f, 2).rod(lerp(foot, head, 0.5f), head, 2, 1.8f);
   paintPart(c, stalk, leaf);
   const float tilt = sway * 5 + droop * 70;
-  // Lower jaw, then the pod's dome with the upper jaw lifted by `open`.
+  // Both jaws hinge at the back of the pod, so opening shows the red maw between them.
+  const Vec hinge{head.x - 4, head.y};
+  shape maw;
+  maw.ellipse(5, 0, 5 * (0.3f + 0.6f * open), 1 + 4 * open);
+  paintPart(c, maw, {hinge.x, hinge.y, tilt - open * 12}, k.lips, art::Shade{true, false, -0.4f, 1});
   shape jaw;
-  jaw.polygon({{-5, 0}, {9, 0}, {7, 4}, {-4, 5}});
-  paintPart(c, jaw, {head.x, head.y, tilt}, k.lips);
+  jaw.polygon({{-1, 0}, {13, 0}, {11, 4}, {0, 5}});
+  paintPart(c, jaw, {hinge.x, hinge.y, tilt + open * 12}, k.lips);
   shape pod;
-  pod.ellipse(0, -4, 7, 6.5f).polygon({{-3, -3}, {11, -1}, {7, 1}, {-4, 2}});
-  paintPart(c, pod, {head.x, head.y, tilt - open * 30}, leaf);
-  // Teeth along the jaws.
-  for (int t = 0; t < 3; ++t) {
-    const float a = (tilt - open * 30) * PI / 180;
-    const float x = 2.f + t * 2.5f;
-    c.set(int(head.x + x * std::cos(a) + 1 * std::sin(a)), int(head.y + x * std::sin(a) + 0.5f), k.lips[4]);
+  pod.ellipse(4, -4, 7, 6.5f).polygon({{1, -3}, {15, -1}, {11, 1}, {0, 2}});
+  paintPart(c, pod, {hinge.x, hinge.y, tilt - open * 32}, leaf);
+  // Fangs on both jaws.
+  for (int side : {-1, 1}) {
+    const float a = (tilt + side * (side < 0 ? open * 32 : open * 12)) * PI / 180;
+    for (int t = 0; t < 3; ++t) {
+      const float x = 6.f + t * 2.5f, y = side * 1.2f;
+      c.set(int(hinge.x + x * std::cos(a) - y * std::sin(a)), int(hinge.y + x * std::sin(a) + y * std::cos(a)),
+            k.lips[4]);
+    }
   }
   if (droop < 0.5f) c.draw(k.eye, int(head.x) - 2, int(head.y) - 8);
   return c;

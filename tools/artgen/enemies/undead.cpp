@@ -36,23 +36,24 @@ walker_pose walking(float phase, float bob) {
 // Zombie -----------------------------------------------------------------------------------
 
 struct zombie_look {
-  Ramp flesh, rags, hair, earth, goo;
+  Ramp flesh, rags, trousers, hair, earth, goo;
   const Canvas& face;
   const Canvas& hairGrid;
   explicit zombie_look(const art::GridFile& g)
-      : flesh(rampOf(g, "flesh")), rags(rampOf(g, "rags")), hair(rampOf(g, "hair")),
+      : flesh(rampOf(g, "flesh")), rags(rampOf(g, "rags")), trousers(rampOf(g, "trousers")), hair(rampOf(g, "hair")),
         earth(rampOf(g, "earth")), goo(rampOf(g, "goo")), face(g["face"]), hairGrid(g["hair"]) {}
 };
 
-void zombieLeg(Canvas& c, Vec hip, Vec foot, const Ramp& flesh, const Ramp& rags) {
+// Trousers torn off below the knee over a bare shin and foot.
+void zombieLeg(Canvas& c, Vec hip, Vec foot, const Ramp& flesh, const Ramp& trousers) {
   limb(c, hip, foot, 6.6f, 6.6f, -1, 2.3f, 1.8f, flesh);
+  shape bareFoot;
+  bareFoot.rod({foot.x - 1, foot.y}, {foot.x + 2.2f, foot.y + 0.2f}, 2, 1.8f);
+  paintPart(c, bareFoot, flesh);
   const Vec knee = joint(hip, foot, 6.6f, 6.6f, -1);
-  shape trousers;
-  trousers.rod(hip, lerp(hip, knee, 0.85f), 2.9f, 2.6f);
-  paintPart(c, trousers, rags);
-  shape shoe;
-  shoe.rod({foot.x - 1, foot.y}, {foot.x + 2.2f, foot.y + 0.2f}, 2, 1.8f);
-  paintPart(c, shoe, rags);
+  shape cloth;
+  cloth.rod(hip, knee, 3, 2.7f).rod(knee, lerp(knee, foot, 0.3f), 2.7f, 2.6f);
+  paintPart(c, cloth, trousers);
 }
 
 void zombieArm(Canvas& c, Vec shoulder, Vec hand, const Ramp& flesh, const Ramp& rags) {
@@ -75,22 +76,31 @@ void zombieHead(Canvas& c, const zombie_look& z, Vec at, float turn) {
   c.draw(z.face, int(at.x) + 1, int(at.y) - 2);
 }
 
-void zombieTorso(Canvas& c, const walker_pose& p, const Ramp& rags) {
-  shape body;
-  body.rod(lerp(p.hip, p.chest, 0.15f), p.chest, 3.7f, 4.6f);
-  // A ragged hem over the hips.
-  const Vec h = p.hip;
-  body.polygon({{h.x - 4, h.y - 2}, {h.x + 4, h.y - 2}, {h.x + 3, h.y + 2}, {h.x + 1, h.y + 0.5f},
-                {h.x - 0.5f, h.y + 2.5f}, {h.x - 3, h.y + 1}});
-  paintPart(c, body, rags);
+void zombieTorso(Canvas& c, const zombie_look& z, const walker_pose& p) {
+  // Bare rotting belly under a shirt torn open at the front.
+  shape belly;
+  belly.rod(p.hip, lerp(p.hip, p.chest, 0.6f), 3.4f, 3.6f);
+  paintPart(c, belly, z.flesh);
+  shape shirt;
+  shirt.rod(lerp(p.hip, p.chest, 0.3f), p.chest, 3.9f, 4.6f);
+  shirt.ellipse(p.chest.x + 4.5f, p.chest.y + 6, 2.6f, 3.5f, true);  // the tear
+  // A ragged hem.
+  const Vec h = lerp(p.hip, p.chest, 0.25f);
+  shirt.polygon({{h.x - 4, h.y - 2}, {h.x + 1, h.y - 2}, {h.x, h.y + 2}, {h.x - 1.5f, h.y + 0.5f},
+                 {h.x - 3, h.y + 2.5f}, {h.x - 4.5f, h.y + 1}});
+  paintPart(c, shirt, z.rags);
+  // A rope belt.
+  shape belt;
+  belt.rod({p.hip.x - 3.5f, p.hip.y - 1}, {p.hip.x + 3.5f, p.hip.y - 1.5f}, 1, 1);
+  paintPart(c, belt, z.hair);
 }
 
 Canvas zombieFigure(const zombie_look& z, const walker_pose& p, bool withHead = true) {
   Canvas c(46, 46);
   zombieArm(c, p.farShoulder, p.farHand, farSide(z.flesh), farSide(z.rags));
-  zombieLeg(c, p.hip, p.farFoot, farSide(z.flesh), farSide(z.rags));
-  zombieLeg(c, p.hip, p.nearFoot, z.flesh, z.rags);
-  zombieTorso(c, p, z.rags);
+  zombieLeg(c, p.hip, p.farFoot, farSide(z.flesh), farSide(z.trousers));
+  zombieLeg(c, p.hip, p.nearFoot, z.flesh, z.trousers);
+  zombieTorso(c, z, p);
   if (withHead) zombieHead(c, z, p.head, p.headTurn);
   zombieArm(c, p.nearShoulder, p.nearHand, z.flesh, z.rags);
   return c;
