@@ -92,12 +92,12 @@ Canvas giantFigure(const giant_look& k, const giant_pose& p) {
   paintPart(c, head, {p.head.x, p.head.y, p.lean}, k.skin);
   paintPart(c, hornedHelmet(), {p.head.x, p.head.y, p.lean}, k.iron);
   c.draw(k.face, int(p.head.x) + 1, int(p.head.y) - 1);
+  giantArm(c, k, nearShoulder, p.nearHand, false);
   if (p.rock) {
     shape rock;
-    rock.ellipse(0, 0, 4, 3.5f);
-    paintPart(c, rock, {p.nearHand.x, p.nearHand.y - 3}, k.rock);
+    rock.ellipse(0, 0, 4.5f, 4);
+    paintPart(c, rock, {p.nearHand.x - 1, p.nearHand.y - 4}, k.rock);
   }
-  giantArm(c, k, nearShoulder, p.nearHand, false);
   clipBelow(c, GIANT_GROUND);
   return c;
 }
