@@ -90,25 +90,29 @@ struct volture_look {
         eye(g["eye"]) {}
 };
 
-// A wing from the shoulder: `lift` 1 raised high, -1 beaten down.
+// A wing from the shoulder, laid out backwards and turned up (`lift` 1) or down (-1): dark
+// fingered flight feathers behind a lighter band of coverts along the leading edge.
 void voltureWing(Canvas& c, const volture_look& k, Vec shoulder, float lift, bool far) {
   const Ramp r = far ? farSide(k.feather) : k.feather;
-  const Vec elbow{shoulder.x - 7, shoulder.y - 9 * lift};
-  const Vec tip{shoulder.x - 24, shoulder.y - 12 * lift + 4};
-  shape wing;
-  wing.polygon({shoulder, elbow, tip, {tip.x + 6, tip.y + 3 + 2 * lift}, {shoulder.x - 8, shoulder.y + 5}});
-  // Fingered flight feathers at the tip.
-  for (int f = 0; f < 4; ++f) {
-    const Vec base = lerp(tip, {shoulder.x - 10, shoulder.y + 4}, f * 0.22f);
-    wing.rod(base, {base.x - 4, base.y + 2 + lift}, 1.5f, 0.9f);
+  const place at{shoulder.x, shoulder.y, lift > 0 ? 21 * lift : 32 * lift};  // little room above
+  shape primaries;
+  for (int f = 0; f < 5; ++f) {
+    const float x = -15 - f * 2.6f;
+    primaries.rod({x, 0}, {x - 6 - f * 0.8f, 3.5f + f * 0.6f}, 1.6f, 0.8f);
   }
-  paintPart(c, wing, r);
+  primaries.polygon({{0, -2}, {-22, -3}, {-27, 1}, {-12, 5}, {0, 4}});
+  // Scalloped trailing edge of the secondaries.
+  for (int f = 0; f < 4; ++f) primaries.ellipse(-3 - f * 3.5f, 4.5f, 2, 1.6f);
+  paintPart(c, primaries, at, r);
+  shape coverts;
+  coverts.polygon({{1, -2.5f}, {-20, -3.5f}, {-18, 0.5f}, {0, 1.5f}});
+  paintPart(c, coverts, at, r, art::Shade{true, true, 0.22f, -1});
 }
 
 Canvas voltureFigure(const volture_look& k, float lift, float tilt) {
   Canvas c(62, 46);
   const Vec shoulder{33, 12};
-  voltureWing(c, k, {shoulder.x + 2, shoulder.y - 1}, lift * 0.8f, true);
+  voltureWing(c, k, {shoulder.x + 2, shoulder.y - 1}, lift * 0.85f + 0.1f, true);
   shape tail;
   tail.polygon({{20, 13}, {9, 12}, {8, 18}, {20, 19}});
   paintPart(c, tail, {0, 0, tilt}, k.feather);
