@@ -25,7 +25,8 @@ struct demon_look {
 // the point between its feet so that a larger demon still crouches on the same row.
 struct demon_space {
   float cx, scale;
-  float hover;  // how far flying lifts the body above its crouch
+  float hover;     // how far flying lifts the body above its crouch
+  float upstroke;  // how high the wings may rise within the frame
   Vec at(float x, float y) const { return {cx + x * scale, GROUND - (GROUND - y) * scale}; }
   float r(float v) const { return v * scale; }
 };
@@ -54,7 +55,7 @@ void demonWing(Canvas& c, const demon_space& s, const demon_look& k, float lift,
     shape bones;
     bones.rod(root, elbow, s.r(1), s.r(1)).rod(elbow, tip, s.r(1), s.r(0.6f)).rod(elbow, f1, s.r(0.7f), s.r(0.5f));
     paintPart(c, wing, r);
-    paintPart(c, bones, k.horn, art::Shade{false, false, 0, 2});
+    paintPart(c, bones, k.hide, art::Shade{false, false, 0, 1});
     return;
   }
   paintPart(c, wing, r);
@@ -134,13 +135,13 @@ void drawDemon(art::SheetBuilder& s, const demon_look& k, const demon_space& spa
   const float beat[4] = {1, 0, -1, 0};
   for (int i = 0; i < 4; ++i) {
     demon_pose p;
-    p.lift = beat[i];
+    p.lift = beat[i] > 0 ? beat[i] * space.upstroke : beat[i];
     // The body rises a little on the downstroke.
     for (Vec* v : {&p.hip, &p.knee, &p.heel, &p.toe, &p.chest, &p.head, &p.hand}) v->y -= space.hover + (i == 2 ? 1 : 0);
     s.frame(1 + i) = demonFigure(k, space, p, w);
   }
   demon_pose stun;
-  stun.lift = 1.2f;
+  stun.lift = 1.2f * space.upstroke;
   stun.lean = -20;
   for (Vec* v : {&stun.hip, &stun.knee, &stun.heel, &stun.toe, &stun.chest, &stun.head, &stun.hand}) v->y -= space.hover;
   stun.head.x -= 3;
@@ -165,11 +166,11 @@ void drawDemon(art::SheetBuilder& s, const demon_look& k, const demon_space& spa
 }
 
 void drawRedVexmire(art::SheetBuilder& s, art::Context& ctx) {
-  drawDemon(s, demon_look(ctx.grids("enemies/red_vexmire.grid"), false), {23, 1, 6});
+  drawDemon(s, demon_look(ctx.grids("enemies/red_vexmire.grid"), false), {23, 1, 6, 1});
 }
 
 void drawRedVexmireKing(art::SheetBuilder& s, art::Context& ctx) {
-  drawDemon(s, demon_look(ctx.grids("enemies/red_vexmire_king.grid"), true), {40, 1.25f, 0});
+  drawDemon(s, demon_look(ctx.grids("enemies/red_vexmire_king.grid"), true), {40, 1.25f, 0, 0.45f});
 }
 
 }  // namespace
