@@ -152,6 +152,7 @@ Joints drawBody(Canvas& frame, const Pose& p, Outfit o, const Palette& pal, int 
   const bool bare = o == Outfit::Bare;
   const bool side = p.view == Pose::Side;
   Figure fig(46, 46);
+  fig.defaultShade.softInner = true;
 
   // far limbs, behind the torso (in the back view the arms are beside it, drawn in front)
   const int armZ = side ? 1 : 6;

@@ -255,7 +255,14 @@ void paint(Canvas& c, const Mask& m, const Ramp& r, const Shade& s, int ox, int 
       if (!m.at(x, y)) continue;
       const bool isEdge = !m.at(x - 1, y) || !m.at(x + 1, y) || !m.at(x, y - 1) || !m.at(x, y + 1);
       if (s.outline && isEdge) {
-        c.set(x + ox, y + oy, r[0]);
+        bool inner = s.softInner;
+        if (inner) {
+          // every neighbour outside the shape must already be painted
+          const int nx[4] = {-1, 1, 0, 0}, ny[4] = {0, 0, -1, 1};
+          for (int k = 0; k < 4; ++k)
+            if (!m.at(x + nx[k], y + ny[k]) && !c.solid(x + ox + nx[k], y + oy + ny[k])) inner = false;
+        }
+        c.set(x + ox, y + oy, inner ? r[1] : r[0]);
         continue;
       }
       if (s.flat >= 0) {

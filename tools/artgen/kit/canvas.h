@@ -126,6 +126,9 @@ struct Shade {
   bool highlight = true;    // a highlight band on the lit side
   float lightBias = 0.0f;   // + brighter, - darker overall
   int flat = -1;            // >= 0: paint every inner pixel with this ramp index (no shading)
+  // Edge pixels that lie against something already painted (a part behind) take the ramp's
+  // shadow instead of its outline: softer lines inside a figure, a dark silhouette outside.
+  bool softInner = false;
 };
 
 // Paints the mask onto the canvas with the ramp: light from the upper left, shadow on the

@@ -16,6 +16,12 @@ Mask& Figure::part(int z, const Ramp& r, const Shade& s) {
   return parts.back().mask;
 }
 
+Mask& Figure::part(int z, const Ramp& r) { return part(z, r, defaultShade); }
+
+Mask& Figure::limb(int z, const Ramp& r, Vec a, Vec b, float ra, float rb) {
+  return limb(z, r, a, b, ra, rb, defaultShade);
+}
+
 Mask& Figure::limb(int z, const Ramp& r, Vec a, Vec b, float ra, float rb, const Shade& s) {
   Mask& m = part(z, r, s);
   m.capsule(a, b, ra, rb);

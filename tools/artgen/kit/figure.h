@@ -15,10 +15,14 @@ namespace art {
 class Figure {
  public:
   Figure(int w, int h) : w(w), h(h) {}
-  // A new empty part at depth z (higher is nearer); fill the returned mask.
-  Mask& part(int z, const Ramp& r, const Shade& s = {});
+  // A new empty part at depth z (higher is nearer); fill the returned mask. Without a Shade
+  // the part is painted with defaultShade.
+  Mask& part(int z, const Ramp& r);
+  Mask& part(int z, const Ramp& r, const Shade& s);
   // A rod-shaped part from a to b (limbs, shafts).
-  Mask& limb(int z, const Ramp& r, Vec a, Vec b, float ra, float rb, const Shade& s = {});
+  Mask& limb(int z, const Ramp& r, Vec a, Vec b, float ra, float rb);
+  Mask& limb(int z, const Ramp& r, Vec a, Vec b, float ra, float rb, const Shade& s);
+  Shade defaultShade;
   // A picture part (for example a pixel grid) drawn at (x, y), mirrored when flipX.
   void picture(int z, const Canvas& pic, int x, int y, bool flipX = false);
   // Paints every part, back to front (parts of equal depth in the order they were added).
