@@ -82,13 +82,13 @@ void sword(Canvas& c, const Mats& m, Vec hilt, float deg, float arcFrom, float l
       for (float r = len * 0.55f; r <= len + 1.0f; r += 0.5f) {
         const Vec p = polar(hilt, r, a);
         const int x = static_cast<int>(std::floor(p.x)), y = static_cast<int>(std::floor(p.y));
-        if (dither(x, y, 0.25f + 0.6f * t)) c.set(x, y, r > len * 0.85f ? rgb(255, 255, 255) : rgb(170, 210, 255));
+        if (dither(x, y, 0.1f + 0.45f * t)) c.set(x, y, r > len * 0.85f ? rgb(255, 255, 255) : rgb(150, 190, 240));
       }
     }
   }
   Mask blade(46, 46);
   const Vec tip = polar(hilt, len, deg);
-  blade.capsule(polar(hilt, 3.0f, deg), tip, 1.7f, 0.7f);
+  blade.capsule(polar(hilt, 3.0f, deg), tip, 2.1f, 0.8f);
   paint(c, blade, m.blade);
   Mask guard(46, 46);
   guard.capsule(polar(hilt, 2.5f, deg + 90.0f), polar(hilt, 2.5f, deg - 90.0f), 1.0f, 1.0f);

@@ -57,6 +57,50 @@ Canvas heroMock(const Sheets& s, Context&) {
   return c.scaled(2);
 }
 
+// The hero's composed moments: sword swings beside him, throws leaving the hand, the cape
+// below a standing jump, the big flash, the flame ring round him, armour flying off.
+Canvas actionsMock(const Sheets& s, Context&) {
+  Canvas c(384, 224);
+  gradient(c, 0, 0, 384, 224, rgb(40, 44, 80), rgb(90, 70, 100), 6);
+  const int ground = 100, top = ground - 44;
+  auto floor = [&](int y) {
+    for (int yy = y; yy < y + 4; ++yy)
+      for (int x = 0; x < 384; ++x) c.set(x, yy, yy == y ? rgb(120, 180, 70) : rgb(90, 60, 40));
+  };
+  floor(ground);
+  floor(ground + 112);
+  // sword: forward (pose 11, frame 16 at +27, -2), up (pose 15, frame 19 at -5, -27),
+  // crouching (pose 13, frame 41 at +29, +12), down in the air (pose 17, frame 44 at -10, +24)
+  put(c, s, "player", 11, 10, top);
+  put(c, s, "weapon", 16, 10 + 27, top - 2);
+  put(c, s, "player", 15, 90, top);
+  put(c, s, "weapon", 19, 90 - 5, top - 27);
+  put(c, s, "player", 13, 140, top);
+  put(c, s, "weapon", 41, 140 + 29, top + 12);
+  put(c, s, "player", 17, 210, top - 30);
+  put(c, s, "weapon", 44, 210 - 10, top - 30 + 24);
+  // throws: the projectile frame sits at the hero's anchor + (4, -4) - (23, 12)
+  put(c, s, "player", 11, 260, top);
+  put(c, s, "weapon", 4, 260 + 4, top - 4);
+  put(c, s, "player", 13, 320, top);
+  put(c, s, "weapon", 20, 320 + 4, top + 10);
+  // lower row: standing jump with the cape below, the big flash, the flame ring, armour
+  const int top2 = ground + 112 - 44;
+  put(c, s, "player", 59, 10, top2 - 40);
+  put(c, s, "player", 109, 10, top2 - 40 + 46);
+  put(c, s, "player", 93, 90, top2);
+  put(c, s, "player", 175, 90 - 30, top2 - 14);
+  const int hx = 230, hy = top2;  // the flame ring: tiles of the dome round the hero at (hx, hy)
+  put(c, s, "player", 93, hx, hy);
+  const int ax = hx + 23, ay = hy + 12;  // anchor
+  const int tiles[6][3] = {{54, -74, -14}, {49, -26, -14}, {59, 22, -14}, {30, -74, -61}, {40, -26, -61}, {35, 22, -61}};
+  for (auto& t : tiles) put(c, s, "magic", t[0], ax + t[1], ay + t[2]);
+  for (int i = 0; i < 6; ++i) put(c, s, "player", 81 + i, 320 + (i % 2 ? 6 : -6) * (i / 2 + 1), top2 - 10 + (i / 2) * 5 - 10);
+  put(c, s, "player", 29, 330, top2);
+  return c.scaled(2);
+}
+
 }  // namespace
 
 ARTGEN_REVIEW("hero_scene", heroMock);
+ARTGEN_REVIEW("hero_actions", actionsMock);

@@ -46,7 +46,7 @@ void drawWeapon(SheetBuilder& s, Context& ctx) {
   for (const Swing& w : swings) {
     const hero::Joints j = hero::jointsOf(hero::bodyPose(ctx, w.pose), 44, pal);
     const Vec hilt = j.nearHand - Vec{static_cast<float>(w.ox), static_cast<float>(w.oy)};
-    sword(s.frame(w.frame), m, hilt, w.deg, w.arcFrom, 17.0f);
+    sword(s.frame(w.frame), m, hilt, w.deg, w.arcFrom, 19.0f);
   }
   // the powered sword's flying wave: forward, crouching, up, down
   s.frame(36) = crescent(m, 1.0f);
