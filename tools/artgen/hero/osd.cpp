@@ -29,9 +29,9 @@ Canvas icon(const hero::Mats& m, int kind, bool powered) {
     case 4: {
       Mask s(46, 46);
       std::vector<Vec> pts;
-      for (int i = 0; i < 8; ++i) pts.push_back(polar({23.5f, 28.5f}, i % 2 ? 2.6f : 7.0f, i * 45.0f + 20.0f));
+      for (int i = 0; i < 8; ++i) pts.push_back(polar({23.5f, 28.5f}, i % 2 ? 3.2f : 7.5f, i * 45.0f + 20.0f));
       s.polygon(pts);
-      s.circle(23.5f, 28.5f, 1.5f, false);
+      s.circle(23.5f, 28.5f, 0.8f, false);
       paint(big, s, powered ? m.gold : m.blade);
       break;
     }

@@ -42,7 +42,7 @@ void tinyText(Canvas& c, int x, int y, const std::string& text, Colour col) {
 Canvas contactSheet(const SheetBuilder& sheet, int zoom) {
   const artcat::Geometry& g = sheet.info.geometry;
   const int cellW = std::max(g.w * zoom + 4, 20), cellH = g.h * zoom + 12;
-  const int cols = g.cols, rows = g.rows + (g.extraW > 0 ? 1 : 0);
+  const int cols = g.cols;
   int width = cols * cellW + 4;
   if (g.extraW > 0) width = std::max(width, g.extraW * zoom + 8);
   int height = 12 + g.rows * cellH + 4;
@@ -50,7 +50,6 @@ Canvas contactSheet(const SheetBuilder& sheet, int zoom) {
   Canvas out(width, height);
   out.fill(kBack);
   tinyText(out, 4, 3, sheet.info.name, rgb(255, 255, 255));
-  (void)rows;
   bool ground = false;
   for (size_t i = 0; i < sheet.info.nUses; ++i) ground |= sheet.info.uses[i].use == artcat::Use::Ground;
   auto cell = [&](int index, int x, int y) {
