@@ -329,19 +329,21 @@ void skeletonDeath(art::SheetBuilder& s, const skeleton_look& k) {
 
 void drawSkeleton(art::SheetBuilder& s, art::Context& ctx) {
   const skeleton_look k(ctx.grids("enemies/skeleton.grid"));
-  for (int step = 0; step < 8; ++step) {
+  for (int step = 0; step < 7; ++step) {
     walker_pose p = skeletonStride(0);
     const float t = step / 7.f;
     p.nearHand = lerp({29, 8}, p.nearHand, t);
     p.farHand = lerp({24, 9}, p.farHand, t);
     s.frame(step) = risingFrame(skeletonFigure(k, p, lerp({-70, 0}, {20, 0}, t).x), k.earth, step, 90);
-    if (step < 7)
-      graveMarker(s.frame(25 + step), k, std::min(1.f, step / 2.f + 0.3f), 91);
-    else
-      dustPuff(s.frame(25 + step), k, 0.5f, 92);
+    graveMarker(s.frame(25 + step), k, std::min(1.f, step / 2.f + 0.3f), 91);
   }
+  // Frame 7 ends the rise but is also shown while falling, so it stands clear of the earth.
+  s.frame(7) = skeletonFigure(k, skeletonStride(0.25f));
+  clipBelow(s.frame(7), GROUND);
+  dustPuff(s.frame(32), k, 0.5f, 92);
+  // Two walking frames: legs apart, then passing with the near foot lifted.
   for (int i = 0; i < 2; ++i) {
-    s.frame(8 + i) = skeletonFigure(k, skeletonStride(i * 0.5f));
+    s.frame(8 + i) = skeletonFigure(k, skeletonStride(i * 0.68f));
     clipBelow(s.frame(8 + i), GROUND);
     dustPuff(s.frame(33 + i), k, 0.3f + 0.4f * i, 93 + i);
   }
