@@ -88,7 +88,7 @@ Canvas giantFigure(const giant_look& k, const giant_pose& p) {
   c.set(int(p.chest.x) - 2, int(p.chest.y) - 1, k.bronze[4]);
   c.set(int(p.chest.x) + 2, int(p.chest.y) + 4, k.bronze[4]);
   shape head;
-  head.ellipse(0, 0, 4.5f, 4.8f);
+  head.ellipse(0, 0, 5, 5.2f).ellipse(2.5f, 2.5f, 3.5f, 3);  // skull and heavy jaw
   paintPart(c, head, {p.head.x, p.head.y, p.lean}, k.skin);
   paintPart(c, hornedHelmet(), {p.head.x, p.head.y, p.lean}, k.iron);
   c.draw(k.face, int(p.head.x) + 1, int(p.head.y) - 1);
@@ -127,7 +127,7 @@ void drawGiant(art::SheetBuilder& s, art::Context& ctx) {
   giant_pose windUp;
   windUp.rock = true;
   windUp.lean = -10;
-  windUp.nearHand = {17, 4};
+  windUp.nearHand = {17, 9};
   windUp.head = {24, 9};
   s.frame(25) = giantFigure(k, windUp);
   giant_pose hurl;
