@@ -32,11 +32,16 @@ Canvas plantFigure(const plant_look& k, float sway, float open, float droop, con
     blade.ellipse(side * 6.f, 0, 7, 2.6f);
     paintPart(c, blade, {22, GROUND - 2.f, side * (-18.f + sway * 3)}, leaf);
   }
+  // The pod stands high on its stalk, its mouth level with where its seeds set off.
   const Vec foot{22, GROUND - 1.f};
-  const Vec head{22 + sway * 2 + droop * 9, 25 + droop * 12};
+  const Vec head{22 + sway * 2.5f + droop * 10, 16 + droop * 20};
+  const Vec bend{21 - sway * 1.5f + droop * 3, 31 + droop * 4};
   shape stalk;
-  stalk.rod(foot, lerp(foot, head, 0.5f), 2.4f, 2).rod(lerp(foot, head, 0.5f), head, 2, 1.8f);
+  stalk.rod(foot, bend, 2.4f, 2).rod(bend, head, 2, 1.8f);
   paintPart(c, stalk, leaf);
+  shape sideLeaf;  // one leaf halfway up the stalk
+  sideLeaf.ellipse(-5, 0, 5, 1.8f);
+  paintPart(c, sideLeaf, {bend.x - 1, bend.y, 25 - sway * 6}, leaf);
   const float tilt = sway * 5 + droop * 70;
   // Both jaws hinge at the back of the pod, so opening shows the red maw between them.
   const Vec hinge{head.x - 4, head.y};
@@ -115,50 +120,64 @@ struct clam_look {
       : shell(rampOf(g, "shell")), flesh(rampOf(g, "flesh")), water(rampOf(g, "water")), eye(g["eye"]) {}
 };
 
-const Vec HINGE{10, 39};
+// The clam stands upright on its hinge, so it gapes upwards and its shots leave from the
+// top of its mouth, where the bullets set off.
+const Vec HINGE{22, 40};
 
-// One half of the shell, hinged at the back; `lid` true for the upper half.
-void clamHalf(Canvas& c, const clam_look& k, float turn, bool lid, const Ramp& r) {
-  shape half;
-  if (lid)
-    half.ellipse(13, 0, 14, 9).box(-2, 0, 30, 10, true);
-  else
-    half.ellipse(13, 0, 14, 6).box(-2, -7, 30, 0, true);
-  const place at{HINGE.x, HINGE.y, turn};
-  const Mask m = half.cover(c.w, c.h, at);
+// One valve: half of a tall ridged oval standing on the hinge; `front` is the right half.
+Mask clamValve(const Canvas& c, float turn, bool front) {
+  shape valve;
+  valve.ellipse(0, -14, 8.5f, 15.5f).box(front ? -10 : 0, -31, front ? 0 : 10, 2, true);
+  return valve.cover(c.w, c.h, {HINGE.x, HINGE.y, turn});
+}
+
+void paintValve(Canvas& c, const Mask& m, float turn, const Ramp& r) {
   art::paint(c, m, r);
   // Ridges fanning out from the hinge.
-  if (!lid) return;
-  for (int i = 1; i < 5; ++i) {
-    const float a = (turn - 20 - i * 32) * PI / 180;
-    for (float d = 4; d < 12; d += 1)
-      if (m.at(int(HINGE.x + 13 + std::cos(a) * d), int(HINGE.y + std::sin(a) * d)))
-        c.set(int(HINGE.x + 13 + std::cos(a) * d), int(HINGE.y + std::sin(a) * d), r[1]);
+  for (int i = -2; i <= 2; ++i) {
+    const float a = (turn - 90 + i * 14) * PI / 180;
+    for (float d = 6; d < 28; d += 1) {
+      const int x = int(HINGE.x + std::cos(a) * d), y = int(HINGE.y + std::sin(a) * d);
+      if (m.at(x, y) && m.at(x + 1, y) && m.at(x - 1, y)) c.set(x, y, r[1]);
+    }
   }
 }
 
-// The clam, its upper shell lifted `gape` degrees.
+// The rock the clam grows on.
+void clamBase(Canvas& c, const clam_look& k) {
+  shape base;
+  base.ellipse(HINGE.x, GROUND + 1, 10, 5).box(0, GROUND + 1, 46, 46, true);
+  paintPart(c, base, farSide(k.shell));
+}
+
+// The clam gaping `gape` degrees: the back valve tips back a little, the front one far.
 Canvas clamFigure(const clam_look& k, float gape, bool spitting) {
   Canvas c(46, 46);
-  clamHalf(c, k, 0, false, k.shell);
-  shape mouth;
-  mouth.ellipse(HINGE.x + 14, HINGE.y - 1, 11, 1 + gape / 8);
-  paintPart(c, mouth, k.flesh);
-  if (gape > 12) c.draw(k.eye, int(HINGE.x) + 13, int(HINGE.y - 2 - gape / 10));
-  clamHalf(c, k, -gape, true, k.shell);
+  const float back = -gape * 0.3f, front = gape * 0.7f;
+  paintValve(c, clamValve(c, back, false), back, farSide(k.shell));
+  shape mantle;
+  mantle.ellipse(1, -15, 2 + gape / 7, 12).ellipse(1, -4, 3, 4);
+  paintPart(c, mantle, {HINGE.x, HINGE.y, gape * 0.2f}, k.flesh);
+  if (gape > 10) c.draw(k.eye, int(HINGE.x) - 1 + int(gape / 14), int(HINGE.y) - 20);
+  paintValve(c, clamValve(c, front, true), front, k.shell);
+  clamBase(c, k);
   if (spitting) {
     shape jet;
-    jet.ellipse(HINGE.x + 27, HINGE.y - 4, 3, 2).ellipse(HINGE.x + 31, HINGE.y - 5, 2, 1.5f);
+    jet.ellipse(HINGE.x + 4, 12, 2.5f, 2).ellipse(HINGE.x + 7, 9.5f, 1.5f, 1.5f).ellipse(HINGE.x + 1, 9, 1.2f, 1.2f);
     paintPart(c, jet, k.water);
   }
   clipBelow(c, GROUND);
   return c;
 }
 
-// What stays: the empty lower half of the shell.
+// What stays: the rock and the lower half of the broken back valve.
 Canvas clamRemains(const clam_look& k) {
   Canvas c(46, 46);
-  clamHalf(c, k, 0, false, farSide(k.shell));
+  Mask valve = clamValve(c, -25, false);
+  for (int y = 0; y < 30; ++y)
+    for (int x = 0; x < 46; ++x) valve.set(x, y, false);
+  paintValve(c, valve, -25, farSide(k.shell));
+  clamBase(c, k);
   clipBelow(c, GROUND);
   return c;
 }
@@ -185,7 +204,7 @@ void drawClam(art::SheetBuilder& s, art::Context& ctx) {
     // Cracks spread over the shell, then it crumbles.
     for (int n = 0; n < 2 + i * 2; ++n) {
       const unsigned h = hashOf(n, 500);
-      int x = 12 + int(h % 24), y = 30 + int((h >> 8) % 8);
+      int x = 15 + int(h % 16), y = 14 + int((h >> 8) % 22);
       for (int l = 0; l < 4; ++l, x += (h >> (12 + l)) % 3 - 1, ++y)
         if (c.solid(x, y)) c.set(x, y, k.shell[0]);
     }
