@@ -48,6 +48,7 @@ struct turtle_pose {
   float stride = 0;      // walk phase
   float mouth = 0;       // 0 shut, 1 wide
   float neck = 1;        // how far the head reaches
+  float raise = 0;       // the head lifted to spit from where its shots set off
 };
 
 Canvas turtleFigure(const turtle_look& k, const turtle_pose& p) {
@@ -67,7 +68,7 @@ Canvas turtleFigure(const turtle_look& k, const turtle_pose& p) {
       }
     // Head on its neck, and the tail.
     const Vec neckRoot{p.shell.x + 12, p.shell.y + 2};
-    const Vec head = lerp(neckRoot, {p.shell.x + 21, p.shell.y - 2}, p.out * p.neck);
+    const Vec head = lerp(neckRoot, {p.shell.x + 21, p.shell.y - 2 - 8 * p.raise}, p.out * p.neck);
     shape neck;
     neck.rod(neckRoot, head, 3, 2.8f);
     paintPart(c, neck, k.skin);
@@ -113,12 +114,14 @@ void drawTurtle(art::SheetBuilder& s, art::Context& ctx) {
     s.frame(8 + i) = turtleFigure(k, p);
   }
   turtle_pose aim;
-  aim.neck = 0.6f;
+  aim.neck = 0.7f;
   aim.mouth = 0.5f;
+  aim.raise = 0.7f;
   s.frame(16) = turtleFigure(k, aim);
   turtle_pose spit;
   spit.mouth = 1;
   spit.neck = 1.1f;
+  spit.raise = 1;
   s.frame(17) = turtleFigure(k, spit);
   // Death: the shell splits, the pieces fall away and crumble.
   for (int i = 0; i < 6; ++i) {
