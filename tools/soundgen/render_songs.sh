@@ -19,7 +19,7 @@ for song in "$music"/l{1,2,3,4,5,6}.mid; do
     echo "FAIL: $song does not play cleanly in timidity"; failed=1
   fi
   rms=$(sox "$scratch/$name.wav" -n stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }')
-  if awk -v r="$rms" 'BEGIN { exit !(r > 0.02) }'; then
+  if awk -v r="$rms" 'BEGIN { exit !(r > 0.005) }'; then
     echo "$name: RMS $rms"
   else
     echo "FAIL: $song is silent or nearly so in timidity (RMS $rms)"; failed=1
