@@ -13,25 +13,35 @@ const float PI = 3.14159265f;
 // Ghost ------------------------------------------------------------------------------------
 
 struct ghost_look {
-  Ramp shroud;
+  Ramp shroud, hood;
   const Canvas& face;
-  explicit ghost_look(const art::GridFile& g) : shroud(rampOf(g, "shroud")), face(g["face"]) {}
+  explicit ghost_look(const art::GridFile& g) : shroud(rampOf(g, "shroud")), hood(rampOf(g, "hood")), face(g["face"]) {}
 };
 
-// The shroud: a domed head over a body that trails off in wavering wisps.
+// A hooded shroud whose hem trails off in wavering tatters, sleeves reaching forward.
 Canvas ghostFigure(const ghost_look& k, float wave, float size, float glow) {
   Canvas c(46, 46);
-  shape body;
-  body.ellipse(0, -2, 7.5f, 7.5f);
-  body.polygon({{-7.5f, -2}, {7.5f, -2}, {5, 10}, {0, 12}, {-6, 10}});
-  for (int i = 0; i < 3; ++i) {
-    const float x = -5 + i * 4.5f, sway = std::sin(wave + i * 1.9f) * 2;
-    body.rod({x, 8}, {x - 2 + sway, 16.f - i}, 2.2f, 0.8f);
-  }
-  body.rod({4, 2}, {10, 5 + std::sin(wave) * 1.5f}, 1.8f, 1.3f);  // a reaching arm
   const place at{23, 12, 0, false, size};
-  art::paint(c, body.cover(46, 46, at), k.shroud, art::Shade{true, true, glow, -1});
-  c.draw(k.face, 23 + int(std::lround(-1 * size)), 12 + int(std::lround(-4 * size)));
+  const art::Shade lit{true, true, glow, -1};
+  shape farSleeve;
+  farSleeve.rod({0, 1}, {8, 1 + std::sin(wave + 1) * 1.5f}, 2, 1.4f);
+  art::paint(c, farSleeve.cover(46, 46, at), farSide(k.shroud), lit);
+  shape robe;
+  robe.ellipse(1, -4, 7, 7.5f).polygon({{-4, -9}, {-5, -14}, {1, -11}});  // hood with a drooping point
+  robe.polygon({{-6.5f, -3}, {7.5f, -3}, {7, 9}, {-7, 9}});
+  for (int i = 0; i < 4; ++i) {
+    const float x = -5.5f + i * 3.8f, sway = std::sin(wave + i * 1.7f) * 2;
+    robe.rod({x, 8}, {x - 3 + sway, 15.f + (i % 2) * 3 - i * 0.5f}, 2, 0.7f);
+  }
+  art::paint(c, robe.cover(46, 46, at), k.shroud, lit);
+  shape opening;
+  opening.ellipse(3.8f, -3.5f, 3.3f, 4);
+  art::paint(c, opening.cover(46, 46, at), k.hood, art::Shade{false, false, 0, -1});
+  shape sleeve;
+  sleeve.rod({2, 2}, {10, 4 + std::sin(wave) * 1.5f}, 2.2f, 1.6f);
+  for (int f = 0; f < 3; ++f) sleeve.rod({10, 4 + std::sin(wave) * 1.5f}, {13, 2.5f + f * 1.6f + std::sin(wave) * 1.5f}, 0.6f, 0.5f);
+  art::paint(c, sleeve.cover(46, 46, at), k.shroud, lit);
+  c.draw(k.face, 23 + int(std::lround(2 * size)), 12 + int(std::lround(-5 * size)));
   return c;
 }
 
@@ -58,7 +68,10 @@ Canvas ghostRush(const ghost_look& k, float wave) {
     const int y = 8 + i * 4;
     for (int x = 2 + i * 3; x < 8 + i * 3; ++x) c.set(x - 2, y, k.shroud[2]);
   }
-  c.draw(k.face, 29, 8);
+  shape opening;
+  opening.ellipse(32, 11.5f, 3.2f, 3.8f);
+  art::paint(c, opening.cover(46, 46), k.hood, art::Shade{false, false, 0, -1});
+  c.draw(k.face, 31, 10);
   return c;
 }
 
