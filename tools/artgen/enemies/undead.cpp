@@ -110,8 +110,8 @@ walker_pose reachingUp(float t) {
   // From arms thrust upwards (t 0) to the walking pose (t 1).
   const walker_pose walk = walking(0.25f, 0);
   walker_pose p = walk;
-  p.nearHand = lerp({29, 9}, walk.nearHand, t);
-  p.farHand = lerp({26, 8}, walk.farHand, t);
+  p.nearHand = lerp({29, 4}, walk.nearHand, t);
+  p.farHand = lerp({25, 5}, walk.farHand, t);
   return p;
 }
 
