@@ -54,6 +54,8 @@ const Kind KINDS[] = {
     {&artcat::kPorkSheet, {17, 3, 67, 53, false}},
 };
 
+void PrintTo(const Kind& k, std::ostream* os) { *os << k.info->name; }
+
 // Where a bullet's anchor lies in any frame it is lent (its draw offset).
 const int BULLET_ANCHOR_ROW = 12;
 
@@ -91,6 +93,27 @@ TEST_P(ArtEnemies, SheetCutsIntoTheCataloguedFrames) {
       EXPECT_LE(solid.top, BULLET_ANCHOR_ROW) << use->what;
       EXPECT_GE(solid.lowest, BULLET_ANCHOR_ROW) << use->what;
     }
+  }
+}
+
+bool samePicture(BITMAP* a, BITMAP* b) {
+  for (int y = 0; y < a->h; ++y)
+    for (int x = 0; x < a->w; ++x)
+      if (getpixel(a, x, y) != getpixel(b, x, y)) return false;
+  return true;
+}
+
+TEST_P(ArtEnemies, EveryAnimationMoves) {
+  // Frames the game steps through one after another (a walk, a wing beat, a death) must each
+  // show something new, or the animation stands still on screen.
+  const Kind& k = GetParam();
+  sprite s(k.layout, sprite_placement{k.info->dx, k.info->dy, -32});
+  s.loadSpriteFrames(k.info->path);
+  for (size_t u = 0; u < k.info->nUses; ++u) {
+    const artcat::FrameUse& use = k.info->uses[u];
+    for (int i = use.first + 1; i <= use.last; ++i)
+      EXPECT_FALSE(samePicture(s.frames[i - 1], s.frames[i]))
+          << k.info->name << " frames " << i - 1 << " and " << i << " (" << use.what << ") are the same";
   }
 }
 

@@ -85,7 +85,7 @@ void drawGhost(art::SheetBuilder& s, art::Context& ctx) {
     s.frame(3 + i) = ghostFigure(k, i * 1.3f, 1 - 0.25f * t, 0.1f + 0.25f * t);
     gatheringMotes(s.frame(3 + i), k, t);
   }
-  for (int i = 0; i < 2; ++i) s.frame(9 + i) = ghostRush(k, i * PI);
+  for (int i = 0; i < 2; ++i) s.frame(9 + i) = ghostRush(k, 1 - i * 2.5f);  // the tail whips
   for (int i = 0; i < 4; ++i) {
     Canvas& c = s.frame(11 + i);
     c.draw(ghostFigure(k, i * 0.8f, 1 + i * 0.12f, 0.1f), 0, -i * 2);

@@ -281,6 +281,11 @@ void graveMarker(Canvas& c, const skeleton_look& k, float rise, unsigned seed) {
   earthMound(c, k.earth, 24, ground, 0.35f, seed);
 }
 
+// Crumbs of grave earth shaken loose as the skeleton climbs out, `t` 0..1.
+void graveCrumbs(Canvas& c, const skeleton_look& k, float t, unsigned seed) {
+  earthClods(c, k.earth, 34, GROUND - 8, t, seed);
+}
+
 void dustPuff(Canvas& c, const skeleton_look& k, float t, unsigned seed) {
   smokePuff(c, k.earth, {34, GROUND - 8 - 2.f}, 3.5f, t, seed);
 }
@@ -336,6 +341,7 @@ void drawSkeleton(art::SheetBuilder& s, art::Context& ctx) {
     p.farHand = lerp({24, 9}, p.farHand, t);
     s.frame(step) = risingFrame(skeletonFigure(k, p, lerp({-70, 0}, {20, 0}, t).x), k.earth, step, 90);
     graveMarker(s.frame(25 + step), k, std::min(1.f, step / 2.f + 0.3f), 91);
+    if (step > 0) graveCrumbs(s.frame(25 + step), k, 0.15f + 0.12f * step, 95 + step);
   }
   // Frame 7 ends the rise but is also shown while falling, so it stands clear of the earth.
   s.frame(7) = skeletonFigure(k, skeletonStride(0.25f));
