@@ -1,0 +1,111 @@
+#include "checks.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "reach.h"
+
+namespace {
+
+std::vector<long> numbersOf(const std::string& file, bool hex, faults& out) {
+  std::ifstream in(file);
+  if (!in) out.push_back(file + ": missing");
+  std::vector<long> v;
+  for (std::string w; in >> w;) v.push_back(std::strtol(w.c_str(), nullptr, hex ? 16 : 10));
+  return v;
+}
+
+struct map_header {
+  long numCol, numRow, tileH, tileW, screensX, screensY, cols, rows;
+};
+
+// A tile map: its header, the whole stage plus one column and one row covered, tiles
+// that exist on a 32 x 32 sheet.
+map_header checkTileMap(const std::string& file, faults& out) {
+  std::ifstream in(file);
+  map_header h{};
+  in >> h.numCol >> h.numRow >> h.tileH >> h.tileW >> h.screensX >> h.screensY >> h.cols >> h.rows;
+  if (!in) {
+    out.push_back(file + ": no header");
+    return h;
+  }
+  if (h.numCol != 12 || h.numRow != 7 || h.tileW != 32 || h.tileH != 32)
+    out.push_back(file + ": the view must be 12 x 7 tiles of 32 pixels");
+  if (h.cols > 300 || h.rows > 300) out.push_back(file + ": more than 300 columns or rows");
+  if (h.cols < h.numCol * h.screensX + 1 || h.rows < h.numRow * h.screensY + 1)
+    out.push_back(file + ": does not cover the stage and the extra column and row that drawing touches");
+  long count = 0;
+  for (std::string w; in >> w; ++count)
+    if (std::strtol(w.c_str(), nullptr, 16) >= 1024 || std::strtol(w.c_str(), nullptr, 16) < 0)
+      out.push_back(file + ": tile " + w + " is not on the sheet");
+  if (count != h.cols * h.rows) out.push_back(file + ": holds " + std::to_string(count) + " tiles, not cols x rows");
+  return h;
+}
+
+// A collision grid of the main map's size whose entries are -1 or below `limit`.
+void checkGrid(const std::string& file, const map_header& h, long limit, faults& out) {
+  std::vector<long> v = numbersOf(file, false, out);
+  if (long(v.size()) != h.cols * h.rows) out.push_back(file + ": not " + std::to_string(h.cols * h.rows) + " cells");
+  for (long n : v)
+    if (n >= limit || n < -2) {
+      out.push_back(file + ": refers to " + std::to_string(n) + ", beyond its table");
+      return;
+    }
+}
+
+long checkTable(const std::string& file, long most, long width, faults& out) {
+  std::vector<long> v = numbersOf(file, false, out);
+  if (v.empty()) return 0;
+  if (v[0] < 0 || v[0] > most) out.push_back(file + ": counts " + std::to_string(v[0]) + ", more than " + std::to_string(most));
+  if (long(v.size()) != 1 + v[0] * width) out.push_back(file + ": its count does not match its entries");
+  return v[0];
+}
+
+std::string where(const spot& s) { return s.what + " (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ")"; }
+
+}  // namespace
+
+void checkFiles(const stage_plan& plan, faults& out) {
+  std::string dir = "data/maps/l" + std::to_string(plan.stage + 1) + "/";
+  map_header main = checkTileMap(dir + "1.map", out);
+  checkTileMap(dir + "0.map", out);
+  checkTileMap(dir + "h.map", out);
+  long profiles = checkTable(dir + "platform.dat", 100, 32, out);
+  long walls = checkTable(dir + "wall.dat", 50, 2, out);
+  checkGrid(dir + "platform.map", main, profiles, out);
+  checkGrid(dir + "wall.map", main, walls, out);
+  checkGrid(dir + "stair.map", main, 96, out);
+}
+
+void checkStanding(const stage_world& w, faults& out) {
+  std::vector<spot> spots = w.plan.standing;
+  spots.push_back(w.plan.start);
+  spots.push_back(w.plan.restart);
+  spots.push_back(w.plan.king);
+  for (const spot& s : spots) {
+    int surface = w.ground(s.x, s.y);
+    if (std::abs(surface - s.y) > 8)
+      out.push_back(where(s) + ": no surface within 8 pixels (nearest answer " + std::to_string(surface) + ")");
+  }
+  for (const stretch& s : w.plan.highest)
+    for (int x = s.minX; x <= s.maxX; ++x)
+      if (w.main->getActPlatformEnemies(x, 0, 0, false) == w.noPlatform()) {
+        out.push_back(s.what + " from " + std::to_string(s.minX) + " to " + std::to_string(s.maxX) +
+                      ": no ground at x " + std::to_string(x));
+        break;
+      }
+  if (w.width() <= w.plan.king.x + 24) out.push_back("the stage ends before it reaches past the king");
+}
+
+void checkRoutes(const stage_world& w, faults& out) {
+  auto route = [&](const spot& from, int goalX, const std::string& to) {
+    reach_result r = reachable(w, from.x, from.y, goalX);
+    if (!r.found)
+      out.push_back("no way from the " + where(from) + " to " + to + "; furthest place reached (" +
+                    std::to_string(r.furthestX) + ", " + std::to_string(r.furthestY) + ")");
+  };
+  route(w.plan.start, w.plan.checkpointX + 1, "the checkpoint at x " + std::to_string(w.plan.checkpointX));
+  route(w.plan.start, w.plan.king.x - 40, "the " + where(w.plan.king));
+  route(w.plan.restart, w.plan.king.x - 40, "the " + where(w.plan.king));
+}

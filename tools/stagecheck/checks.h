@@ -1,0 +1,15 @@
+// The checks of one stage; each fault is one line of text.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "world.h"
+
+using faults = std::vector<std::string>;
+
+// Sizes, counts and references of the stage files, read as text.
+void checkFiles(const stage_plan& plan, faults& out);
+// Start, restart and every ground-standing placement on a surface; walkers' ground.
+void checkStanding(const stage_world& w, faults& out);
+// From the start past the checkpoint to the king, and from the restart to the king.
+void checkRoutes(const stage_world& w, faults& out);
