@@ -20,11 +20,11 @@ struct boar_look {
 };
 
 struct boar_pose {
-  Vec body{30, 38};
+  Vec body{30, 35};
   float turn = 0;     // of the whole boar about its body
   float headTurn = 0;
   float phase = 0;    // trot
-  float stride = 11;
+  float stride = 13;
   bool eyesShut = false;
 };
 
@@ -35,7 +35,7 @@ Vec onBody(const boar_pose& p, float x, float y) {
 }
 
 void boarLeg(Canvas& c, const boar_pose& p, float x, float phase, const Ramp& r) {
-  const Vec hip = onBody(p, x, 4);
+  const Vec hip = onBody(p, x, 3);
   Vec foot = footAt(phase, hip.x, p.stride, 4, GROUND - 2.f);
   if (std::fabs(p.turn) > 20) foot = onBody(p, x + 2, 13);
   shape leg;
@@ -75,9 +75,6 @@ Canvas boarFigure(const boar_look& k, const boar_pose& p) {
   shape snout;
   snout.ellipse(0, 0, 2.6f, 3.2f);
   paintPart(c, snout, {onHead(12, 2).x, onHead(12, 2).y, p.turn + p.headTurn}, k.snout);
-  shape tusk;
-  tusk.polygon({{0, 0}, {3.5f, -5}, {1.5f, 0.5f}});
-  paintPart(c, tusk, {onHead(8, 4).x, onHead(8, 4).y, p.turn + p.headTurn}, k.tusk);
   const Vec eye = onHead(2, -3);
   if (p.eyesShut) {
     c.set(int(eye.x), int(eye.y), k.hide[0]);
@@ -87,6 +84,9 @@ Canvas boarFigure(const boar_look& k, const boar_pose& p) {
   }
   boarLeg(c, p, 11, p.phase, k.hide);
   boarLeg(c, p, -9, p.phase + 0.5f, k.hide);
+  shape tusk;  // curving up past the snout
+  tusk.polygon({{-1, 1}, {2, -1}, {5, -6}, {3, 1.5f}});
+  paintPart(c, tusk, {onHead(9, 4).x, onHead(9, 4).y, p.turn + p.headTurn}, k.tusk);
   clipBelow(c, GROUND);
   standOn(c, GROUND);
   return c;
