@@ -72,11 +72,12 @@ void crabFrame(Canvas& c, const crab_look& k, int i) {
   crabLegs(c, k, t, false);
   crabClaw(c, k, -1, 0.5f + 0.5f * std::sin(t * 2 * PI), 1 + std::sin(t * 2 * PI));
   crabClaw(c, k, 1, 0.5f + 0.5f * std::sin(t * 2 * PI + PI), 1 + std::sin(t * 2 * PI + PI));
-  // A froth of bubbles rising from the mouth.
-  for (int b = 0; b < 3; ++b) {
-    const float y = 30 - std::fmod(t * 12 + b * 4, 12.f);
+  // A froth of bubbles blown from the mouth, drifting out to the sides.
+  for (int b = 0; b < 4; ++b) {
+    const float age = std::fmod(t + b * 0.25f, 1.f);
+    const float side = b % 2 ? 1 : -1;
     shape bubble;
-    bubble.ellipse(CRAB_X + (b - 1) * 3 + std::sin(y) , y, 1.6f, 1.6f);
+    bubble.ellipse(CRAB_X + side * (2 + age * 9), 33 - age * 5, 1.2f + age, 1.2f + age);
     paintPart(c, bubble, k.bubble);
   }
   clipBelow(c, CRAB_GROUND);
