@@ -133,8 +133,4 @@ Ramp farSide(const Ramp& r) {
   return out;
 }
 
-Colour colourOf(const art::GridFile& grids, const std::string& name, int index) {
-  return rampOf(grids, name)[index];
-}
-
 }  // namespace enemy_art

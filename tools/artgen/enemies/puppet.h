@@ -13,7 +13,6 @@
 namespace enemy_art {
 
 using art::Canvas;
-using art::Colour;
 using art::Mask;
 using art::Ramp;
 using art::Vec;
@@ -71,7 +70,5 @@ unsigned hashOf(unsigned a, unsigned b, unsigned c = 0);
 Ramp rampOf(const art::GridFile& grids, const std::string& name);
 // The same ramp one step darker, for limbs on the far side of a body.
 Ramp farSide(const Ramp& r);
-// One colour of a ramp grid (for single pixels and stamps).
-Colour colourOf(const art::GridFile& grids, const std::string& name, int index);
 
 }  // namespace enemy_art
