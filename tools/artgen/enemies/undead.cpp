@@ -227,11 +227,15 @@ void ribcage(Canvas& c, const skeleton_look& k, Vec chest, float turn) {
   if (std::fabs(turn) < 30) c.draw(k.ribs, int(chest.x) - 3, int(chest.y) - 1);
 }
 
+// A rusty scimitar with a notch in its edge, its cross-guard and grip of old bone.
 void blade(Canvas& c, const skeleton_look& k, Vec hand, float turn) {
   shape sword;
-  sword.polygon({{0, -1.6f}, {9, -2.4f}, {12, -0.5f}, {9, 1.6f}, {0, 1.6f}});
-  sword.box(-2.5f, -2.5f, 0.5f, 2.5f);
+  sword.polygon({{1, -1.4f}, {7, -2}, {11, -3.6f}, {13, -2.6f}, {10, 0.4f}, {6, 1.6f}, {1, 1.5f}});
+  sword.ellipse(6.5f, 2, 1, 1, true);  // the notch
   paintPart(c, sword, {hand.x, hand.y, turn}, k.rust);
+  shape hilt;
+  hilt.rod({0.5f, -2.8f}, {0.5f, 2.8f}, 1, 1).rod({-3, 0}, {0, 0}, 1, 1);
+  paintPart(c, hilt, {hand.x, hand.y, turn}, k.bone);
 }
 
 Canvas skeletonFigure(const skeleton_look& k, const walker_pose& p, float swordTurn = 20) {
