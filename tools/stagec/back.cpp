@@ -80,39 +80,83 @@ void nightForest(image& img) {
   for (int x = 0; x < PERIOD; ++x) fillBelow(img, x, ridge(x, 408, 4, 6, 3, 11), 0x0b0e1c, 0x0b0e1c);
 }
 
+// A house of the burning town: gabled roof, lit windows, flames from a few roofs.
+void house(image& img, int x, int base, int w, int h, bool burning, colour c) {
+  img.fill(x, base - h, w, h, c);
+  for (int y = 0; y < w / 2; ++y) img.fill(x + y, base - h - 1 - y, w - 2 * y, 1, c);
+  for (int y = base - h + 8; y < base - 10; y += 14)
+    for (int k = 5; k + 4 < w; k += 11)
+      if (hash2(x + k, y) % 3) img.fill(x + k, y, 4, 6, hash2(k, y) % 2 ? 0xffa030 : 0xd0601a);
+  if (!burning) return;
+  int fx = x + w / 2, fy = base - h - w / 2;
+  for (int dy = -6; dy < 40; ++dy)
+    for (int dx = -24; dx <= 24; ++dx)
+      if (dx * dx + dy * dy * 2 < 900 && img.get(fx + dx, fy - dy) != c)
+        img.set(fx + dx, fy - dy, mix(img.get(fx + dx, fy - dy), 0xff8020, 25));
+  for (int f = -1; f <= 1; ++f)
+    for (int dy = 0; dy < 22 - std::abs(f) * 6; ++dy)
+      for (int dx = -5 + dy / 4; dx <= 5 - dy / 4; ++dx)
+        img.set(fx + f * 9 + dx, fy + 4 - dy, dy < 8 ? 0xfff0a0 : dy < 14 ? 0xffc040 : 0xe85a10);
+}
+
+// The hill town is seen from y 100 down: its skyline stands higher than the others.
 void fireTown(image& img) {
+  const int base = 340;
   for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < PERIOD; ++x) img.set(x, y, bandedGradient(0x1a0508, 0x9a3210, y, 120, 420, x));
-  for (int y = 120; y < 330; ++y)
     for (int x = 0; x < PERIOD; ++x)
-      if (wave(x, 3) * 20 + wave(x + 50, 7) * 12 + std::sin(y / 9.0) * 8 > 18) img.set(x, y, mix(img.get(x, y), 0x100404, 45));
-  for (int k = 0; k < PERIOD; k += 64) {
-    int w = 36 + int(hash2(k, 3) % 24), h = 50 + int(hash2(k, 4) % 80);
-    tower(img, k + 6, 430, w, h, 0x1a0806, 0xff9a2a);
-    if (hash2(k, 5) % 2) {
-      for (int f = 0; f < 3; ++f) {
-        int fx = k + 10 + f * 12, fy = 430 - h - 4;
-        for (int dy = 0; dy < 16; ++dy)
-          for (int dx = -5 + dy / 3; dx <= 5 - dy / 3; ++dx) img.set(fx + dx, fy - dy, dy < 6 ? 0xffd040 : 0xe85a10);
-      }
+      img.set(x, y, y < 220 ? bandedGradient(0x10040a, 0x5a1410, y, 0, 220, x)
+                            : bandedGradient(0x5a1410, 0xd0601e, y, 220, base, x));
+  // Long bands of smoke drifting across the glow.
+  for (int band = 0; band < 3; ++band) {
+    int mid = 90 + band * 60, half = 10 + band * 3;
+    for (int x = 0; x < PERIOD; ++x) {
+      int top = mid - half + int(6 * wave(x, 3 + band) + 4 * wave(x + 40 * band, 11));
+      int bottom = mid + half + int(5 * wave(x + 90, 5 + band));
+      for (int y = top; y < bottom; ++y)
+        if (y > top + 2 || (x + y) % 2) img.set(x, y, mix(img.get(x, y), 0x1a0608, 35 + band * 5));
     }
   }
-  for (int x = 0; x < PERIOD; ++x) fillBelow(img, x, ridge(x, 426, 3, 8, 2, 13), 0x120604, 0x3a1408);
-  for (int y = 100; y < 420; ++y)
+  for (int k = 0; k < PERIOD; k += 48) {
+    int w = 30 + int(hash2(k, 3) % 14), h = 30 + int(hash2(k, 4) % 50);
+    house(img, k + 4, base, w, h, hash2(k, 5) % 3 == 0, 0x1c0806);
+  }
+  tower(img, 300, base, 22, 120, 0x1c0806, 0xffa030);
+  for (int y = 0; y < 18; ++y) img.fill(311 - y / 2, base - 138 + y, y + 1, 1, 0x1c0806);
+  for (int x = 0; x < PERIOD; ++x) fillBelow(img, x, ridge(x, base - 2, 3, 8, 2, 13), 0x0e0404, 0x4a1808);
+  for (int y = 0; y < base; ++y)
     for (int x = 0; x < PERIOD; ++x)
-      if (hash2(x, y) % 2600 == 0) img.set(x, y, hash2(y, x) % 2 ? 0xffc040 : 0xff7020);
+      if (hash2(x, y) % 2200 == 0) img.set(x, y, hash2(y, x) % 2 ? 0xffd060 : 0xff7020);
+}
+
+// Rock in irregular boulders: each pixel belongs to the nearest of a grid of jittered
+// points, lit on the upper left of its boulder, dark where two boulders meet.
+colour boulder(int x, int y, const colour shade[4]) {
+  const int cell = 40;
+  int cx = x / cell, cy = y / cell;
+  int best = 1 << 30, second = 1 << 30, bx = 0, by = 0;
+  for (int j = cy - 1; j <= cy + 1; ++j)
+    for (int i = cx - 1; i <= cx + 1; ++i) {
+      int wrap = (i % (PERIOD / cell) + PERIOD / cell) % (PERIOD / cell);
+      int px = i * cell + int(hash2(wrap, j) % 28) + 6, py = j * cell + int(hash2(wrap, j + 99) % 28) + 6;
+      int d = (x - px) * (x - px) + (y - py) * (y - py);
+      if (d < best) {
+        second = best;
+        best = d;
+        bx = px;
+        by = py;
+      } else if (d < second) {
+        second = d;
+      }
+    }
+  if (std::sqrt(double(second)) - std::sqrt(double(best)) < 1.5) return shade[0];
+  int lit = (x - bx) + (y - by);
+  return lit < -14 ? shade[3] : lit < 4 ? shade[2] : shade[1];
 }
 
 void waterCave(image& img) {
+  const colour rock[4] = {0x050c12, 0x0a1822, 0x10222e, 0x18303e};
   for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < PERIOD; ++x) {
-      int cell = (x / 48 + (y / 40) * 7) % 5;
-      int lx = x % 48, ly = (y + (x / 48) * 13) % 40;
-      colour c = cell % 2 ? 0x0c1a26 : 0x0a1620;
-      if (lx == 0 || ly == 0) c = 0x060e16;
-      else if (lx < 3 || ly < 3) c = 0x14283a;
-      img.set(x, y, c);
-    }
+    for (int x = 0; x < PERIOD; ++x) img.set(x, y, boulder(x, y, rock));
   // Distant falls of water and hanging rock.
   for (int k = 96; k < PERIOD; k += 256)
     for (int y = 0; y < img.h; ++y)
@@ -138,16 +182,22 @@ void snowFortress(image& img) {
     for (int x = 0; x < PERIOD; ++x) img.set(x, y, bandedGradient(0x060a24, 0x34467a, y, 160, 420, x));
   stars(img, 330);
   moon(img, 620, 250, 20, 0xf0f4ff, 0x9aa6c8);
+  // Far peaks with snow on their tops, the fortress, then a darker near range.
   for (int x = 0; x < PERIOD; ++x) {
     int top = ridge(x, 330, 34, 3, 16, 7);
-    for (int y = top; y < img.h; ++y) img.set(x, y, y < top + 6 + int(hash2(x, 1) % 4) ? 0xdce8fa : 0x3a4a7a);
+    for (int y = top; y < img.h; ++y) {
+      int snow = 10 + int(hash2(x / 3, 1) % 6);
+      colour c = y < top + snow ? ((x + y) % 2 && y > top + snow - 3 ? 0x8aa0c8 : 0xdce8fa) : 0x4a5a8a;
+      if (y >= top + snow && (x - 2 * y) % 23 == 0) c = 0x5a6a9a;
+      img.set(x, y, c);
+    }
   }
   tower(img, 140, 372, 30, 70, 0x1a2444, 0x9ad0ff);
   tower(img, 176, 372, 60, 40, 0x1a2444, 0x9ad0ff);
   tower(img, 240, 372, 24, 86, 0x1a2444, 0x9ad0ff);
   for (int x = 0; x < PERIOD; ++x) {
-    int top = ridge(x, 380, 14, 5, 8, 11);
-    for (int y = top; y < img.h; ++y) img.set(x, y, y < top + 4 ? 0xffffff : 0x22305a);
+    int top = ridge(x, 384, 14, 5, 8, 11);
+    for (int y = top; y < img.h; ++y) img.set(x, y, y < top + 3 ? 0xc8dcf4 : (y < top + 5 && x % 2) ? 0x6a80b0 : 0x1a2448);
   }
 }
 
