@@ -1,14 +1,175 @@
 #include "core/flow.h"
 
+#include "core/frame.h"
 #include "core/globals.h"
+#include "core/helpers.h"
+#include "core/population.h"
+#include "core/resources.h"
+#include "core/roster.h"
+#include "core/stages.h"
+#include "hero/player.h"
+#include "world/map.h"
+
+namespace {
+
+int red() { return makecol32(255, 0, 0); }
+
+void setClock(clock_time t) {
+  MIN = t.min;
+  SEC = t.sec;
+}
+
+// Stages that open in a low stretch keep the view at the stage's bottom until the hero
+// has walked past it; elsewhere the view follows him up and down.
+void applyCameraRule() {
+  const int holdUntil = STAGE_RULES[STAGE].holdViewUntilX;
+  const bool hold = holdUntil >= 0 && PL->getGlobX() <= holdUntil;
+  if (hold) {
+    PL->setScrollCenterY(2);
+    MAP1[STAGE]->setVScroll(false, 448);
+    MAP0[STAGE]->setVScroll(false, 224);
+    MAPH[STAGE]->setVScroll(false, 448);
+  } else {
+    PL->setScrollCenterY(holdUntil >= 0 ? 106 : 130);
+    MAP1[STAGE]->setVScroll(true, 0);
+    MAP0[STAGE]->setVScroll(true, 0);
+    MAPH[STAGE]->setVScroll(true, 0);
+  }
+}
+
+void countOffSecond() {
+  if (AR_Clock() - TIME_MS > 999) {
+    --SEC;
+    TIME_MS = AR_Clock();
+  }
+  if (MIN == 0 && SEC == 0) {
+    PL->setDress(1);
+    PL->setHitted(true);
+    TIMEOVER = true;
+  }
+  if (SEC < 0 && MIN > 0) {
+    SEC = 59;
+    --MIN;
+  }
+}
+
+void checkCheckpoint() {
+  const stage_rules& rules = STAGE_RULES[STAGE];
+  if (PL->getGlobX() <= rules.checkpointX) return;
+  CKPOINT = 1;
+  if (RETIME) {
+    setClock(rules.checkpointTime);
+    RETIME = false;
+  }
+}
+
+bool skipKeyDown() { return key[KEY_LCONTROL] || key[KEY_ALT] || key[KEY_SPACE] || key[KEY_ESC]; }
+
+void releaseSkipKeys() { key[KEY_LCONTROL] = key[KEY_ALT] = key[KEY_SPACE] = key[KEY_ESC] = 0; }
+
+}  // namespace
 
 void initGame(int stage, int lives) {
   STAGE = stage;
   LIVES = lives;
+  READY_GO = READY_GO_TIME;
   SCORE = 0;
   GAME_OVER = 0;
+  BONUS_SEQ = 0;
+  CKPOINT = 0;
+  GAME_CLEARED = false;
+  resetObj();
+  stageMap();
 }
 
-void checkGame() {}
+void checkGame() {
+  if (PL->getReadyGo()) {
+    if (GAME_CLEARED) {
+      gameCleared();
+      GAME_OVER = 1;
+      return;
+    }
+    restartStage(STAGE);
+  }
+  if (GAME_OVER) return;
+  applyCameraRule();
+}
 
-void checkTimer() {}
+void restartStage(int) {
+  const bool keyTaken = PL->getKeyTaked();
+  const int dress = PL->getDress();
+  const bool shield = PL->getShild();
+  resetObj();
+  if (keyTaken) {
+    if (dress != 1 && dress != 3) PL->setDress(dress);
+    PL->setShild(shield);
+  }
+  if (LIVES == 0) {
+    gameOver();
+    GAME_OVER = 1;
+    return;
+  }
+  READY_GO = READY_GO_TIME;
+  if (GAME_OVER == 0) stageMap();
+}
+
+void checkTimer() {
+  if (READY_GO == 0 && !TIMEOVER) countOffSecond();
+  if (SEC == 0 && MIN == 0 && TIMEOVER) textout_ex(VSCR, font, "Time Over", 150, 106, red(), -1);
+  checkCheckpoint();
+  readyGo();
+}
+
+void readyGo() {
+  if (READY_GO <= 0) return;
+  --READY_GO;
+  textout_ex(VSCR, font, "Ready Go", 144, 106, red(), -1);
+  if (READY_GO == 0) play_midi(music[STAGE], true);
+}
+
+void gameOver() {
+  clear_to_color(VSCR, makecol(0, 0, 0));
+  if (L_B) layer_back();
+  if (L_0) layer_0();
+  if (L_1) layer_1();
+  if (L_H) layer_h();
+  if (L_OSD) layer_OSD(50);
+  textout_ex(VSCR, font, "GAME OVER", 150, 106, red(), -1);
+  rePaint(MFPS);
+  wait(2500);
+}
+
+void stageMap() {
+  stop_midi();
+  SAMPLE* jingle = requireSample("data/sound/fx/stagemap.wav");
+  BITMAP* picture = requireBitmap("data/stagemap.bmp");
+  play_sample(jingle, 120, 150, 1000, false);
+  blit(picture, VSCR, 0, 0, 0, 0, G_RESX, G_RESY);
+  rePaint(MFPS);
+  clear_keybuf();
+  wait(500);
+  int i = 0;
+  for (; i <= 304 && !skipKeyDown(); ++i) {
+    blit(picture, VSCR, i, 0, 0, 0, G_RESX, G_RESY);
+    rePaint(MFPS);
+  }
+  if (!skipKeyDown()) wait(1500);
+  fadeOnVirtualScreen(picture, i);
+  clear_to_color(screen, makecol(0, 0, 0));
+  destroy_sample(jingle);
+  destroy_bitmap(picture);
+  clear_keybuf();
+  releaseSkipKeys();
+}
+
+void gameCleared() {
+  stop_midi();
+  const int gold = makecol32(255, 220, 96), white = makecol32(255, 255, 255);
+  clear_to_color(VSCR, makecol(0, 0, 0));
+  textout_centre_ex(VSCR, font, "CONGRATULATIONS", G_RESX / 2, 80, gold, -1);
+  textout_centre_ex(VSCR, font, "The demon castle has fallen.", G_RESX / 2, 104, white, -1);
+  textprintf_centre_ex(VSCR, font, G_RESX / 2, 128, gold, -1, "Final score: %d", SCORE);
+  rePaint(MFPS);
+  wait(5000);
+  clear_keybuf();
+}

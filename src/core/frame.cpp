@@ -103,3 +103,11 @@ void rePaint(int framesPerSecond) {
   OMS = AR_Clock();
   quitIfCloseRequested();
 }
+
+void fadeOnVirtualScreen(BITMAP* picture, int srcX) {
+  for (int step = 0; step < 18; ++step) {
+    fade32(picture);
+    blit(picture, VSCR, srcX, 0, 0, 0, G_RESX, G_RESY);
+    rePaint(MFPS);
+  }
+}

@@ -1,6 +1,7 @@
 // The program's skeleton: start-up, the fixed-order frame of play, the drawing layers and
 // the copy of the virtual screen to the real one with frame pacing.
 #pragma once
+#include <allegro.h>
 
 void init();
 // One frame of play in its fixed order; returns false when the game has ended (GAME_OVER
@@ -19,3 +20,5 @@ void Player();
 void Scroll();
 void Collision();
 void rePaint(int framesPerSecond);
+// The screens' fade-out: eighteen darkening steps of `picture`, shown from column srcX.
+void fadeOnVirtualScreen(BITMAP* picture, int srcX);

@@ -20,6 +20,7 @@ int STAGE = 0, LIVES = 0, SCORE = 0, READY_GO = 0, GAME_OVER = 0, BONUS_SEQ = 0;
 int MIN = 0, SEC = 0, TIME_MS = 0, CKPOINT = 0;
 bool TIMEOVER = false, RETIME = false;
 int RESTART_X = 0, RESTART_Y = 0;
+bool GAME_CLEARED = false;
 
 BITMAP* VSCR = nullptr;
 MIDI* music[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};

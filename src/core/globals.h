@@ -27,6 +27,8 @@ extern int STAGE, LIVES, SCORE, READY_GO, GAME_OVER, BONUS_SEQ;
 extern int MIN, SEC, TIME_MS, CKPOINT;
 extern bool TIMEOVER, RETIME;
 extern int RESTART_X, RESTART_Y;
+// The key of the last stage has been taken: the restart request ends the game in triumph.
+extern bool GAME_CLEARED;
 
 extern BITMAP* VSCR;
 extern MIDI* music[5];

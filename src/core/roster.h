@@ -1,4 +1,43 @@
-// Loading of every resource and creation of every game object, once, at start-up.
+// Every game object, created once at start-up by initObjects and never destroyed.
 #pragma once
+#include <allegro.h>
 
+#include "enemies/roster.h"
+
+class player;
+class osd;
+class mobile;
+class bonus;
+class map;
+class flash;
+class fog;
+class fire;
+class water;
+class rain;
+class snow;
+class thunder;
+
+const int MOBILES = 30;
+const int BONUSES = 12;
+const int VASES = 8;
+
+extern player* PL;
+extern osd* OSD;
+extern mobile** MOBILE;
+extern bonus* BONUSB[BONUSES];
+extern bonus* BVASE[VASES];
+extern bonus* KEY;
+extern bonus* SHILD;
+extern map* MAP0[5];
+extern map* MAP1[5];
+extern map* MAPH[5];
+extern flash* FL_SFX;
+extern fog* FO_SFX;
+extern fire* FI_SFX;
+extern water* WA_SFX[2];
+extern rain* RA_SFX[2];
+extern snow* SN_SFX[2];
+extern thunder* TH_SFX[4];
+
+// Loading screen, every resource, every object.
 void initObjects();

@@ -1,23 +1,216 @@
 #include "core/title.h"
 
-#include <allegro.h>
-
+#include <cstdio>
 #include <cstdlib>
 
+#include "core/config.h"
 #include "core/flow.h"
 #include "core/frame.h"
 #include "core/globals.h"
+#include "core/helpers.h"
+#include "core/resources.h"
 
-void Intro() {}
+namespace {
+
+const char* const VERSION = "0.46";
+const char* const TITLE_SONG = "data/sound/music/l6.mid";
+const int ITEM_X = 155;
+const int NOTE_X = 1;
+
+int red() { return makecol32(255, 0, 0); }
+int yellow() { return makecol32(255, 255, 0); }
+
+// One press acts once: the key's state is set back to up once it has been seen.
+bool pressed(int scancode) {
+  if (!key[scancode]) return false;
+  key[scancode] = 0;
+  return true;
+}
+
+bool choosePressed() {
+  return key[KEY_SPACE] || key[KEY_ENTER] || key[KEY_LCONTROL] || key[KEY_ALT];
+}
+
+void drawNote(BITMAP* out, int y, const char* text) {
+  textout_ex(out, font, text, NOTE_X, y, red(), -1);
+}
+
+void drawRestartNote(BITMAP* out) {
+  drawNote(out, 201, "You must restart");
+  drawNote(out, 213, "to apply changes");
+}
+
+}  // namespace
+
+title_menu::title_menu() {
+  screenres = SCREENRES;
+  scanlines = SCANLINES;
+  fscreen = FSCREEN;
+  stretch = STRETCH;
+  debug = DEBUG;
+  readConf(&screenres, &scanlines, &fscreen, &stretch, &debug);
+}
+
+title_menu::action title_menu::frame(BITMAP* out, BITMAP* cursorPicture) {
+  // Pages are handled in number order, so a page opened by an earlier one is drawn on top.
+  if (page == MAIN) {
+    const action chosen = mainPage(out, cursorPicture);
+    if (chosen != STAY) return chosen;
+  }
+  if (page == OPTIONS) optionsPage(out, cursorPicture);
+  if (page == GAME) gamePage(out, cursorPicture);
+  if (page == VIDEO) videoPage(out, cursorPicture);
+  if (page == SOUND) soundPage(out, cursorPicture);
+  return STAY;
+}
+
+void title_menu::drawLines(BITMAP* out, const char* const* lines, int count,
+                           BITMAP* cursorPicture) const {
+  for (int n = 0; n < count; ++n) textout_ex(out, font, lines[n], ITEM_X, 165 + 12 * n, yellow(), -1);
+  if (cursorPicture) draw_sprite(out, cursorPicture, 136, 162 + 12 * cursor);
+}
+
+void title_menu::moveCursor(int lastLine) {
+  if (pressed(KEY_DOWN) && cursor < lastLine) ++cursor;
+  if (pressed(KEY_UP) && cursor > 0) --cursor;
+}
+
+void title_menu::saveSettings() const { writeConf(screenres, scanlines, fscreen, stretch, debug); }
+
+title_menu::action title_menu::mainPage(BITMAP* out, BITMAP* cursorPicture) {
+  static const char* const lines[] = {"Options >>> ", "Start game  ", "Exit        "};
+  drawLines(out, lines, 3, cursorPicture);
+  textout_ex(out, font, "Made with allegro library", 1, 216, red(), -1);
+  textprintf_ex(out, font, 328, 216, red(), -1, "V. %s", VERSION);
+  moveCursor(2);
+  if (cursor == 0) {
+    if (key[KEY_RIGHT]) page = OPTIONS;
+    key[KEY_RIGHT] = 0;
+  } else if (choosePressed()) {
+    return cursor == 1 ? START : EXIT;
+  }
+  return STAY;
+}
+
+void title_menu::optionsPage(BITMAP* out, BITMAP* cursorPicture) {
+  static const char* const lines[] = {"<<< Back    ", "Game  options >>", "Video options >>",
+                                      "Sound options >>"};
+  drawNote(out, 165, "(Options menu)");
+  drawLines(out, lines, 4, cursorPicture);
+  moveCursor(3);
+  if (cursor == 0 && key[KEY_LEFT]) {
+    page = MAIN;
+  } else if (cursor > 0 && key[KEY_RIGHT]) {
+    static const int next[] = {OPTIONS, GAME, VIDEO, SOUND};
+    page = next[cursor];
+    cursor = 0;
+  }
+  key[KEY_LEFT] = key[KEY_RIGHT] = 0;
+}
+
+void title_menu::gamePage(BITMAP* out, BITMAP* cursorPicture) {
+  char stageLine[32], livesLine[32];
+  snprintf(stageLine, sizeof stageLine, "Starting stage: 0%d   ", stage + 1);
+  snprintf(livesLine, sizeof livesLine, "Lives:           %d   ", lives);
+  const char* const lines[] = {"<<< Back    ", stageLine, livesLine};
+  drawNote(out, 165, "(Game menu)");
+  drawLines(out, lines, 3, cursorPicture);
+  moveCursor(2);
+  const bool left = key[KEY_LEFT], right = key[KEY_RIGHT];
+  if (cursor == 0 && left) page = OPTIONS;
+  if (cursor == 1 && left && stage > 0) --stage;
+  if (cursor == 1 && right && stage < 4) ++stage;
+  if (cursor == 2 && left && lives > 3) lives -= 2;
+  if (cursor == 2 && right && lives < 7) lives += 2;
+  key[KEY_LEFT] = key[KEY_RIGHT] = 0;
+}
+
+void title_menu::videoPage(BITMAP* out, BITMAP* cursorPicture) {
+  static const char* const scanlineText[] = {"Scanlines:      None", "Scanlines:      Soft",
+                                             "Scanlines:      Normal", "Scanlines:      Hard"};
+  const char* const lines[] = {
+      "<<< Back    ", VIDEO_MODE[screenres].menuText, scanlineText[scanlines],
+      fscreen ? "Fullscreen:     On" : "Fullscreen:     Off",
+      stretch ? "Fit resolution: On" : "Fit resolution: Off"};
+  drawNote(out, 165, "(Video menu)");
+  drawRestartNote(out);
+  drawLines(out, lines, 5, cursorPicture);
+  moveCursor(4);
+  const bool left = key[KEY_LEFT], right = key[KEY_RIGHT];
+  switch (cursor) {
+    case 0:
+      saveSettings();
+      if (left) page = OPTIONS;
+      break;
+    case 1:
+      if (left && screenres > 0) --screenres;
+      if (right && screenres < VIDEO_MODES - 1) ++screenres;
+      break;
+    case 2:
+      if (left && scanlines > 0) --scanlines;
+      if (right && scanlines < 3) ++scanlines;
+      break;
+    case 3:
+      if (left) fscreen = false;
+      if (right) fscreen = true;
+      break;
+    case 4:
+      if (left) stretch = false;
+      if (right) stretch = true;
+      break;
+  }
+  key[KEY_LEFT] = key[KEY_RIGHT] = 0;
+}
+
+void title_menu::soundPage(BITMAP* out, BITMAP* cursorPicture) {
+  static const char* const lines[] = {"<<< Back    "};
+  drawNote(out, 165, "(Sound menu)");
+  drawRestartNote(out);
+  drawLines(out, lines, 1, cursorPicture);
+  moveCursor(0);
+  saveSettings();
+  if (key[KEY_LEFT]) page = OPTIONS;
+  key[KEY_LEFT] = key[KEY_RIGHT] = 0;
+}
+
+void Intro() {
+  BITMAP* picture = requireBitmap("data/competition.bmp");
+  MIDI* song = requireMidi(TITLE_SONG);
+  play_midi(song, false);
+  stretch_blit(picture, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);
+  textout_ex(screen, font, "press any key...", (SCREENX - 96) >> 1, SCREENY - 24,
+             makecol32(50, 50, 50), -1);
+  clear_keybuf();
+  while (!keypressed()) wait(1);
+  for (int step = 0; step < 18; ++step) {
+    fade32(picture);
+    stretch_blit(picture, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);
+    vsync();
+  }
+  clear_to_color(screen, makecol(0, 0, 0));
+  destroy_bitmap(picture);
+  destroy_midi(song);
+  if (key[KEY_ESC]) exit(0);
+}
 
 void Title() {
+  title_menu menu;
+  BITMAP* picture = requireBitmap("data/title.bmp");
+  BITMAP* cursor = requireBitmap("data/kestro.bmp");
+  MIDI* song = requireMidi(TITLE_SONG);
+  play_midi(song, false);
   clear_keybuf();
-  while (!key[KEY_ENTER]) {
-    if (key[KEY_ESC]) exit(0);
-    clear_to_color(VSCR, makecol(0, 0, 0));
-    textprintf_centre_ex(VSCR, font, G_RESX / 2, 100, makecol(255, 220, 120), -1, "VEXMIRE");
-    textprintf_centre_ex(VSCR, font, G_RESX / 2, 130, makecol(200, 200, 200), -1, "Press Enter");
+  title_menu::action chosen = title_menu::STAY;
+  while (chosen == title_menu::STAY) {
+    blit(picture, VSCR, 0, 0, 0, 0, G_RESX, G_RESY);
+    chosen = menu.frame(VSCR, cursor);
     rePaint(MFPS);
   }
-  initGame(0, 3);
+  if (chosen == title_menu::START) fadeOnVirtualScreen(picture, 0);
+  destroy_bitmap(picture);
+  destroy_bitmap(cursor);
+  destroy_midi(song);
+  if (chosen == title_menu::EXIT) exit(0);
+  clear_to_color(screen, makecol(0, 0, 0));
+  initGame(menu.stage, menu.lives);
 }

@@ -1,6 +1,37 @@
 // The intro picture, the title screen and its option menus.
 #pragma once
+#include <allegro.h>
 
 void Intro();
 // Returns when the player starts a game, after initGame has set up its first stage.
 void Title();
+
+// The title screen's pages and working state, one frame at a time, so that the menus can be
+// driven without the screen's own loop.
+class title_menu {
+ public:
+  enum page_id { MAIN, OPTIONS, GAME, VIDEO, SOUND };
+  enum action { STAY, START, EXIT };
+
+  // Working copies of the settings are read from config.cfg.
+  title_menu();
+  // Draws the pages on `out` (cursor picture `cursor`) and handles this frame's keys.
+  action frame(BITMAP* out, BITMAP* cursor);
+
+  int page = MAIN;
+  int cursor = 0;
+  int stage = 0;
+  int lives = 3;
+  int screenres, scanlines;
+  bool fscreen, stretch, debug;
+
+ private:
+  action mainPage(BITMAP* out, BITMAP* cursorPicture);
+  void optionsPage(BITMAP* out, BITMAP* cursorPicture);
+  void gamePage(BITMAP* out, BITMAP* cursorPicture);
+  void videoPage(BITMAP* out, BITMAP* cursorPicture);
+  void soundPage(BITMAP* out, BITMAP* cursorPicture);
+  void drawLines(BITMAP* out, const char* const* lines, int count, BITMAP* cursorPicture) const;
+  void moveCursor(int lastLine);
+  void saveSettings() const;
+};
