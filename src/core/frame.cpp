@@ -10,6 +10,14 @@
 #include "core/helpers.h"
 #include "core/quit.h"
 #include "core/roster.h"
+#include "effects/effects.h"
+#include "hero/bonus.h"
+#include "hero/magic.h"
+#include "hero/osd.h"
+#include "hero/player.h"
+#include "hero/weapon.h"
+#include "world/map.h"
+#include "world/mobile.h"
 #include "enemies/collision.h"
 #include "enemies/enemy_pass.h"
 #include "hero/pickups.h"
@@ -60,21 +68,89 @@ void playGame() {
   }
 }
 
-void layer_back() { clear_to_color(VSCR, makecol(0, 0, 0)); }
+namespace {
 
-void layer_0() {}
+// An effect's frame: tick, animate, draw with the given scroll.
+template <class T>
+void runEffect(T* effect, int scrollX, int scrollY) {
+  effect->timeSFX();
+  effect->animSFX();
+  effect->drawSFX(scrollX, scrollY);
+}
 
-void layer_1() {}
+map* frontMap() { return MAP1[STAGE]; }
 
-void layer_s() {}
+void drawPlatforms(bool inFront, int scrollX, int scrollY) {
+  for (int i = 0; i < MOBILES; ++i)
+    if (MOBILE[i]->getFGround() == inFront) MOBILE[i]->drawSprite(scrollX, scrollY);
+}
 
-void layer_h() {}
+}  // namespace
 
-void layer_OSD(int) {}
+void layer_back() {
+  clear_to_color(VSCR, makecol(0, 0, 0));
+  runEffect(FL_SFX, 0, 0);
+}
 
-void Player() {}
+void layer_0() {
+  map* back = MAP0[STAGE];
+  for (thunder* bolt : TH_SFX) runEffect(bolt, back->getScrollX(), back->getScrollY());
+  back->drawMap();
+}
 
-void Scroll() {}
+void layer_1() {
+  const int x = frontMap()->getScrollX(), y = frontMap()->getScrollY();
+  runEffect(RA_SFX[0], x, y);
+  runEffect(SN_SFX[0], x, y);
+  frontMap()->drawMap();
+  drawPlatforms(false, x, y);
+}
+
+void layer_s() {
+  const int x = frontMap()->getScrollX(), y = frontMap()->getScrollY();
+  drawEnemies(x, y);
+  for (bonus* container : BONUSB) container->drawSprite(x, y);
+  // Descending, so that each vase is drawn over the content in the slot above it.
+  for (int k = VASES - 1; k >= 0; --k) BVASE[k]->drawSprite(x, y);
+  SHILD->drawSprite(x, y);
+  KEY->drawSprite(x, y);
+  PL->drawSprite();
+  drawPlatforms(true, x, y);
+  for (int i = 0; i < PL->getNWeapon(); ++i) PL->getWeapon(i)->drawSprite(x, y);
+  PL->getMagic()->drawSprite(x, y);
+}
+
+void layer_h() {
+  MAPH[STAGE]->drawMap();
+  const int x = frontMap()->getScrollX(), y = frontMap()->getScrollY();
+  runEffect(RA_SFX[1], x, y);
+  runEffect(SN_SFX[1], x, y);
+  runEffect(WA_SFX[0], x, y);
+  runEffect(WA_SFX[1], x, y);
+  runEffect(FO_SFX, x, y);
+  runEffect(FI_SFX, x, y);
+}
+
+void layer_OSD(int) { OSD->drawOSD(0, 0); }
+
+void Player() {
+  for (int i = 0; i < PL->getNWeapon(); ++i) {
+    PL->getWeapon(i)->timeSprite();
+    PL->getWeapon(i)->animSprite();
+  }
+  PL->getMagic()->timeSprite();
+  PL->getMagic()->animSprite();
+  PL->timeSprite();
+  PL->animSprite();
+  if (READY_GO == 0) PL->moveSprite();
+  PL->platformSprite();
+}
+
+void Scroll() {
+  MAP0[STAGE]->scrollMap();
+  MAP1[STAGE]->scrollMap();
+  MAPH[STAGE]->scrollMap();
+}
 
 void Collision() {
   collisionPlayerBonus();

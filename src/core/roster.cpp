@@ -1,3 +1,295 @@
 #include "core/roster.h"
 
-void initObjects() {}
+#include <cstdio>
+
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/resources.h"
+#include "effects/effects.h"
+#include "hero/bonus.h"
+#include "hero/osd.h"
+#include "hero/player.h"
+#include "world/map.h"
+#include "world/mobile.h"
+
+player* PL = nullptr;
+osd* OSD = nullptr;
+mobile** MOBILE = nullptr;
+bonus* BONUSB[BONUSES] = {};
+bonus* BVASE[VASES] = {};
+bonus* KEY = nullptr;
+bonus* SHILD = nullptr;
+map* MAP0[STAGES] = {};
+map* MAP1[STAGES] = {};
+map* MAPH[STAGES] = {};
+flash* FL_SFX = nullptr;
+fog* FO_SFX = nullptr;
+fire* FI_SFX = nullptr;
+water* WA_SFX[2] = {};
+rain* RA_SFX[2] = {};
+snow* SN_SFX[2] = {};
+thunder* TH_SFX[4] = {};
+
+namespace {
+
+const char* const ENEMY_SHEETS = "data/obj/enemies/";
+const char* const FX = "data/sound/fx/";
+
+int yellow() { return makecol32(255, 255, 0); }
+
+void loadingStep(const char* text, int y, int percent) {
+  textout_ex(screen, font, text, 1, y, yellow(), -1);
+  drawBar(percent, yellow(), SCREENX);
+}
+
+void sheetName(char* out, size_t size, const char* kind) {
+  snprintf(out, size, "%s%s.bmp", ENEMY_SHEETS, kind);
+}
+
+// Slot 0 of a kind loads the sheet; the others borrow its frames. `make` builds one object
+// from (file, shared, prototype).
+template <class T, int N, class Make>
+void buildKind(T* (&objects)[N], const char* kind, Make make) {
+  char sheet[96];
+  sheetName(sheet, sizeof sheet, kind);
+  objects[0] = make(sheet, 0, nullptr);
+  for (int slot = 1; slot < N; ++slot) objects[slot] = make("", slot, objects[0]);
+}
+
+template <class T, int N>
+void buildKind(T* (&objects)[N], const char* kind) {
+  buildKind(objects, kind, [](const char* file, int shared, T* prototype) {
+    return new T(file, 0, 0, VSCR, shared, prototype);
+  });
+}
+
+template <class T, int N>
+void followHero(T* (&objects)[N]) {
+  for (T* object : objects) {
+    object->setCtrlXP(PL->getGlobXP());
+    object->setCtrlYP(PL->getGlobYP());
+  }
+}
+
+// The prototype loads each file into its slot; the others share the very same samples.
+template <class T, int N>
+void loadKindSamples(T* (&objects)[N], std::initializer_list<const char*> files) {
+  char path[96];
+  int slot = 0;
+  for (const char* file : files) {
+    snprintf(path, sizeof path, "%s%s", FX, file);
+    objects[0]->loadSample(path, slot);
+    for (int i = 1; i < N; ++i) objects[i]->assignSample(slot, objects[0]);
+    ++slot;
+  }
+}
+
+void buildHero() {
+  PL = new player("data/obj/player/player.bmp", 0, 0, VSCR);
+  PL->setStageP(&STAGE);
+  PL->setLivesP(&LIVES);
+  PL->setScoreP(&SCORE);
+  PL->setCkPointP(&CKPOINT);
+  OSD = new osd("data/obj/player/osd.bmp", 0, 0, VSCR, 0, nullptr);
+  OSD->setLivesP(&LIVES);
+  OSD->setScoreP(&SCORE);
+  OSD->setMagicpwP(PL->getMagicpwP());
+  OSD->setMagicGaugeP(PL->getMagicGaugeP());
+  OSD->setMinSecP(&MIN, &SEC);
+  PL->setOSD(OSD);
+}
+
+void buildEnemies() {
+  // Blade slots 0 to 5 swing, slot 6 is the other look; it is built after the loop.
+  char sheet[96];
+  sheetName(sheet, sizeof sheet, "blade");
+  BL[0] = new blade(sheet, 0, 0, 0, 0, VSCR, 0, 0, nullptr);
+  for (int slot = 1; slot < N_BL - 1; ++slot) BL[slot] = new blade("", 0, 0, 0, 0, VSCR, 0, slot, BL[0]);
+  BL[N_BL - 1] = new blade("", 0, 0, 0, 0, VSCR, 1, N_BL - 1, BL[0]);
+  buildKind(SK, "skeleton");
+  buildKind(ZO, "zombie");
+  buildKind(VO, "volture");
+  buildKind(RV, "red_vexmire");
+  followHero(RV);
+  buildKind(RK, "red_vexmire_king");
+  followHero(RK);
+  buildKind(P2, "plant_mk2");
+  followHero(P2);
+  buildKind(GO, "ghost");
+  followHero(GO);
+  buildKind(BA, "bat");
+  followHero(BA);
+  buildKind(GI, "giant");
+  followHero(GI);
+  buildKind(FW, "firewall", [](const char* file, int shared, firewall* prototype) {
+    return new firewall(file, 0, 0, 0, 0, VSCR, shared, prototype);
+  });
+  buildKind(IN, "insect");
+  followHero(IN);
+  buildKind(FG, "fire_grizzly");
+  followHero(FG);
+  buildKind(CL, "clam");
+  followHero(CL);
+  buildKind(TU, "turtle");
+  followHero(TU);
+  buildKind(LD, "little_devil");
+  followHero(LD);
+  buildKind(BC, "big_crab");
+  followHero(BC);
+  buildKind(PO, "pork");
+  followHero(PO);
+}
+
+// Frames a and b and the kind of each moving object slot; kind 2 (chests) has fixed frames.
+struct mobile_slot {
+  int a, b, kind;
+};
+
+const mobile_slot MOBILE_SLOTS[MOBILES] = {
+    {44, 49, 2}, {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},
+    {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},
+    {1, 1, 0},   {1, 1, 0},   {2, 2, 0},   {1, 1, 0},   {3, 4, 1},   {3, 4, 1},
+    {3, 4, 1},   {5, 5, 0},   {5, 5, 0},   {5, 5, 0},   {23, 23, 0}, {23, 23, 0},
+    {24, 24, 0}, {22, 22, 0}, {22, 22, 0}, {25, 25, 0}, {25, 25, 0}, {26, 26, 0},
+};
+
+void buildMobiles() {
+  MOBILE = new mobile*[MOBILES];
+  for (int slot = 0; slot < MOBILES; ++slot) {
+    const mobile_slot& m = MOBILE_SLOTS[slot];
+    MOBILE[slot] = new mobile(slot == 0 ? "data/obj/mobile/mobile.bmp" : "",
+                              "data/obj/mobile/mobile.dat", 0, 0, m.a, m.b, m.kind, VSCR, slot,
+                              slot == 0 ? nullptr : MOBILE[0]);
+  }
+  for (int slot = 0; slot < BONUSES; ++slot) {
+    MOBILE[slot]->setBonusSeqP(&BONUS_SEQ);
+    MOBILE[slot]->setCtrlXP(PL->getGlobXP());
+    MOBILE[slot]->setCtrlYP(PL->getGlobYP());
+  }
+}
+
+void buildBonuses() {
+  BONUSB[0] = new bonus("data/obj/player/bonus.bmp", 0, 0, VSCR, 0, 0, nullptr);
+  for (int slot = 1; slot < BONUSES; ++slot) BONUSB[slot] = new bonus("", 0, 0, VSCR, 0, slot, BONUSB[0]);
+  for (bonus*& vase : BVASE) vase = new bonus("", 0, 0, VSCR, 0, 1, BONUSB[0]);
+  // The object in each odd slot is the content of the vase before it.
+  for (int k = 0; k < VASES; k += 2) BVASE[k]->setInvaseP(BVASE[k + 1]);
+  KEY = new bonus("", 0, 0, VSCR, 0, 1, BONUSB[0]);
+  SHILD = new bonus("", 0, 0, VSCR, 0, 1, BONUSB[0]);
+}
+
+void followHeroScroll(map* layer, int speed) {
+  layer->setCtrlXP(PL->getScrollXP());
+  layer->setCtrlYP(PL->getScrollYP());
+  layer->setSpeedX(speed);
+  layer->setSpeedY(speed);
+}
+
+void buildMaps() {
+  for (int s = 0; s < STAGES; ++s) {
+    char dir[32];
+    snprintf(dir, sizeof dir, "data/maps/l%d", s + 1);
+    char names[11][64];
+    const char* const files[11] = {"map0.bmp",     "0.map",        "map1.bmp", "1.map",
+                                   "platform.map", "platform.dat", "stair.map", "wall.map",
+                                   "wall.dat",     "maph.bmp",     "h.map"};
+    for (int i = 0; i < 11; ++i) snprintf(names[i], sizeof names[i], "%s/%s", dir, files[i]);
+    MAP0[s] = new map(names[0], names[1], VSCR, false, "", "", "", "", "", false);
+    followHeroScroll(MAP0[s], 1);
+    MAP1[s] = new map(names[2], names[3], VSCR, false, names[4], names[5], names[6], names[7],
+                      names[8], true);
+    followHeroScroll(MAP1[s], 2);
+    MAP1[s]->setMobileP(MOBILE, MOBILES);
+    MAPH[s] = new map(names[9], names[10], VSCR, true, "", "", "", "", "", false);
+    followHeroScroll(MAPH[s], 2);
+  }
+}
+
+template <class T>
+T* followingHero(T* effect) {
+  effect->setCtrlXP(PL->getGlobXP());
+  effect->setCtrlYP(PL->getGlobYP());
+  return effect;
+}
+
+void buildEffects() {
+  FL_SFX = new flash(5570, 520, VSCR, 0, nullptr);
+  FL_SFX->loadSample("data/sound/fx/thunder.wav", 0);
+  followingHero(FL_SFX);
+  FO_SFX = followingHero(new fog(2300, 448, VSCR, 0, nullptr));
+  FI_SFX = followingHero(new fire(2300, 448, VSCR, 0, nullptr));
+  for (water*& w : WA_SFX) w = followingHero(new water(2300, 448, VSCR, 0, nullptr));
+  RA_SFX[0] = followingHero(new rain(2300, 400, VSCR, 0, nullptr));
+  RA_SFX[1] = followingHero(new rain(2300, 80, VSCR, 0, nullptr));
+  SN_SFX[0] = followingHero(new snow(2300, 500, VSCR, 0, nullptr));
+  SN_SFX[1] = followingHero(new snow(2300, 200, VSCR, 0, nullptr));
+  for (thunder*& t : TH_SFX) t = followingHero(new thunder(2300, 448, VSCR, 0, nullptr));
+}
+
+void loadHeroSamples() {
+  static const char* const files[player::N_SAMPLES] = {
+      "gauge_down.wav", "land.wav",    "armour01.wav", "dead.wav",    "armour02.wav",
+      "shild01.wav",    "bonus.wav",   "gauge_up.wav", "throw01.wav", "throw02.wav",
+      "throw01.wav",    "throw04.wav", "throw01.wav",  "throw01.wav"};
+  char path[96];
+  for (int slot = 0; slot < player::N_SAMPLES; ++slot) {
+    snprintf(path, sizeof path, "%s%s", FX, files[slot]);
+    PL->loadSample(path, slot);
+  }
+}
+
+void loadSamples() {
+  loadHeroSamples();
+  loadKindSamples(SK, {"rise01.wav", "kill01.wav"});
+  loadKindSamples(ZO, {"rise02.wav", "kill02.wav"});
+  loadKindSamples(VO, {"hit02.wav", "kill04.wav"});
+  loadKindSamples(BL, {"blade.wav"});
+  loadKindSamples(RV, {"hit01.wav", "kill03.wav"});
+  loadKindSamples(RK, {"hit02.wav", "kill04.wav"});
+  loadKindSamples(P2, {"hit02.wav", "kill04.wav"});
+  loadKindSamples(GO, {"hit02.wav", "kill04.wav"});
+  loadKindSamples(BA, {"hit02.wav", "kill02.wav"});
+  loadKindSamples(GI, {"hit01.wav", "kill03.wav", "step.wav"});
+  loadKindSamples(FW, {"fireup.wav"});
+  loadKindSamples(IN, {"hit02.wav", "kill04.wav"});
+  loadKindSamples(FG, {"hit01.wav", "kill03.wav", "step.wav"});
+  loadKindSamples(CL, {"hit02.wav", "kill04.wav"});
+  loadKindSamples(TU, {"hit02.wav", "kill04.wav", "boing.wav"});
+  loadKindSamples(LD, {"hit02.wav", "kill04.wav", "boing.wav"});
+  loadKindSamples(BC, {"hit02.wav", "kill04.wav", "boing.wav"});
+  loadKindSamples(PO, {"hit02.wav", "kill04.wav", "boing.wav"});
+  loadKindSamples(BONUSB, {"blade.wav"});
+  for (bonus* vase : BVASE) vase->assignSample(0, BONUSB[0]);
+  KEY->assignSample(0, BONUSB[0]);
+  SHILD->assignSample(0, BONUSB[0]);
+}
+
+void loadMusic() {
+  char path[64];
+  for (int s = 0; s < STAGES; ++s) {
+    snprintf(path, sizeof path, "data/sound/music/l%d.mid", s + 1);
+    music[s] = requireMidi(path);
+  }
+}
+
+}  // namespace
+
+void initObjects() {
+  drawBar(0, yellow(), SCREENX);
+  BITMAP* background = requireBitmap("data/background.bmp");
+  stretch_blit(background, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);
+  loadingStep("Loading Objects ...", 24, 5);
+  buildHero();
+  buildEnemies();
+  buildMobiles();
+  buildBonuses();
+  loadingStep("Loading Graphic ...", 36, 40);
+  buildMaps();
+  loadingStep("Loading Special FX ...", 48, 80);
+  buildEffects();
+  loadingStep("Loading Sounds ...", 60, 90);
+  loadSamples();
+  loadMusic();
+  drawBar(100, yellow(), SCREENX);
+  destroy_bitmap(background);
+}

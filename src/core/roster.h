@@ -2,6 +2,7 @@
 #pragma once
 #include <allegro.h>
 
+#include "core/stages.h"
 #include "enemies/roster.h"
 
 class player;
@@ -28,9 +29,9 @@ extern bonus* BONUSB[BONUSES];
 extern bonus* BVASE[VASES];
 extern bonus* KEY;
 extern bonus* SHILD;
-extern map* MAP0[5];
-extern map* MAP1[5];
-extern map* MAPH[5];
+extern map* MAP0[STAGES];
+extern map* MAP1[STAGES];
+extern map* MAPH[STAGES];
 extern flash* FL_SFX;
 extern fog* FO_SFX;
 extern fire* FI_SFX;
