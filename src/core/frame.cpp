@@ -47,12 +47,7 @@ void init() {
 bool playFrame() {
   checkGame();
   if (GAME_OVER) return false;
-  if (L_B) layer_back();
-  if (L_0) layer_0();
-  if (L_1) layer_1();
-  if (L_S) layer_s();
-  if (L_H) layer_h();
-  if (L_OSD) layer_OSD(50);
+  drawLayers();
   Player();
   Enemies();
   Collision();
@@ -61,6 +56,15 @@ bool playFrame() {
   checkTimer();
   rePaint(MFPS);
   return true;
+}
+
+void drawLayers() {
+  if (L_B) layer_back();
+  if (L_0) layer_0();
+  if (L_1) layer_1();
+  if (L_S) layer_s();
+  if (L_H) layer_h();
+  if (L_OSD) layer_OSD(50);
 }
 
 void playGame() {

@@ -10,6 +10,8 @@ bool playFrame();
 // Frames of play until Escape is down at the top of a frame or the game is over.
 void playGame();
 
+// The drawing step of a frame: every layer whose switch is on.
+void drawLayers();
 void layer_back();
 void layer_0();
 void layer_1();

@@ -89,7 +89,7 @@ void placeKind(T* (&objects)[N], const kind_plan* plan) {
   switchOffUnused(objects, *plan);
 }
 
-const kind_plan* planFor(const stage_plan& stage, enemy_kind kind) {
+const kind_plan* planFor(const stage_plan& stage, placed_kind kind) {
   for (int i = 0; i < stage.enemyKinds; ++i)
     if (stage.enemies[i].kind == kind) return &stage.enemies[i];
   return nullptr;

@@ -41,15 +41,15 @@ const platform_spot STAGE0_PLATFORMS[] = {
 };
 
 const effect_spot STAGE0_EFFECTS[] = {
-    effect(FLASH, 5570, 520),
-    effect(FOG, 2300, 448),
-    water(WATER_0, 2864, 655, 0, -1, 18, 200),
-    effect(RAIN_0, 4001, 516),
-    effect(RAIN_1, 4200, 516),
-    thunder(THUNDER_0, 100, 448, 2),
-    thunder(THUNDER_1, 800, 448, 2),
-    thunder(THUNDER_2, 1500, 448, 2),
-    thunder(THUNDER_3, 2200, 448, 2),
+    effectSpot(FLASH, 5570, 520),
+    effectSpot(FOG, 2300, 448),
+    waterSpot(WATER_0, 2864, 655, 0, -1, 18, 200),
+    effectSpot(RAIN_0, 4001, 516),
+    effectSpot(RAIN_1, 4200, 516),
+    thunderSpot(THUNDER_0, 100, 448, 2),
+    thunderSpot(THUNDER_1, 800, 448, 2),
+    thunderSpot(THUNDER_2, 1500, 448, 2),
+    thunderSpot(THUNDER_3, 2200, 448, 2),
 };
 
 // Stage 1: the burning town.
@@ -85,7 +85,7 @@ const platform_spot STAGE1_PLATFORMS[] = {
 const platform_spot STAGE1_PARKED[] = {chest(9, 0, 0, 0, 0), chest(10, 0, 0, 0, 0),
                                        chest(11, 0, 0, 0, 0)};
 
-const effect_spot STAGE1_EFFECTS[] = {fire(3996, 415, 130, true)};
+const effect_spot STAGE1_EFFECTS[] = {fireSpot(3996, 415, 130, true)};
 
 // Stage 2: the watery cave, and the giants' ranges that stages 3 and 4 reuse.
 const kind_plan STAGE2_ENEMIES[] = {
@@ -127,10 +127,10 @@ const platform_spot STAGE2_PARKED[] = {chest(7, 0, 0, 0, 0), chest(8, 0, 0, 0, 0
                                        chest(11, 0, 0, 0, 0)};
 
 const effect_spot STAGE2_EFFECTS[] = {
-    water(WATER_0, 0, 647, 6, 50),
-    water(WATER_1, 3265, 637, 6, 8, 12, 200),
-    effect(RAIN_0, 3100, 516),
-    effect(RAIN_1, 3050, 516),
+    waterSpot(WATER_0, 0, 647, 6, 50),
+    waterSpot(WATER_1, 3265, 637, 6, 8, 12, 200),
+    effectSpot(RAIN_0, 3100, 516),
+    effectSpot(RAIN_1, 3050, 516),
 };
 
 // Stages 3 and 4: the ice fortress and the demon castle share their enemies and effects.
@@ -180,10 +180,10 @@ const platform_spot STAGE4_PARKED[] = {
 };
 
 const effect_spot STAGE3_EFFECTS[] = {
-    water(WATER_0, 590, 651, 6, 50, 5, 200),
-    water(WATER_1, 1800, 651, 6, 50, 9, 200),
-    effect(SNOW_0, 3200, 516),
-    effect(SNOW_1, 3250, 516),
+    waterSpot(WATER_0, 590, 651, 6, 50, 5, 200),
+    waterSpot(WATER_1, 1800, 651, 6, 50, 9, 200),
+    effectSpot(SNOW_0, 3200, 516),
+    effectSpot(SNOW_1, 3250, 516),
 };
 
 template <class T, int N>

@@ -6,7 +6,7 @@
 
 #include "core/stages.h"
 
-enum enemy_kind {
+enum placed_kind {
   BLADE, ZOMBIE, SKELETON, PLANT, VOLTURE, RED_VEXMIRE, KING, GHOST, BAT,
   GIANT, FIREWALL, INSECT, GRIZZLY, CLAM, TURTLE, DEVIL, CRAB, PORK, ENEMY_KINDS
 };
@@ -30,7 +30,7 @@ struct enemy_spot {
 const int MAX_SPOTS = 12;
 
 struct kind_plan {
-  enemy_kind kind;
+  placed_kind kind;
   placing how;
   int count;
   enemy_spot spots[MAX_SPOTS];
@@ -82,17 +82,17 @@ struct effect_spot {
   bool fade;
 };
 
-constexpr effect_spot effect(effect_slot slot, int x, int y) {
+constexpr effect_spot effectSpot(effect_slot slot, int x, int y) {
   return {slot, x, y, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, false};
 }
-constexpr effect_spot water(effect_slot slot, int x, int y, int scrollSpeed, int waveSpeed,
+constexpr effect_spot waterSpot(effect_slot slot, int x, int y, int scrollSpeed, int waveSpeed,
                             int waterLen = KEEP, int alpha = KEEP) {
   return {slot, x, y, scrollSpeed, waveSpeed, waterLen, alpha, KEEP, KEEP, false};
 }
-constexpr effect_spot thunder(effect_slot slot, int x, int y, int deep) {
+constexpr effect_spot thunderSpot(effect_slot slot, int x, int y, int deep) {
   return {slot, x, y, KEEP, KEEP, KEEP, KEEP, deep, KEEP, false};
 }
-constexpr effect_spot fire(int x, int y, int power, bool fade) {
+constexpr effect_spot fireSpot(int x, int y, int power, bool fade) {
   return {FIRE, x, y, KEEP, KEEP, KEEP, KEEP, KEEP, power, fade};
 }
 

@@ -16,7 +16,7 @@ colours=$(xg_colours "$shot")
 (( colours > 2 )) || xg_fail "the window looks blank ($colours colours)"
 [[ -f "$XG_PLAY/config.cfg" ]] || xg_fail "config.cfg was not created"
 
-xg_key Escape
+xg_key Escape 1.0   # held until the intro has faded: Escape then ends the program
 code=$(xg_wait_exit 10)
 [[ "$code" == "0" ]] || xg_fail "game did not end with code 0 after Escape: $code"
 echo "smoke: window 400x300, $colours colours, clean exit"

@@ -1,0 +1,122 @@
+// Frames of play headless on each stage: all layers and effects on, pacing off, the hero
+// walking right, jumping and throwing. Reports the median frame time, the time of each
+// phase of the frame, and the heap allocations made during the measured frames.
+#include <allegro.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "allocations.h"
+#include "core/flow.h"
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/roster.h"
+#include "enemies/enemy_pass.h"
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+enum phase { LAYERS, HERO, ENEMIES, COLLISIONS, COPY, PHASES };
+const char* const PHASE_NAMES[PHASES] = {"layers_us", "hero_us", "enemies_us", "collisions_us",
+                                         "scanlines_copy_us"};
+
+const int MAX_FRAMES = 1 << 16;
+double frameTimes[MAX_FRAMES];
+std::size_t totalAllocations = 0;
+
+void startHeadless() {
+  install_allegro(SYSTEM_NONE, &errno, atexit);
+  set_color_depth(32);
+  set_color_conversion(COLORCONV_TOTAL);
+  VSCR = create_bitmap_ex(32, G_RESX, G_RESY);
+  screen = create_bitmap_ex(32, SCREENX, SCREENY);
+  VSYNC = false;
+  SCANLINES = 2;
+  WAIT_TICK = count;  // the stage map's waits run on a clock that ticks as they spin
+  initObjects();
+}
+
+// The scripted player: walks right, jumps now and then, throws often.
+void scriptKeys(int frame) {
+  key[KEY_RIGHT] = 1;
+  key[KEY_ALT] = frame % 45 == 0;
+  key[KEY_LCONTROL] = frame % 12 == 0;
+}
+
+double microsSince(clock_type::time_point start) {
+  return std::chrono::duration<double, std::micro>(clock_type::now() - start).count();
+}
+
+// One frame in the loop's order, each phase timed.
+void timedFrame(double* phases) {
+  checkGame();
+  auto t = clock_type::now();
+  drawLayers();
+  phases[LAYERS] += microsSince(t);
+  t = clock_type::now();
+  Player();
+  phases[HERO] += microsSince(t);
+  t = clock_type::now();
+  Enemies();
+  phases[ENEMIES] += microsSince(t);
+  t = clock_type::now();
+  Collision();
+  phases[COLLISIONS] += microsSince(t);
+  Scroll();
+  checkTimer();
+  t = clock_type::now();
+  rePaint(MFPS);
+  phases[COPY] += microsSince(t);
+}
+
+void BM_Frames(benchmark::State& state) {
+  const int stage = static_cast<int>(state.range(0));
+  initGame(stage, 7);
+  READY_GO = 0;
+  MFPS = 100000;  // pacing off: the frame budget rounds to nothing
+  double phases[PHASES] = {};
+  int frames = 0;
+  allocations::startCounting();
+  for (auto _ : state) {
+    scriptKeys(frames);
+    const auto start = clock_type::now();
+    timedFrame(phases);
+    if (frames < MAX_FRAMES) frameTimes[frames] = microsSince(start);
+    ++frames;
+    if (GAME_OVER) {
+      GAME_OVER = 0;
+      LIVES = 7;
+    }
+  }
+  const std::size_t made = allocations::stopCounting();
+  totalAllocations += made;
+  MFPS = 60;
+  const int measured = std::min(frames, MAX_FRAMES);
+  std::nth_element(frameTimes, frameTimes + measured / 2, frameTimes + measured);
+  state.counters["median_frame_us"] = frameTimes[measured / 2];
+  for (int p = 0; p < PHASES; ++p) state.counters[PHASE_NAMES[p]] = phases[p] / frames;
+  state.counters["allocations"] = static_cast<double>(made);
+}
+
+BENCHMARK(BM_Frames)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  startHeadless();
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (totalAllocations > 0) {
+    fprintf(stderr, "frame_bench: %zu heap allocations during play (there must be none)\n",
+            totalAllocations);
+    return 1;
+  }
+  return 0;
+}

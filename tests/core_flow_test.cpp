@@ -1,0 +1,234 @@
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include "core/flow.h"
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/population.h"
+#include "core/roster.h"
+#include "core/stages.h"
+#include "hero/bonus.h"
+#include "hero/player.h"
+#include "support/game.h"
+#include "world/map.h"
+#include "world/mobile.h"
+
+namespace {
+
+bool redTextAt(int x, int y) {
+  for (int py = y; py < y + 8; ++py)
+    for (int px = x; px < x + 72; ++px)
+      if (getpixel(VSCR, px, py) == makecol32(255, 0, 0)) return true;
+  return false;
+}
+
+class Flow : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    initGame(0, 3);
+  }
+  void TearDown() override { GAME_OVER = 0; }
+  // Runs the clock as play does once "Ready Go" is over.
+  void secondsPass(int seconds) {
+    READY_GO = 0;
+    for (int s = 0; s < seconds; ++s) {
+      counter = counter + 1000;
+      checkTimer();
+    }
+  }
+  void startStage(int stage) {
+    initGame(stage, 3);
+    READY_GO = 0;
+  }
+  void walkTo(int x) { PL->addGlobX(x - PL->getGlobX()); }
+};
+
+TEST_F(Flow, GameStartsWithFreshStateAtTheStageStart) {
+  SCORE = 900;
+  for (int stage = 0; stage < STAGES; ++stage) {
+    initGame(stage, 5);
+    const stage_rules& rules = STAGE_RULES[stage];
+    EXPECT_EQ(LIVES, 5);
+    EXPECT_EQ(SCORE, 0);
+    EXPECT_EQ(READY_GO, READY_GO_TIME);
+    EXPECT_EQ(CKPOINT, 0);
+    EXPECT_TRUE(RETIME);
+    EXPECT_EQ(RESTART_X, rules.startX) << "stage " << stage;
+    EXPECT_EQ(RESTART_Y, rules.startY) << "stage " << stage;
+    EXPECT_EQ(PL->getGlobX(), rules.startX);
+    EXPECT_EQ(MIN * 60 + SEC, rules.startTime.min * 60 + rules.startTime.sec) << "stage " << stage;
+  }
+}
+
+TEST_F(Flow, ClockStandsDuringReadyGoAndBorrowsMinutesAtOnce) {
+  const int before = MIN * 60 + SEC;
+  counter = counter + 5000;
+  checkTimer();
+  EXPECT_EQ(MIN * 60 + SEC, before) << "no second counted during Ready Go";
+  MIN = 1;
+  SEC = 0;
+  secondsPass(1);
+  EXPECT_EQ(MIN, 0);
+  EXPECT_EQ(SEC, 59);
+}
+
+TEST_F(Flow, TimeOverHitsTheHeroAndStopsTheClock) {
+  MIN = 0;
+  SEC = 1;
+  secondsPass(1);
+  EXPECT_TRUE(TIMEOVER);
+  EXPECT_EQ(PL->getDress(), +player::NAKED);
+  clear_to_color(VSCR, 0);
+  secondsPass(3);
+  EXPECT_EQ(SEC, 0);
+  EXPECT_EQ(MIN, 0);
+  EXPECT_TRUE(redTextAt(150, 106)) << "Time Over stays on screen";
+}
+
+TEST_F(Flow, CheckpointSetsItsClockOnceAndMovesTheRestart) {
+  struct Case {
+    int stage;
+    clock_time afterPassing;
+  } cases[] = {{0, {2, 30}}, {2, {2, 30}}, {3, {2, 0}}};
+  for (const Case& c : cases) {
+    startStage(c.stage);
+    const stage_rules& rules = STAGE_RULES[c.stage];
+    walkTo(rules.checkpointX);
+    checkTimer();
+    EXPECT_EQ(CKPOINT, 0) << "stage " << c.stage << ": not past it yet";
+    walkTo(rules.checkpointX + 1);
+    checkTimer();
+    EXPECT_EQ(CKPOINT, 1);
+    EXPECT_EQ(MIN, c.afterPassing.min) << "stage " << c.stage;
+    EXPECT_EQ(SEC, c.afterPassing.sec) << "stage " << c.stage;
+    EXPECT_FALSE(RETIME);
+    restartStage(c.stage);
+    EXPECT_EQ(RESTART_X, rules.restartX);
+    EXPECT_EQ(RESTART_Y, rules.restartY);
+    EXPECT_EQ(MIN * 60 + SEC, rules.restartTime.min * 60 + rules.restartTime.sec);
+    EXPECT_FALSE(RETIME) << "passing again does not reset the clock";
+  }
+}
+
+TEST_F(Flow, RestartWithNoLivesLeftShowsGameOver) {
+  LIVES = 0;
+  restartStage(STAGE);
+  EXPECT_EQ(GAME_OVER, 1);
+  EXPECT_TRUE(redTextAt(150, 106));
+  EXPECT_FALSE(playFrame()) << "the frame stops right after checkGame";
+}
+
+TEST_F(Flow, RestartWithLivesLeftStartsANewTry) {
+  LIVES = 2;
+  READY_GO = 0;
+  restartStage(STAGE);
+  EXPECT_EQ(GAME_OVER, 0);
+  EXPECT_EQ(READY_GO, READY_GO_TIME);
+  EXPECT_EQ(PL->getDress(), +player::STEEL) << "a death keeps nothing";
+}
+
+TEST_F(Flow, ReadyGoLastsItsFramesAndIsPrinted) {
+  int frames = 0;
+  while (READY_GO > 0) {
+    clear_to_color(VSCR, 0);
+    readyGo();
+    ASSERT_TRUE(redTextAt(144, 106));
+    ++frames;
+  }
+  EXPECT_EQ(frames, READY_GO_TIME);
+}
+
+TEST_F(Flow, SkippingTheStageMapReleasesTheSkipKey) {
+  for (int skip : {KEY_SPACE, KEY_LCONTROL, KEY_ALT, KEY_ESC}) {
+    key[skip] = 1;
+    const int start = AR_Clock();
+    stageMap();
+    EXPECT_EQ(key[skip], 0);
+    // Skipped: no 305 frames of scrolling and no pause of a second and a half.
+    EXPECT_LT(AR_Clock() - start, 1500);
+  }
+}
+
+TEST_F(Flow, StageMapScrollsThenPauses) {
+  const int start = AR_Clock();
+  stageMap();
+  EXPECT_GE(AR_Clock() - start, 500 + 305 * 19 + 1500);
+}
+
+TEST_F(Flow, LowStagesHoldTheViewAtTheBottomUntilTheirX) {
+  struct Case {
+    int stage, x;
+    bool held;
+  } cases[] = {{0, 4367, true}, {0, 4368, false}, {3, 3599, true}, {3, 3600, false}, {1, 200, false}};
+  for (const Case& c : cases) {
+    startStage(c.stage);
+    walkTo(c.x);
+    for (int frame = 0; frame < 3; ++frame) {
+      checkGame();
+      Scroll();
+    }
+    if (c.held) {
+      EXPECT_EQ(MAP1[c.stage]->getScrollY(), 448) << "stage " << c.stage << " x " << c.x;
+      EXPECT_EQ(MAP0[c.stage]->getScrollY(), 224) << "stage " << c.stage << " x " << c.x;
+    }
+  }
+}
+
+TEST_F(Flow, EscapeThatSkippedTheStageMapDoesNotEndTheGame) {
+  key[KEY_ESC] = 1;
+  initGame(1, 3);
+  EXPECT_EQ(key[KEY_ESC], 0);
+  EXPECT_TRUE(playFrame());
+}
+
+class Population : public GameTest {};
+
+TEST_F(Population, RestartingTwicePlacesTheSameWay) {
+  for (int stage = 0; stage < STAGES; ++stage) {
+    STAGE = stage;
+    CKPOINT = 0;
+    resetObj();
+    int first[MOBILES][2];
+    for (int i = 0; i < MOBILES; ++i) {
+      first[i][0] = *MOBILE[i]->getPosXP();
+      first[i][1] = MOBILE[i]->isActive();
+    }
+    const int kingX = RK[0]->getStartX();
+    resetObj();
+    for (int i = 0; i < MOBILES; ++i) {
+      EXPECT_EQ(*MOBILE[i]->getPosXP(), first[i][0]) << "stage " << stage << " platform " << i;
+      EXPECT_EQ(MOBILE[i]->isActive(), first[i][1] != 0) << "stage " << stage << " platform " << i;
+    }
+    EXPECT_EQ(RK[0]->getStartX(), kingX);
+  }
+}
+
+TEST_F(Population, EveryBonusIsOffAfterAReset) {
+  resetObj();
+  for (bonus* b : BONUSB) EXPECT_FALSE(b->isActive());
+  for (bonus* v : BVASE) EXPECT_FALSE(v->isActive());
+  EXPECT_FALSE(KEY->isActive());
+  EXPECT_FALSE(SHILD->isActive());
+}
+
+TEST_F(Population, StagesSwitchOnTheirOwnKinds) {
+  struct Case {
+    int stage;
+    bool zombies, firewalls, giants, king;
+  } cases[] = {{0, true, false, false, true}, {1, false, true, false, true},
+               {2, false, false, true, true}, {4, false, false, true, true}};
+  for (const Case& c : cases) {
+    STAGE = c.stage;
+    CKPOINT = 0;
+    resetObj();
+    EXPECT_EQ(ZO[0]->isActive(), c.zombies) << "stage " << c.stage;
+    EXPECT_EQ(FW[0]->isActive(), c.firewalls) << "stage " << c.stage;
+    EXPECT_EQ(GI[5]->isActive(), c.giants) << "stage " << c.stage;
+    EXPECT_EQ(RK[0]->isActive(), c.king) << "stage " << c.stage;
+  }
+  STAGE = 0;
+}
+
+}  // namespace

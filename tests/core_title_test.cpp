@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/config.h"
+#include "core/globals.h"
+#include "core/title.h"
+#include "support/harness.h"
+
+namespace {
+
+std::string configFile() {
+  std::ifstream in("config.cfg", std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Drives the title menus one frame per key press, as a player would.
+class TitleMenu : public HeadlessTest {
+ protected:
+  title_menu::action press(int scancode) {
+    key[scancode] = 1;
+    const title_menu::action chosen = menu.frame(VSCR, nullptr);
+    key[scancode] = 0;
+    return chosen;
+  }
+  void pressAll(std::initializer_list<int> keys) {
+    for (int k : keys) press(k);
+  }
+  harness::TempDir dir;
+  title_menu menu;
+};
+
+TEST_F(TitleMenu, MainMenuStartsOnlyFromStartGameAndOpensOptionsOnlyWithRight) {
+  EXPECT_EQ(press(KEY_SPACE), title_menu::STAY);  // on "Options >>> "
+  EXPECT_EQ(menu.page, title_menu::MAIN);
+  press(KEY_DOWN);
+  EXPECT_EQ(press(KEY_RIGHT), title_menu::STAY);
+  EXPECT_EQ(menu.page, title_menu::MAIN);
+  for (int chooser : {KEY_SPACE, KEY_ENTER, KEY_LCONTROL, KEY_ALT})
+    EXPECT_EQ(press(chooser), title_menu::START);
+  press(KEY_UP);
+  press(KEY_RIGHT);
+  EXPECT_EQ(menu.page, title_menu::OPTIONS);
+}
+
+TEST_F(TitleMenu, CursorStopsAtTheLastLine) {
+  pressAll({KEY_DOWN, KEY_DOWN, KEY_DOWN});
+  EXPECT_EQ(menu.cursor, 2);
+  EXPECT_EQ(press(KEY_ENTER), title_menu::EXIT);
+  pressAll({KEY_UP, KEY_UP, KEY_UP});
+  EXPECT_EQ(menu.cursor, 0);
+}
+
+TEST_F(TitleMenu, GameMenuStageRunsOneToFiveAndLivesThreeFiveSeven) {
+  pressAll({KEY_RIGHT, KEY_DOWN, KEY_RIGHT});
+  ASSERT_EQ(menu.page, title_menu::GAME);
+  EXPECT_EQ(menu.cursor, 0);
+  press(KEY_DOWN);
+  std::vector<int> stages;
+  for (int i = 0; i < 6; ++i) {
+    press(KEY_RIGHT);
+    stages.push_back(menu.stage);
+  }
+  EXPECT_EQ(stages, (std::vector<int>{1, 2, 3, 4, 4, 4}));
+  press(KEY_DOWN);
+  std::vector<int> lives;
+  for (int i = 0; i < 3; ++i) {
+    press(KEY_RIGHT);
+    lives.push_back(menu.lives);
+  }
+  EXPECT_EQ(lives, (std::vector<int>{5, 7, 7}));
+  pressAll({KEY_LEFT, KEY_LEFT, KEY_LEFT});
+  EXPECT_EQ(menu.lives, 3);
+  pressAll({KEY_UP, KEY_UP, KEY_LEFT});
+  EXPECT_EQ(menu.page, title_menu::OPTIONS);
+  EXPECT_EQ(menu.cursor, 0);
+}
+
+TEST_F(TitleMenu, VideoMenuWritesTheSettingsWhenTheCursorIsBackOnBack) {
+  writeConf(3, 0, false, false, true);
+  title_menu fresh;
+  menu = fresh;
+  pressAll({KEY_RIGHT, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
+  ASSERT_EQ(menu.page, title_menu::VIDEO);
+  pressAll({KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN,
+            KEY_RIGHT});
+  EXPECT_EQ(configFile(), "[screenres]\n3\n[scanlines]\n0\n[fscreen]\n0\n[stretch]\n0\n[debug]\n1");
+  pressAll({KEY_UP, KEY_UP, KEY_UP, KEY_UP});
+  EXPECT_EQ(configFile(), "[screenres]\n5\n[scanlines]\n1\n[fscreen]\n1\n[stretch]\n1\n[debug]\n1");
+  EXPECT_EQ(menu.page, title_menu::VIDEO);
+  EXPECT_EQ(SCREENRES, 3) << "the running game keeps its mode";
+}
+
+TEST_F(TitleMenu, VideoValuesStopAtTheirEnds) {
+  pressAll({KEY_RIGHT, KEY_DOWN, KEY_DOWN, KEY_RIGHT, KEY_DOWN});
+  for (int i = 0; i < 10; ++i) press(KEY_LEFT);
+  EXPECT_EQ(menu.screenres, 0);
+  for (int i = 0; i < 10; ++i) press(KEY_RIGHT);
+  EXPECT_EQ(menu.screenres, 6);
+  press(KEY_DOWN);
+  for (int i = 0; i < 5; ++i) press(KEY_RIGHT);
+  EXPECT_EQ(menu.scanlines, 3);
+}
+
+TEST_F(TitleMenu, SoundMenuRewritesTheFileEveryFrameAndGoesBack) {
+  writeConf(2, 2, false, true, false);
+  title_menu fresh;
+  menu = fresh;
+  pressAll({KEY_RIGHT, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
+  ASSERT_EQ(menu.page, title_menu::SOUND);
+  remove("config.cfg");
+  press(KEY_DOWN);
+  EXPECT_EQ(menu.cursor, 0);
+  EXPECT_EQ(configFile(), "[screenres]\n2\n[scanlines]\n2\n[fscreen]\n0\n[stretch]\n1\n[debug]\n0");
+  press(KEY_LEFT);
+  EXPECT_EQ(menu.page, title_menu::OPTIONS);
+}
+
+}  // namespace

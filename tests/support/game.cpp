@@ -1,0 +1,14 @@
+#include "support/game.h"
+
+#include "core/roster.h"
+
+namespace harness {
+
+void loadGame() {
+  static bool loaded = false;
+  if (loaded) return;
+  initObjects();
+  loaded = true;
+}
+
+}  // namespace harness
