@@ -65,7 +65,10 @@ void checkCheckpoint() {
 
 bool skipKeyDown() { return key[KEY_LCONTROL] || key[KEY_ALT] || key[KEY_SPACE] || key[KEY_ESC]; }
 
-void releaseSkipKeys() { key[KEY_LCONTROL] = key[KEY_ALT] = key[KEY_SPACE] = key[KEY_ESC] = 0; }
+// The key that skipped the screen must not act in the game as well.
+void releaseSkipKeys() {
+  for (int skip : {KEY_LCONTROL, KEY_ALT, KEY_SPACE, KEY_ESC}) key[skip] = 0;
+}
 
 }  // namespace
 

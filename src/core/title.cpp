@@ -27,6 +27,12 @@ bool pressed(int scancode) {
   return true;
 }
 
+// On the option pages one press of Left or Right makes one change.
+void releaseLeftRight() {
+  key[KEY_LEFT] = 0;
+  key[KEY_RIGHT] = 0;
+}
+
 bool choosePressed() {
   return key[KEY_SPACE] || key[KEY_ENTER] || key[KEY_LCONTROL] || key[KEY_ALT];
 }
@@ -105,7 +111,7 @@ void title_menu::optionsPage(BITMAP* out, BITMAP* cursorPicture) {
     page = next[cursor];
     cursor = 0;
   }
-  key[KEY_LEFT] = key[KEY_RIGHT] = 0;
+  releaseLeftRight();
 }
 
 void title_menu::gamePage(BITMAP* out, BITMAP* cursorPicture) {
@@ -122,7 +128,7 @@ void title_menu::gamePage(BITMAP* out, BITMAP* cursorPicture) {
   if (cursor == 1 && right && stage < 4) ++stage;
   if (cursor == 2 && left && lives > 3) lives -= 2;
   if (cursor == 2 && right && lives < 7) lives += 2;
-  key[KEY_LEFT] = key[KEY_RIGHT] = 0;
+  releaseLeftRight();
 }
 
 void title_menu::videoPage(BITMAP* out, BITMAP* cursorPicture) {
@@ -159,7 +165,7 @@ void title_menu::videoPage(BITMAP* out, BITMAP* cursorPicture) {
       if (right) stretch = true;
       break;
   }
-  key[KEY_LEFT] = key[KEY_RIGHT] = 0;
+  releaseLeftRight();
 }
 
 void title_menu::soundPage(BITMAP* out, BITMAP* cursorPicture) {
@@ -170,7 +176,7 @@ void title_menu::soundPage(BITMAP* out, BITMAP* cursorPicture) {
   moveCursor(0);
   saveSettings();
   if (key[KEY_LEFT]) page = OPTIONS;
-  key[KEY_LEFT] = key[KEY_RIGHT] = 0;
+  releaseLeftRight();
 }
 
 void Intro() {
