@@ -27,6 +27,7 @@ class Flow : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
+    TIME_MS = 0;
     initGame(0, 3);
   }
   void TearDown() override { GAME_OVER = 0; }

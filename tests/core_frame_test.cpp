@@ -4,7 +4,8 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/helpers.h"
-#include "support/harness.h"
+#include "core/flow.h"
+#include "support/game.h"
 
 namespace {
 
@@ -109,8 +110,14 @@ TEST_F(RePaint, OneFramePerSecondNeverDividesByZero) {
   EXPECT_EQ(AR_Clock(), 1193);
 }
 
-class FrameLoop : public HeadlessTest {
+class FrameLoop : public GameTest {
  protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    initGame(0, 3);
+    counter = 0;
+    OMS = 0;
+  }
   void TearDown() override {
     GAME_OVER = 0;
     L_B = true;

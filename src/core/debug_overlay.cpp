@@ -1,6 +1,7 @@
 #include "core/debug_overlay.h"
 
 #include "core/globals.h"
+#include "core/helpers.h"
 #include "core/roster.h"
 #include "hero/bonus.h"
 #include "hero/player.h"
@@ -46,20 +47,20 @@ void printState(BITMAP* bmp) {
   map* front = MAP1[STAGE];
   const int tileW = front->getTileW(), tileH = front->getTileH();
   const int x = PL->getGlobX(), y = PL->getGlobY();
-  textprintf_ex(bmp, font, 0, 216, red, -1, "V.%s", VERSION);
-  textprintf_ex(bmp, font, 0, 0, red, -1, "          | FPS: %d | Bonus seq.: %d | P. Layer %d", fps,
+  textPrint(bmp, 0, 216, red, "V.%s", VERSION);
+  textPrint(bmp, 0, 0, red, "          | FPS: %d | Bonus seq.: %d | P. Layer %d", fps,
                 BONUS_SEQ, PL->getActPlatLayer());
-  textprintf_ex(bmp, font, 0, 12, red, -1, "(Pl) PosX:%d PosY:%d GlobX:%d GlobY:%d", PL->getPosX(),
+  textPrint(bmp, 0, 12, red, "(Pl) PosX:%d PosY:%d GlobX:%d GlobY:%d", PL->getPosX(),
                 PL->getPosY(), x, y);
-  textprintf_ex(bmp, font, 0, 24, red, -1, "(Pl) ActTileX:%d (OS:%d) ActTileY:%d (OS:%d)", x / tileW,
+  textPrint(bmp, 0, 24, red, "(Pl) ActTileX:%d (OS:%d) ActTileY:%d (OS:%d)", x / tileW,
                 x % tileW, y / tileH, y % tileH);
-  textprintf_ex(bmp, font, 0, 36, red, -1, "(M1) ActTileY:%d (Offset:%d)", front->getActTileY(),
+  textPrint(bmp, 0, 36, red, "(M1) ActTileY:%d (Offset:%d)", front->getActTileY(),
                 front->getTileOffsetY());
-  textprintf_ex(bmp, font, 0, 48, red, -1, "(M1) ScrollX:%d  ScrollY:%d | CP: %d | RT: %d",
+  textPrint(bmp, 0, 48, red, "(M1) ScrollX:%d  ScrollY:%d | CP: %d | RT: %d",
                 front->getScrollX(), front->getScrollY(), CKPOINT, RETIME);
   textout_ex(bmp, font, "Vase:", 0, 60, red, -1);
   for (int k = 0; k < VASES; k += 2)
-    textprintf_ex(bmp, font, 48 + 32 * k, 60, red, -1, "%d.[%d %d]", k / 2, BVASE[k]->isActive(),
+    textPrint(bmp, 48 + 32 * k, 60, red, "%d.[%d %d]", k / 2, BVASE[k]->isActive(),
                   BVASE[k + 1]->isActive());
 }
 

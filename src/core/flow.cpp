@@ -127,7 +127,7 @@ void readyGo() {
   if (READY_GO <= 0) return;
   --READY_GO;
   textout_ex(VSCR, font, "Ready Go", 144, 106, red(), -1);
-  if (READY_GO == 0) play_midi(music[STAGE], true);
+  if (READY_GO == 0) playMusic(music[STAGE], true);
 }
 
 void gameOver() {

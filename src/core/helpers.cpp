@@ -1,5 +1,8 @@
 #include "core/helpers.h"
 
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/globals.h"
@@ -21,6 +24,19 @@ void wait(int ms) {
 }
 
 int random(int n) { return rand() % (n + 1); }
+
+void playMusic(MIDI* song, bool loop) {
+  if (midi_driver && midi_driver->id != MIDI_NONE) play_midi(song, loop);
+}
+
+void textPrint(BITMAP* bmp, int x, int y, int colour, const char* format, ...) {
+  char text[128];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  textout_ex(bmp, font, text, x, y, colour, -1);
+}
 
 void fade32(BITMAP* bmp) {
   for (int x = 0; x < bmp->w; ++x) {
@@ -46,11 +62,15 @@ void _scanline(BITMAP* bmp, int mode) {
     case 3: shift = 1; break;
     default: return;  // no such filter strength: leave the picture alone
   }
+  // c - (c >> shift) on all three components at once: the mask keeps each shifted
+  // component inside its own byte, and no component can borrow from its neighbour.
+  const uint32_t low = 0xFFu >> shift;
+  const uint32_t mask = (low << 16) | (low << 8) | low;
   for (int y = 0; y < bmp->h; y += 2) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(bmp->line[y]);
     for (int x = 0; x < bmp->w; ++x) {
-      const int c = getpixel(bmp, x, y);
-      const int r = getr(c), g = getg(c), b = getb(c);
-      putpixel(bmp, x, y, makecol32(r - (r >> shift), g - (g >> shift), b - (b >> shift)));
+      const uint32_t c = row[x] & 0xFFFFFFu;
+      row[x] = c - ((c >> shift) & mask);
     }
   }
 }

@@ -14,6 +14,14 @@ extern void (*WAIT_TICK)();
 // A random integer from 0 to n inclusive (rand() is never seeded).
 int random(int n);
 
+// play_midi, when a MIDI driver is there to play it (headless, there is none, nor the
+// timer that play_midi would need).
+void playMusic(MIDI* song, bool loop);
+
+// textprintf_ex without the library's heap allocation: play draws texts every frame.
+void textPrint(BITMAP* bmp, int x, int y, int colour, const char* format, ...)
+    __attribute__((format(printf, 5, 6)));
+
 void fade32(BITMAP* bmp);
 void drawBar(int percent, int colour, int width);
 void _scanline(BITMAP* bmp, int mode);

@@ -182,7 +182,7 @@ void title_menu::soundPage(BITMAP* out, BITMAP* cursorPicture) {
 void Intro() {
   BITMAP* picture = requireBitmap("data/competition.bmp");
   MIDI* song = requireMidi(TITLE_SONG);
-  play_midi(song, false);
+  playMusic(song, false);
   stretch_blit(picture, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);
   textout_ex(screen, font, "press any key...", (SCREENX - 96) >> 1, SCREENY - 24,
              makecol32(50, 50, 50), -1);
@@ -204,7 +204,7 @@ void Title() {
   BITMAP* picture = requireBitmap("data/title.bmp");
   BITMAP* cursor = requireBitmap("data/kestro.bmp");
   MIDI* song = requireMidi(TITLE_SONG);
-  play_midi(song, false);
+  playMusic(song, false);
   clear_keybuf();
   title_menu::action chosen = title_menu::STAY;
   while (chosen == title_menu::STAY) {

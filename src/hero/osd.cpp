@@ -1,5 +1,7 @@
 #include "hero/osd.h"
 
+#include "core/helpers.h"
+
 namespace {
 
 const int ALPHA = 180;
@@ -71,8 +73,8 @@ void osd::drawOSD(int, int) {
 void osd::drawTime() {
   drawFrameAt(FRAME_TIME_LEFT, 7, 28);
   drawFrameAt(FRAME_TIME_RIGHT, 39, 28);
-  textprintf_ex(outBitmap, font, originX + 16, originY + 24, red(), -1, "Time");
-  textprintf_ex(outBitmap, font, originX + 16, originY + 35, grey(), -1,
+  textPrint(outBitmap, originX + 16, originY + 24, red(), "Time");
+  textPrint(outBitmap, originX + 16, originY + 35, grey(),
                 *secP < 10 ? "%d:0%d" : "%d:%d", *minP, *secP);
 }
 
@@ -82,8 +84,8 @@ void osd::drawWeaponBox() {
 }
 
 void osd::drawScore() {
-  textprintf_ex(outBitmap, font, originX + 8, originY + 0, red(), -1, "Player 1");
-  textprintf_ex(outBitmap, font, originX + 16, originY + 12, grey(), -1, "%d", *scoreP);
+  textPrint(outBitmap, originX + 8, originY + 0, red(), "Player 1");
+  textPrint(outBitmap, originX + 16, originY + 12, grey(), "%d", *scoreP);
 }
 
 void osd::drawLives() {

@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 
+#include "core/globals.h"
+#include "core/stages.h"
 #include "hero/bonus.h"
 #include "hero/magic.h"
 #include "hero/osd.h"
@@ -700,7 +702,11 @@ void player::takeBonus(int type, int extra) {
       changeWeapon(getActWeapon());
       break;
     case bonus::EXIT_KEY:
-      ++*stageP;
+      // The last stage has no next one: the game is won instead.
+      if (*stageP < STAGES - 1)
+        ++*stageP;
+      else
+        GAME_CLEARED = true;
       *ckPointP = 0;
       worldX = worldY = 0;
       deathDone = true;

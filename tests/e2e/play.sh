@@ -15,6 +15,9 @@ intro=$(xg_shot 1-intro.png)
 xg_key Return          # any key ends the intro
 sleep 2
 title=$(xg_shot 2-title.png)
+sleep 0.5
+[[ $(compare -metric AE "$title" "$(xg_shot 2-title-still.png)" null: 2>&1 || true) == 0 ]] ||
+  xg_fail "the title screen is not steady"
 (( $(xg_colours "$title") > 16 )) || xg_fail "the title picture is not shown"
 
 xg_key Down            # "Start game  "
@@ -38,9 +41,8 @@ play=$(xg_shot 5-play.png)
 kill -0 "$XG_GAME_PID" || xg_fail "the game ended during play: $(cat "$XG_DIR/game.log")"
 
 xg_key Escape
-sleep 2.5
-back=$(xg_shot 6-title-again.png)
-(( $(xg_colours "$back") > 16 )) || xg_fail "the title does not come back after Escape"
+xg_wait_for_picture "$title" 20 || xg_fail "the title does not come back after Escape"
+xg_shot 6-title-again.png >/dev/null
 
 xg_key Down
 xg_key Down            # "Exit        "

@@ -79,6 +79,17 @@ xg_shot() {
   echo "$file"
 }
 
+# Waits up to $2 seconds until the window shows the same picture as screenshot $1.
+xg_wait_for_picture() {
+  local reference=$1 probe
+  for _ in $(seq 1 $(( $2 * 4 ))); do
+    probe=$(xg_shot probe.png)
+    if [[ $(compare -metric AE "$reference" "$probe" null: 2>&1 || true) == 0 ]]; then return 0; fi
+    sleep 0.25
+  done
+  return 1
+}
+
 # Number of distinct colours in a picture: a blank window has one.
 xg_colours() {
   convert "$1" -format '%k' info:
