@@ -4,10 +4,7 @@
 # "Exit" ending the process with code 0.
 source "$VEX_E2E_LIB/xgame.sh"
 
-xg_start_display
-xg_make_play_dir
-xg_start_game
-xg_wait_window >/dev/null
+xg_launch
 sleep 1.5
 intro=$(xg_shot 1-intro.png)
 (( $(xg_colours "$intro") > 16 )) || xg_fail "the intro picture is not shown"

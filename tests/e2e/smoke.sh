@@ -3,10 +3,7 @@
 # with code 0 when Escape is pressed.
 source "$VEX_E2E_LIB/xgame.sh"
 
-xg_start_display
-xg_make_play_dir
-xg_start_game
-xg_wait_window >/dev/null
+xg_launch
 sleep 1.5
 
 shot=$(xg_shot smoke.png)

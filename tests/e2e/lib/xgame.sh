@@ -65,6 +65,15 @@ xg_wait_window() {
   echo "$id"
 }
 
+# The usual start: a display, a fresh play folder ($1: its config.cfg, if any), the game and
+# its window.
+xg_launch() {
+  xg_start_display
+  xg_make_play_dir "$@"
+  xg_start_game
+  xg_wait_window >/dev/null
+}
+
 # Presses and releases a key (xdotool key name), holding it long enough for a frame to see it.
 xg_key() {
   xdotool keydown "$1"
