@@ -163,6 +163,9 @@ void fringe(const terrain& t, image& top, int x, int y) {
     for (int k = 1; k <= height; ++k) top.set(x, y - k, k == height ? m.topColour[2] : m.topColour[1]);
   } else if (m.top == SNOW && n % 3 == 0) {
     top.set(x, y - 1, m.topColour[2]);
+  } else if (m.top == MOSS && n % 4 == 0) {
+    top.set(x, y - 1, m.topColour[1]);
+    if (n % 12 == 0) top.set(x, y - 2, m.topColour[2]);
   }
 }
 
