@@ -77,10 +77,12 @@ void writePatchSet(const std::vector<SongSource>& songs, const std::string& free
 void writeAllegroConfig(const std::string& path, const std::string& patchIndex) {
   std::ofstream out(path);
   out << "# Written by the build. Allegro's software MIDI synthesiser finds the instruments of\n"
-         "# the songs here; the game must be started from this folder.\n"
+         "# the songs here; the game must be started from this folder. The sound effects get 16\n"
+         "# voices of their own besides the music's, so that overlapping effects are not cut.\n"
          "[sound]\n"
          "patches = "
-      << patchIndex << "\n";
+      << patchIndex << "\n"
+      << "digi_voices = 16\n";
   if (!out.flush()) throw std::runtime_error(path + ": cannot be written");
 }
 

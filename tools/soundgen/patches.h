@@ -17,7 +17,8 @@ struct SongSource {
 // Writes default.cfg and the .pat files into `folder`. An instrument or drum that the
 // collection lacks is a fault of the song, named with the file and line of its track.
 void writePatchSet(const std::vector<SongSource>& songs, const std::string& freepats, const std::string& folder);
-// The allegro.cfg that points the game, started from the run folder, at the patch set.
+// The allegro.cfg that points the game, started from the run folder, at the patch set and
+// gives the sound effects enough voices.
 void writeAllegroConfig(const std::string& path, const std::string& patchIndex);
 
 }  // namespace soundgen
