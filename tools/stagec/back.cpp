@@ -122,7 +122,19 @@ void fireTown(image& img) {
   }
   tower(img, 300, base, 22, 120, 0x1c0806, 0xffa030);
   for (int y = 0; y < 18; ++y) img.fill(311 - y / 2, base - 138 + y, y + 1, 1, 0x1c0806);
-  for (int x = 0; x < PERIOD; ++x) fillBelow(img, x, ridge(x, base - 2, 3, 8, 2, 13), 0x0e0404, 0x4a1808);
+  // Below the skyline the rubble of the lower town, lit from the fires behind it.
+  for (int x = 0; x < PERIOD; ++x) {
+    int top = ridge(x, base - 2, 3, 8, 2, 13);
+    for (int y = top; y < img.h; ++y) {
+      colour c = y == top ? 0x4a1808 : bandedGradient(0x2e0e08, 0x0e0404, y, top, top + 96, x);
+      if (y > top + 4 && hash2(x / 4, y / 3) % 41 == 0) c = 0x5a2010;
+      img.set(x, y, c);
+    }
+  }
+  for (int k = 20; k < PERIOD; k += 96)
+    for (int y = 0; y < 40; ++y)
+      for (int dx = -8; dx <= 8; ++dx)
+        if (std::abs(dx) + (40 - y) / 3 < 12 && hash2(k + dx, y) % 3) img.set(k + dx, base + 40 + y, 0x1a0806);
   for (int y = 0; y < base; ++y)
     for (int x = 0; x < PERIOD; ++x)
       if (hash2(x, y) % 2200 == 0) img.set(x, y, hash2(y, x) % 2 ? 0xffd060 : 0xff7020);
