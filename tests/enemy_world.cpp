@@ -17,6 +17,8 @@ void writeSolidSheet(const std::string& file, const sheet_layout& layout) {
 }
 
 namespace {
+int viewOrigin = 0;
+
 bool contains(const std::vector<int>& list, int value) {
   return std::find(list.begin(), list.end(), value) != list.end();
 }
@@ -45,7 +47,7 @@ std::unique_ptr<::map> enemy_stage::load() {
   for (const wall_cell& w : walls) defs += std::to_string(w.wx) + " 32\n";
   stage.text["wall.dat"] = defs;
   std::unique_ptr<::map> layer = stage.load();
-  layer->setCtrlXP(&origin);
-  layer->setCtrlYP(&origin);
+  layer->setCtrlXP(&viewOrigin);
+  layer->setCtrlYP(&viewOrigin);
   return layer;
 }

@@ -26,7 +26,6 @@ struct enemy_stage {
   std::vector<int> gaps, upper;
   std::vector<wall_cell> walls;
 
-  // Loads the stage; its scroll pointers point at a zero that the test may keep.
+  // Loads the stage, with its view held at the stage's top-left corner.
   std::unique_ptr<::map> load();
-  int origin = 0;
 };

@@ -62,6 +62,7 @@ class enemy : public sprite {
   int getScore();
   void setHitted(bool h) { hitted = h; }
 
+  bool isHitted() const { return hitted; }
   bool canHit() const { return harmful; }
   bool isHittable() const { return hittable; }
   bool isActive() const { return active; }

@@ -1,3 +1,99 @@
 #include "enemies/enemy_pass.h"
 
-void Enemies() {}
+#include "core/globals.h"
+#include "core/roster.h"
+#include "hero/bonus.h"
+#include "world/mobile.h"
+
+namespace {
+
+template <class K, int N>
+void updateKind(K* (&kind)[N]) {
+  for (K* e : kind) {
+    e->timeSprite();
+    e->animSprite();
+  }
+}
+
+// The kinds that follow the ground also meet the platforms, each object right after its move.
+template <class K, int N>
+void updateWalkers(K* (&kind)[N]) {
+  for (K* e : kind) {
+    e->timeSprite();
+    e->animSprite();
+    e->platformSprite();
+  }
+}
+
+void updateEnemies() {
+  updateWalkers(ZO);
+  updateWalkers(SK);
+  updateKind(VO);
+  updateKind(BL);
+  updateKind(RV);
+  updateKind(RK);
+  updateKind(P2);
+  updateKind(GO);
+  updateKind(BA);
+  updateWalkers(GI);
+  updateKind(FW);
+  updateKind(IN);
+  updateWalkers(FG);
+  updateKind(CL);
+  updateWalkers(TU);
+  updateKind(LD);
+  updateWalkers(BC);
+  updateWalkers(PO);
+}
+
+void updateItem(bonus* b) {
+  b->timeSprite();
+  b->animSprite();
+  b->platformSprite();
+}
+
+void updateItemsAndPlatforms() {
+  for (bonus* b : BONUSB) updateItem(b);
+  // A vase meets the ground before it moves.
+  for (bonus* v : BVASE) {
+    v->timeSprite();
+    v->platformSprite();
+    v->animSprite();
+  }
+  updateItem(SHILD);
+  updateItem(KEY);
+  for (int i = 0; i < MOBILES; ++i) {
+    MOBILE[i]->timeSprite();
+    MOBILE[i]->animSprite();
+  }
+}
+
+// Slot k holds the vase, slot k + 1 its content: the pair is free while both are off.
+bool vasePairFree(int k) { return !BVASE[k]->isActive() && !BVASE[k + 1]->isActive(); }
+
+// Asked again before every offer: the first carrier that takes the vase ends the pair's turn.
+template <class K, int N>
+void offerVase(K* (&carriers)[N], int k) {
+  for (K* e : carriers)
+    if (vasePairFree(k)) e->attachVase(BVASE[k]);
+}
+
+void handOutVases() {
+  for (int k = 0; k < VASES; k += 2) {
+    offerVase(SK, k);
+    offerVase(RV, k);
+    offerVase(TU, k);
+    offerVase(LD, k);
+    offerVase(BC, k);
+    offerVase(PO, k);
+  }
+}
+
+}  // namespace
+
+void Enemies() {
+  // During the "Ready Go" pause the enemies stand still and their clocks stop.
+  if (READY_GO == 0) updateEnemies();
+  updateItemsAndPlatforms();
+  handOutVases();
+}

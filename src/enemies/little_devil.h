@@ -13,7 +13,7 @@ class little_devil : public enemy {
   // Takes the vase with a chance of one in 501, only in state 6.
   void attachVase(bonus* v);
 
- private:
+ protected:
   int state = 0;
   bool hard = false;
 };

@@ -13,7 +13,7 @@ class pork : public enemy {
   void setMinX(int x) { minX = x; }
   void setMaxX(int x) { maxX = x; }
 
- private:
+ protected:
   int state = 0;
   bool hard = false;
   int minX = 0, maxX = 0;  // walking range, world x

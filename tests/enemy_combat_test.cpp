@@ -1,0 +1,501 @@
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <climits>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "core/globals.h"
+#include "core/roster.h"
+#include "enemies/collision.h"
+#include "enemies/enemy_pass.h"
+#include "enemies/roster.h"
+#include "enemy_world.h"
+#include "hero/bonus.h"
+#include "hero/magic.h"
+#include "hero/player.h"
+#include "hero/weapon.h"
+#include "support/harness.h"
+#include "world/mobile.h"
+
+namespace {
+
+// An enemy put in the state that its kind's own machine would leave it in.
+template <class K>
+struct posed : K {
+  using K::K;
+  void pose(bool hittable, bool hard, int energy) {
+    this->hittable = hittable;
+    this->hard = hard;
+    this->energy = energy;
+  }
+};
+struct posed_volture : volture {
+  using volture::volture;
+  void pose(int energy) {
+    hittable = true;
+    this->energy = energy;
+  }
+};
+
+// Every frame of this sheet is solid: each mask covers its whole frame. The weapons, the
+// magic and the hero are given solid masks of 46 x 46 as well.
+const char* const SOLID = "solid.bmp";
+const int MASKS = 512;
+
+template <class T, class K, int N>
+void build(K* (&kind)[N], const std::string& sheet) {
+  kind[0] = new T(sheet.c_str(), 0, 0, VSCR, 0, nullptr);
+  for (int i = 1; i < N; ++i) kind[i] = new T("", 0, 0, VSCR, i, static_cast<T*>(kind[0]));
+}
+
+// The prototype goes last: it owns the frames the others borrow.
+template <class T, class K, int N>
+void destroy(K* (&kind)[N]) {
+  for (int i = N - 1; i >= 0; --i) delete static_cast<T*>(kind[i]);
+}
+
+template <class K, int N, class F>
+void each(K* (&kind)[N], F f) {
+  for (K* e : kind) f(*e);
+}
+
+// Calls f on every enemy of every kind.
+template <class F>
+void everyEnemy(F f) {
+  each(BL, f), each(ZO, f), each(SK, f), each(VO, f), each(RV, f), each(RK, f), each(P2, f);
+  each(GO, f), each(BA, f), each(GI, f), each(FW, f), each(IN, f), each(FG, f), each(CL, f);
+  each(TU, f), each(LD, f), each(BC, f), each(PO, f);
+}
+
+template <class F>
+void everyBonus(F f) {
+  for (bonus* b : BONUSB) f(b);
+  for (bonus* v : BVASE) f(v);
+  f(KEY);
+  f(SHILD);
+}
+
+class Combat : public HeadlessTest {
+ protected:
+  static void SetUpTestSuite() {
+    saved = {PL, MOBILE, KEY, SHILD};
+    for (int i = 0; i < BONUSES; ++i) savedBonus[i] = BONUSB[i];
+    for (int i = 0; i < VASES; ++i) savedVase[i] = BVASE[i];
+    // The bonus sheet comes from the generated data tree of the run folder.
+    BONUSB[0] = new bonus("data/obj/player/bonus.bmp", 0, 0, VSCR, 0, 0, nullptr);
+    for (int i = 1; i < BONUSES; ++i) BONUSB[i] = new bonus("", 0, 0, VSCR, 0, i, BONUSB[0]);
+    for (int i = 0; i < VASES; ++i) BVASE[i] = new bonus("", 0, 0, VSCR, 0, 1, BONUSB[0]);
+    for (int k = 0; k < VASES; k += 2) BVASE[k]->setInvaseP(BVASE[k + 1]);
+    KEY = new bonus("", 0, 0, VSCR, 0, 1, BONUSB[0]);
+    SHILD = new bonus("", 0, 0, VSCR, 0, 1, BONUSB[0]);
+    char cwd[PATH_MAX];
+    runDir = getcwd(cwd, sizeof cwd) ? cwd : ".";
+    dir = new harness::TempDir;
+    BITMAP* sheet = harness::solidBitmap(1200, 200, makecol32(200, 30, 30));
+    save_bmp(SOLID, sheet, nullptr);
+    destroy_bitmap(sheet);
+    { std::ofstream("mobile.dat") << "0\n"; }
+    MOBILE = new mobile*[MOBILES];
+    MOBILE[0] = new mobile(SOLID, "mobile.dat", 0, 0, 0, 0, mobile::STILL, VSCR, 0, nullptr);
+    for (int i = 1; i < MOBILES; ++i)
+      MOBILE[i] = new mobile("", "mobile.dat", 0, 0, 0, 0, mobile::STILL, VSCR, i, MOBILE[0]);
+    buildEnemies();
+    layer = enemy_stage().load().release();
+    solid = create_bitmap_ex(8, 46, 46);
+    clear_to_color(solid, 1);
+    for (BITMAP*& m : solidMasks) m = solid;
+  }
+  static void buildEnemies() {
+    BL[0] = new blade(SOLID, 0, 0, 0, 0, VSCR, 0, 0, nullptr);
+    for (int i = 1; i < N_BL; ++i) BL[i] = new blade("", 0, 0, 0, 0, VSCR, i == 6, i, BL[0]);
+    FW[0] = new firewall(SOLID, 0, 0, 0, 0, VSCR, 0, nullptr);
+    for (int i = 1; i < N_FW; ++i) FW[i] = new firewall("", 0, 0, 0, 0, VSCR, i, FW[0]);
+    build<zombie>(ZO, SOLID);
+    build<skeleton>(SK, SOLID);
+    build<posed_volture>(VO, SOLID);
+    build<red_vexmire>(RV, SOLID);
+    build<red_vexmire_king>(RK, SOLID);
+    build<plant_mk2>(P2, SOLID);
+    build<ghost>(GO, SOLID);
+    build<bat>(BA, SOLID);
+    build<giant>(GI, SOLID);
+    build<insect>(IN, SOLID);
+    build<fire_grizzly>(FG, SOLID);
+    build<clam>(CL, SOLID);
+    build<posed<turtle>>(TU, SOLID);
+    build<posed<little_devil>>(LD, SOLID);
+    build<posed<big_crab>>(BC, SOLID);
+    build<posed<pork>>(PO, SOLID);
+  }
+  static void TearDownTestSuite() {
+    destroy<blade>(BL), destroy<firewall>(FW), destroy<zombie>(ZO), destroy<skeleton>(SK);
+    destroy<posed_volture>(VO), destroy<red_vexmire>(RV), destroy<red_vexmire_king>(RK);
+    destroy<plant_mk2>(P2), destroy<ghost>(GO), destroy<bat>(BA), destroy<giant>(GI);
+    destroy<insect>(IN), destroy<fire_grizzly>(FG), destroy<clam>(CL);
+    destroy<posed<turtle>>(TU), destroy<posed<little_devil>>(LD), destroy<posed<big_crab>>(BC);
+    destroy<posed<pork>>(PO);
+    for (int i = MOBILES - 1; i >= 0; --i) delete MOBILE[i];
+    delete[] MOBILE;
+    for (bonus* b : {KEY, SHILD}) delete b;
+    for (bonus* v : BVASE) delete v;
+    for (int i = BONUSES - 1; i >= 0; --i) delete BONUSB[i];
+    delete layer;
+    destroy_bitmap(solid);
+    delete dir;
+    PL = saved.hero, MOBILE = saved.mobiles, KEY = saved.key, SHILD = saved.shield;
+    for (int i = 0; i < BONUSES; ++i) BONUSB[i] = savedBonus[i];
+    for (int i = 0; i < VASES; ++i) BVASE[i] = savedVase[i];
+  }
+
+  void SetUp() override {
+    HeadlessTest::SetUp();
+    reset();
+  }
+  void TearDown() override { giveBackMasks(); }
+  // A fresh hero, every enemy off, no vase in play: each case of a table starts here.
+  void reset() {
+    giveBackMasks();
+    // The hero reads his sheets from the run folder.
+    const std::string here = dir->path();
+    ASSERT_EQ(chdir(runDir.c_str()), 0);
+    hero = std::make_unique<player>("data/obj/player/player.bmp", 0, 0, VSCR);
+    ASSERT_EQ(chdir(here.c_str()), 0);
+    PL = hero.get();
+    heroMasks[0] = PL->colFrames[0];
+    heroMasks[1] = PL->colFrames[1];
+    PL->colFrames[0] = PL->colFrames[1] = solidMasks;
+    magicMasks[0] = PL->getMagic()->colFrames[0];
+    magicMasks[1] = PL->getMagic()->colFrames[1];
+    putHeroAt(-3000, -3000);
+    everyEnemy([](auto& e) {
+      e.resetObj(false);
+      e.setCtrlXP(PL->getGlobXP());
+      e.setCtrlYP(PL->getGlobYP());
+      e.setPlatformMap(layer);
+    });
+    everyBonus([](bonus* b) {
+      b->resetObj(false, 0);
+      b->setPlatformMap(layer);
+    });
+    for (int i = 0; i < MOBILES; ++i) MOBILE[i]->resetObj(false);
+    SCORE = 0;
+    READY_GO = 0;
+  }
+  // The hero and his magic own their masks again before they go.
+  void giveBackMasks() {
+    if (!hero) return;
+    PL->colFrames[0] = heroMasks[0];
+    PL->colFrames[1] = heroMasks[1];
+    PL->getMagic()->colFrames[0] = magicMasks[0];
+    PL->getMagic()->colFrames[1] = magicMasks[1];
+  }
+
+  static void putHeroAt(int x, int y) {
+    PL->screenX = x;
+    PL->screenY = y;
+  }
+  // An undead in its first walking frame (harmful and hittable) drawn at screen (x, y).
+  static void standAt(undead& e, int x, int y) {
+    e.resetObj(true);
+    e.actFrame = undead::FIRST_WALK_FRAME;
+    e.worldX = x + 23;
+    e.worldY = y + 12;
+    e.drawSprite(0, 0);
+  }
+  // A kind whose machine is not under test, switched on and drawn at screen (x, y).
+  static void placeAt(enemy& e, int x, int y) {
+    e.resetObj(true);
+    e.screenX = x;
+    e.screenY = y;
+  }
+  // Weapon i thrown and one frame into its flight, then seen at screen (x, y).
+  weapon* throwAt(int i, int x, int y) {
+    weapon* w = PL->getWeapon(i);
+    w->setPlatformMap(layer);
+    w->shoot(1000, 200, false, weapon::FORWARD, 1, false, false, false, false);
+    w->animSprite();
+    w->screenX = x;
+    w->screenY = y;
+    w->colFrames[0] = w->colFrames[1] = solidMasks;
+    EXPECT_TRUE(w->isFired() && w->canHit()) << "weapon " << i;
+    return w;
+  }
+  // The magic, cast as a wall of fire, with part 0 at screen (x, y) and the others far off.
+  static magic* castAt(int x, int y) {
+    magic* m = PL->getMagic();
+    m->setActWeapon(2);
+    m->shoot(3000, 3000, false, 0, 1, false, false, false);
+    m->animSprite();
+    for (int k = 0; k < magic::HERO_SPRITE; ++k) {
+      m->getPosXP()[k] = k == 0 ? x + 23 : -5000;
+      m->getPosYP()[k] = k == 0 ? y + 8 : -5000;
+    }
+    m->drawSprite(0, 0);
+    m->colFrames[0] = m->colFrames[1] = solidMasks;
+    return m;
+  }
+  // A bullet of `owner` in flight, seen at screen (x, y).
+  static bullet* bulletAt(enemy& owner, int i, int x, int y) {
+    bullet* b = owner.getBullet(i);
+    b->shoot(x + 23, y + 12, x + 500, y + 19, false);
+    b->drawSprite(0, 0);
+    b->animSprite();  // its first frame of flight: now it can hurt
+    b->drawSprite(-3, 0);
+    return b;
+  }
+
+  struct saved_globals {
+    player* hero;
+    mobile** mobiles;
+    bonus *key, *shield;
+  };
+  static saved_globals saved;
+  static bonus* savedBonus[BONUSES];
+  static bonus* savedVase[VASES];
+  static harness::TempDir* dir;
+  static std::string runDir;
+  static ::map* layer;
+  static BITMAP* solid;
+  static BITMAP* solidMasks[MASKS];
+  std::unique_ptr<player> hero;
+  BITMAP** heroMasks[2] = {};
+  BITMAP** magicMasks[2] = {};
+};
+Combat::saved_globals Combat::saved;
+bonus* Combat::savedBonus[BONUSES];
+bonus* Combat::savedVase[VASES];
+harness::TempDir* Combat::dir;
+std::string Combat::runDir;
+::map* Combat::layer;
+BITMAP* Combat::solid;
+BITMAP* Combat::solidMasks[MASKS];
+
+
+TEST_F(Combat, OneWeaponStrikeAFrameInKindOrder) {
+  struct strike_case {
+    const char* what;
+    int zombieX, skeletonX;  // screen x of ZO[0] and SK[2]; the weapons fly at 100 and 300
+    bool secondWeapon;
+    int score;
+    bool zombieStruck, skeletonStruck;
+  };
+  const strike_case cases[] = {
+      {"a weapon on both strikes the skeleton", 100, 100, false, 100, false, true},
+      {"the first weapon wins over a later one", 100, 300, true, 50, true, false},
+      {"a later weapon strikes when the first touches nothing", 600, 300, true, 100, false, true},
+  };
+  for (const strike_case& c : cases) {
+    reset();
+    standAt(*ZO[0], c.zombieX, 50);
+    standAt(*SK[2], c.skeletonX, 50);
+    throwAt(1, 100, 50);
+    if (c.secondWeapon) throwAt(2, 300, 50);
+    collisionWeaponEnemies();
+    EXPECT_EQ(SCORE, c.score) << c.what;
+    EXPECT_EQ(ZO[0]->isHitted(), c.zombieStruck) << c.what;
+    EXPECT_EQ(SK[2]->isHitted(), c.skeletonStruck) << c.what;
+  }
+}
+
+// What a weapon meets in each of the special rows of the weapon pass.
+TEST_F(Combat, HardTargetsStopTheWeaponAndAreNotStruck) {
+  struct hard_case {
+    const char* what;
+    enemy* target;
+    bool hittable, hard;
+    bool weaponStops, struck;
+  };
+  auto* turtleObj = static_cast<posed<turtle>*>(TU[1]);
+  auto* devil = static_cast<posed<little_devil>*>(LD[0]);
+  auto* crab = static_cast<posed<big_crab>*>(BC[1]);
+  auto* boar = static_cast<posed<pork>*>(PO[3]);
+  const hard_case cases[] = {
+      {"blade", BL[4], false, false, true, false},
+      {"fire column", FW[2], false, false, true, false},
+      {"turtle in its shell", turtleObj, true, true, true, false},
+      {"open turtle", turtleObj, true, false, true, true},
+      {"little devil, hard", devil, false, true, true, false},
+      {"boar, hard", boar, false, true, true, false},
+      {"boar, neither", boar, false, false, false, false},
+      {"big crab, hittable", crab, true, false, true, false},
+      {"big crab, hard", crab, false, true, true, false},
+      {"big crab, neither", crab, false, false, false, false},
+  };
+  for (const hard_case& c : cases) {
+    reset();
+    placeAt(*c.target, 100, 50);
+    turtleObj->pose(c.target == turtleObj && c.hittable, c.target == turtleObj && c.hard, 2);
+    devil->pose(c.target == devil && c.hittable, c.target == devil && c.hard, 1);
+    crab->pose(c.target == crab && c.hittable, c.target == crab && c.hard, 2);
+    boar->pose(c.target == boar && c.hittable, c.target == boar && c.hard, 2);
+    weapon* w = throwAt(1, 100, 50);
+    collisionWeaponEnemies();
+    EXPECT_EQ(!w->isFired(), c.weaponStops) << c.what;
+    EXPECT_EQ(c.target->isHitted(), c.struck) << c.what;
+    EXPECT_EQ(SCORE, 0) << c.what;
+  }
+}
+
+TEST_F(Combat, TheFireColumnIsTestedTenPixelsInsideItsTopAndBottom) {
+  placeAt(*FW[0], 100, 50 + 46 - 8);  // overlaps the weapon's bottom 8 rows only
+  weapon* w = throwAt(1, 100, 50);
+  collisionWeaponEnemies();
+  EXPECT_TRUE(w->isFired());
+  FW[0]->screenY = 50 + 46 - 24;
+  collisionWeaponEnemies();
+  EXPECT_FALSE(w->isFired());
+}
+
+TEST_F(Combat, OnlyTheKillingStrikePaysAndBothPassesPayForIt) {
+  auto* bird = static_cast<posed_volture*>(VO[0]);
+  struct pay_case {
+    int energy, score;
+  };
+  for (const pay_case& c : {pay_case{2, 0}, pay_case{1, 200}}) {
+    reset();
+    placeAt(*bird, 100, 50);
+    bird->pose(c.energy);
+    throwAt(1, 100, 50);
+    collisionWeaponEnemies();
+    EXPECT_TRUE(bird->isHitted());
+    EXPECT_EQ(SCORE, c.score) << "energy " << c.energy;
+  }
+}
+
+// Shots are tested in the order plant, giant, grizzly, clam, turtle, little devil.
+TEST_F(Combat, TheShieldBlocksOneShotAndTheNextShotHurts) {
+  putHeroAt(100, 50);
+  PL->setShild(true);
+  bullet* blocked = bulletAt(*GI[2], 0, 100, 50);
+  bullet* second = bulletAt(*CL[0], 1, 100, 50);
+  bullet* third = bulletAt(*TU[0], 2, 100, 50);
+  collisionShildBullets();
+  EXPECT_FALSE(blocked->isFired());
+  EXPECT_FALSE(PL->getShild());
+  EXPECT_TRUE(second->isFired());
+  collisionPlayerBullets();
+  EXPECT_FALSE(second->isFired());
+  EXPECT_TRUE(third->isFired()) << "one shot hurts a frame";
+}
+
+TEST_F(Combat, TheBoarsShotsMeetOnlyTheShield) {
+  putHeroAt(100, 50);
+  bullet* b = bulletAt(*PO[1], 0, 100, 50);
+  collisionPlayerBullets();
+  EXPECT_TRUE(b->isFired());
+  PL->setShild(true);
+  collisionShildBullets();
+  EXPECT_FALSE(b->isFired());
+}
+
+TEST_F(Combat, TheMagicPassesThroughBladesColumnsAndCrabs) {
+  auto* crab = static_cast<posed<big_crab>*>(BC[0]);
+  placeAt(*BL[0], 100, 50);
+  placeAt(*FW[3], 100, 50);
+  placeAt(*crab, 100, 50);
+  crab->pose(true, true, 1);
+  standAt(*ZO[9], 100, 50);
+  magic* m = castAt(100, 50);
+  ASSERT_TRUE(m->isFired() && m->canHit());
+  collisionMagicEnemies();
+  EXPECT_TRUE(ZO[9]->isHitted());
+  EXPECT_FALSE(crab->isHitted());
+  EXPECT_EQ(SCORE, 50);
+}
+
+TEST_F(Combat, AWeaponAndTheMagicOnTheSameSkeletonBothPay) {
+  standAt(*SK[0], 100, 50);
+  throwAt(1, 100, 50);
+  castAt(100, 50);
+  collisionWeaponEnemies();
+  collisionMagicEnemies();
+  EXPECT_EQ(SCORE, 200);
+}
+
+// Carriers that could take a vase: active, off screen, in their taking state.
+class VaseHandOut : public Combat {
+ protected:
+  void offScreenSkeletons(int screenX) {
+    for (int i = 0; i < N_SK; ++i) {
+      placeAt(*SK[i], screenX, 50);
+      SK[i]->worldX = 1000 + 40 * i;
+    }
+    READY_GO = 1;  // frozen: they stay off screen and out of their rise
+  }
+  int carriers() const {
+    int n = 0;
+    for (skeleton* s : SK) n += s->getHaveVase();
+    return n;
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) Enemies();
+  }
+};
+
+TEST_F(VaseHandOut, EachFreePairGoesToOneOffScreenCarrier) {
+  offScreenSkeletons(1000);
+  frames(3000);
+  EXPECT_EQ(carriers(), VASES / 2);
+  for (int k = 0; k < VASES; k += 2) {
+    EXPECT_TRUE(BVASE[k]->isActive()) << k;
+    EXPECT_TRUE(BVASE[k]->isAttached()) << k;
+  }
+}
+
+TEST_F(VaseHandOut, NoVaseForCarriersOnScreenOrPairsInUse) {
+  struct hand_case {
+    const char* what;
+    int screenX;
+    int busySlot;  // a slot switched on before the hand-out, or -1
+    int expectedCarriers;
+  };
+  const hand_case cases[] = {
+      {"carriers on screen", 100, -1, 0},
+      {"a pair's content in play", 1000, 3, VASES / 2 - 1},
+  };
+  for (const hand_case& c : cases) {
+    reset();
+    offScreenSkeletons(c.screenX);
+    if (c.busySlot >= 0) BVASE[c.busySlot]->resetObj(true, bonus::TREASURE);
+    frames(3000);
+    EXPECT_EQ(carriers(), c.expectedCarriers) << c.what;
+    if (c.busySlot >= 0) {
+      EXPECT_FALSE(BVASE[c.busySlot - 1]->isActive()) << c.what;
+    }
+  }
+}
+
+TEST_F(VaseHandOut, TheKillingStrikeDropsTheVase) {
+  offScreenSkeletons(1000);
+  frames(3000);
+  skeleton* carrier = nullptr;
+  for (skeleton* s : SK)
+    if (s->getHaveVase()) carrier = s;
+  ASSERT_NE(carrier, nullptr);
+  carrier->setHitted(true);
+  EXPECT_EQ(carrier->getScore(), 100);
+  EXPECT_FALSE(carrier->getHaveVase());
+  int attached = 0;
+  for (int j = 0; j < VASES; j += 2) attached += BVASE[j]->isAttached();
+  EXPECT_EQ(attached, VASES / 2 - 1);
+}
+
+TEST_F(VaseHandOut, DuringTheReadyGoPauseEnemiesStandStillWhileVasesRideWithThem) {
+  offScreenSkeletons(1000);
+  ZO[0]->resetObj(true);
+  frames(3000);
+  EXPECT_FALSE(ZO[0]->isRising()) << "updated during the pause";
+  for (skeleton* s : SK) s->worldX += 7;
+  frames(1);
+  int riding = 0;
+  for (int k = 0; k < VASES; k += 2)
+    for (skeleton* s : SK)
+      riding += s->getHaveVase() && *BVASE[k]->getPosXP() == s->worldX && *BVASE[k]->getPosYP() == s->worldY + 2;
+  EXPECT_EQ(riding, VASES / 2);
+}
+
+}  // namespace
