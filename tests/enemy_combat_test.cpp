@@ -5,6 +5,7 @@
 
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,6 +33,7 @@ struct posed : K {
     this->hard = hard;
     this->energy = energy;
   }
+  void setHarmful(bool h) { this->harmful = h; }
 };
 struct posed_volture : volture {
   using volture::volture;
@@ -165,6 +167,7 @@ class Combat : public HeadlessTest {
     hero = std::make_unique<player>("data/obj/player/player.bmp", 0, 0, VSCR);
     ASSERT_EQ(chdir(here.c_str()), 0);
     PL = hero.get();
+    PL->setPlatformMap(layer);
     heroMasks[0] = PL->colFrames[0];
     heroMasks[1] = PL->colFrames[1];
     PL->colFrames[0] = PL->colFrames[1] = solidMasks;
@@ -496,6 +499,61 @@ TEST_F(VaseHandOut, DuringTheReadyGoPauseEnemiesStandStillWhileVasesRideWithThem
     for (skeleton* s : SK)
       riding += s->getHaveVase() && *BVASE[k]->getPosXP() == s->worldX && *BVASE[k]->getPosYP() == s->worldY + 2;
   EXPECT_EQ(riding, VASES / 2);
+}
+
+// The hero handles a registered hurt in his own update: his armour goes.
+bool heroWasHurt() {
+  const int dress = PL->getDress();
+  PL->animSprite();
+  return PL->getDress() != dress;
+}
+
+TEST_F(Combat, ContactHurtsWhileTheEnemyIsHarmful) {
+  auto* devil = static_cast<posed<little_devil>*>(LD[2]);
+  struct contact_case {
+    const char* what;
+    int heroX;  // the enemy stands at screen x 100
+    std::function<void()> place;
+    bool hurt;
+  };
+  const contact_case cases[] = {
+      {"walking zombie", 100, [] { standAt(*ZO[3], 100, 50); }, true},
+      {"rising zombie", 100, [] {
+         standAt(*ZO[3], 100, 50);
+         ZO[3]->actFrame = 3;
+         ZO[3]->drawSprite(0, 0);
+       }, false},
+      {"a blade, whatever its flags", 100, [] { placeAt(*BL[6], 100, 50); }, true},
+      {"a fire column", 100, [] { placeAt(*FW[9], 100, 50); }, true},
+      {"a harmless plant", 100, [] { placeAt(*P2[0], 100, 50); }, false},
+      // The little devil is tested 2 pixels in from the edges, the others 12.
+      {"little devil, 8 pixels of overlap", 100 + 20 - 8, [devil] {
+         placeAt(*devil, 100, 50);
+         devil->setHarmful(true);
+       }, true},
+      {"skeleton, 8 pixels of overlap", 100 + 46 - 8, [] { standAt(*SK[5], 100, 50); }, false},
+  };
+  for (const contact_case& c : cases) {
+    reset();
+    c.place();
+    putHeroAt(c.heroX, 50);
+    collisionPlayerEnemies();
+    EXPECT_EQ(heroWasHurt(), c.hurt) << c.what;
+  }
+}
+
+TEST_F(Combat, AHeroWhoCannotBeHurtIsNotTouchedByContactsOrShots) {
+  putHeroAt(100, 50);
+  standAt(*ZO[0], 100, 50);
+  collisionPlayerEnemies();
+  ASSERT_TRUE(heroWasHurt());
+  ASSERT_FALSE(PL->isHittable());
+  PL->setShild(true);
+  bullet* b = bulletAt(*CL[4], 0, 100, 50);
+  collisionShildBullets();
+  collisionPlayerBullets();
+  EXPECT_TRUE(b->isFired()) << "the shot passes through him";
+  EXPECT_TRUE(PL->getShild());
 }
 
 }  // namespace
