@@ -15,43 +15,45 @@ namespace {
 // The chests are the first twelve moving objects; the rest are platforms that only bounce.
 const int CHESTS = 12;
 
-struct insets {
+// How a pair of masks is compared: every `step`-th pixel of the first, both masks trimmed by
+// x and y pixels on each side.
+struct mask_test {
   int step, x, y;
 };
-const insets WEAPON_TEST = {4, 0, 0};
-const insets FIRE_COLUMN_TEST = {4, 0, 10};
-const insets CHEST_TEST = {4, 4, 2};
-const insets MAGIC_WIDE = {7, 12, 5};
-const insets MAGIC_NARROW = {4, 6, 2};
-const insets MAGIC_SMALL = {4, 4, 2};
-const insets MAGIC_CHEST = {6, 6, 3};
-const insets CONTACT = {7, 12, 5};
-const insets DEVIL_CONTACT = {7, 2, 2};
-const insets SHIELD_TEST = {3, 0, 0};
-const insets BULLET_TEST = {4, 0, 0};
+const mask_test WEAPON_TEST = {4, 0, 0};
+const mask_test FIRE_COLUMN_TEST = {4, 0, 10};
+const mask_test CHEST_TEST = {4, 4, 2};
+const mask_test MAGIC_WIDE = {7, 12, 5};
+const mask_test MAGIC_NARROW = {4, 6, 2};
+const mask_test MAGIC_SMALL = {4, 4, 2};
+const mask_test MAGIC_CHEST = {6, 6, 3};
+const mask_test CONTACT = {7, 12, 5};
+const mask_test DEVIL_CONTACT = {7, 2, 2};
+const mask_test SHIELD_TEST = {3, 0, 0};
+const mask_test BULLET_TEST = {4, 0, 0};
 
 bool heroCanBeHurt() { return PL->isHittable() && !PL->isGold() && !PL->isMagicFire(); }
 
 // Enemies and moving objects are tested at their drawn position with the mask of their frame.
 template <class T>
-bool weaponTouches(weapon* w, T& target, const insets& t) {
+bool weaponTouches(weapon* w, T& target, const mask_test& t) {
   return hitTestFast8(w->getActFrameColP(), target.getActFrameColP(), w->getX(), w->getY(),
                       target.getPosX(), target.getPosY(), t.step, t.x, t.y, false);
 }
 
 template <class T>
-bool magicTouches(magic* m, int part, T& target, const insets& t) {
+bool magicTouches(magic* m, int part, T& target, const mask_test& t) {
   return hitTestFast8(m->getActFrameColP(part), target.getActFrameColP(), m->getX(part),
                       m->getY(part), target.getPosX(), target.getPosY(), t.step, t.x, t.y, false);
 }
 
 template <class T>
-bool heroTouches(T& e, const insets& t) {
+bool heroTouches(T& e, const mask_test& t) {
   return hitTestFast8(PL->getActFrameColP(false), e.getActFrameColP(), PL->getX(), PL->getY(),
                       e.getPosX(), e.getPosY(), t.step, t.x, t.y, false);
 }
 
-bool bulletTouchesHero(bullet* b, bool shieldMask, const insets& t) {
+bool bulletTouchesHero(bullet* b, bool shieldMask, const mask_test& t) {
   return hitTestFast8(b->getActFrameColP(), PL->getActFrameColP(shieldMask), b->getX(), b->getY(),
                       PL->getX(), PL->getY(), t.step, t.x, t.y, false);
 }
@@ -70,7 +72,7 @@ const auto hittableOrHard = [](auto& e) { return e.isActive() && (e.isHittable()
 
 // The first object of the kind that is a candidate and touches the weapon gets `onTouch`.
 template <class K, int N, class Candidate, class OnTouch>
-bool weaponAgainst(weapon* w, K* (&kind)[N], const insets& t, Candidate candidate, OnTouch onTouch) {
+bool weaponAgainst(weapon* w, K* (&kind)[N], const mask_test& t, Candidate candidate, OnTouch onTouch) {
   for (K* e : kind) {
     if (!candidate(*e) || !weaponTouches(w, *e, t)) continue;
     onTouch(*e);
@@ -84,7 +86,7 @@ bool weaponAgainstMobiles(weapon* w) {
     mobile* m = MOBILE[j];
     if (!m->isHittable() || !m->isActive()) continue;
     const bool chest = j < CHESTS;
-    if (!weaponTouches(w, *m, chest ? CHEST_TEST : insets{4, m->getHHit(), m->getVHit()})) continue;
+    if (!weaponTouches(w, *m, chest ? CHEST_TEST : mask_test{4, m->getHHit(), m->getVHit()})) continue;
     if (chest) {
       w->hitSoft();
       strikeChest(*MOBILE[j], *BONUSB[j], *PL);
@@ -138,7 +140,7 @@ bool weaponStrikes(weapon* w) {
 // The magic's parts are tried on each candidate in turn; `tell` decides whether the part
 // that struck is told.
 template <class K, int N>
-bool magicAgainst(magic* m, K* (&kind)[N], const insets& t, bool tell) {
+bool magicAgainst(magic* m, K* (&kind)[N], const mask_test& t, bool tell) {
   for (K* e : kind) {
     if (!hittable(*e)) continue;
     for (int k = 0; k < PL->getNMagic(); ++k) {
@@ -156,7 +158,7 @@ bool magicAgainstMobiles(magic* m) {
     mobile* obj = MOBILE[j];
     if (!obj->isHittable() || !obj->isActive()) continue;
     const bool chest = j < CHESTS;
-    const insets t = chest ? MAGIC_CHEST : insets{4, obj->getHHit(), obj->getVHit()};
+    const mask_test t = chest ? MAGIC_CHEST : mask_test{4, obj->getHHit(), obj->getVHit()};
     for (int k = 0; k < PL->getNMagic(); ++k) {
       if (!magicTouches(m, k, *obj, t)) continue;
       if (chest) {
@@ -173,7 +175,7 @@ bool magicAgainstMobiles(magic* m) {
 
 // Each contact registers the hurt again; the pass does not stop at the first.
 template <class K, int N, class Candidate>
-void contactsWith(K* (&kind)[N], const insets& t, Candidate candidate) {
+void contactsWith(K* (&kind)[N], const mask_test& t, Candidate candidate) {
   for (K* e : kind)
     if (candidate(*e) && heroTouches(*e, t)) PL->setHitted(true);
 }
@@ -181,7 +183,7 @@ void contactsWith(K* (&kind)[N], const insets& t, Candidate candidate) {
 // The first flying, harmful bullet of the kind that touches the hero (or his shield) is
 // removed, and `onTouch` tells the hero.
 template <class K, int N, class OnTouch>
-bool bulletsAgainstHero(K* (&kind)[N], bool shieldMask, const insets& t, OnTouch onTouch) {
+bool bulletsAgainstHero(K* (&kind)[N], bool shieldMask, const mask_test& t, OnTouch onTouch) {
   for (K* e : kind)
     for (int i = 0; i < e->getNBullet(); ++i) {
       bullet* b = e->getBullet(i);
