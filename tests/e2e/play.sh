@@ -5,21 +5,16 @@
 source "$VEX_E2E_LIB/xgame.sh"
 
 xg_launch
-sleep 1.5
-intro=$(xg_shot 1-intro.png)
-(( $(xg_colours "$intro") > 16 )) || xg_fail "the intro picture is not shown"
+intro=$(xg_wait_intro 60)
 
 xg_key Return          # any key ends the intro
-sleep 2
-title=$(xg_shot 2-title.png)
-sleep 0.5
-[[ $(compare -metric AE "$title" "$(xg_shot 2-title-still.png)" null: 2>&1 || true) == 0 ]] ||
-  xg_fail "the title screen is not steady"
-(( $(xg_colours "$title") > 16 )) || xg_fail "the title picture is not shown"
+xg_wait_change "$intro" 30 || xg_fail "the intro does not end on a key press"
+title=$(xg_wait_steady 2-title.png 30)
 
 xg_key Down            # "Start game  "
 xg_key Return
-sleep 3
+xg_wait_change "$title" 30 || xg_fail "the game does not start"
+sleep 1
 map=$(xg_shot 3-stagemap.png)
 (( $(xg_colours "$map") > 16 )) || xg_fail "the stage map is not shown"
 xg_key space           # skip the stage map
@@ -44,6 +39,6 @@ xg_shot 6-title-again.png >/dev/null
 xg_key Down
 xg_key Down            # "Exit        "
 xg_key Return
-code=$(xg_wait_exit 10)
-[[ "$code" == "0" ]] || xg_fail "Exit did not end the game with code 0: $code"
+xg_wait_exit 10
+[[ "$XG_EXIT" == "0" ]] || xg_fail "Exit did not end the game with code 0: $XG_EXIT"
 echo "play: intro, title, stage map, play, title again, exit 0"

@@ -99,22 +99,75 @@ xg_wait_for_picture() {
   return 1
 }
 
+# Waits up to $2 seconds until the window holds still on a picture (two shots alike, not
+# blank); saves it as $1 in the shots folder and prints its path.
+xg_wait_steady() {
+  local previous="" shot
+  for _ in $(seq 1 $(( $2 * 2 ))); do
+    shot=$(xg_shot "$1")
+    if [[ -n "$previous" ]] && (( $(xg_colours "$shot") > 16 )) &&
+       [[ $(compare -metric AE "$previous" "$shot" null: 2>&1 || true) == 0 ]]; then
+      echo "$shot"
+      return 0
+    fi
+    cp "$shot" "$XG_DIR/previous.png"
+    previous="$XG_DIR/previous.png"
+    sleep 0.5
+  done
+  xg_fail "the window never held still on a picture ($1)"
+}
+
+# The colour of one pixel of a picture, as r,g,b.
+xg_pixel() {
+  convert "$1" -format "%[fx:int(255*p{$2,$3}.r)],%[fx:int(255*p{$2,$3}.g)],%[fx:int(255*p{$2,$3}.b)]" info:
+}
+
+# Waits until the loading screen (its yellow bar at the top) has given way to the intro
+# picture, and the intro holds still; prints the screenshot's path.
+xg_wait_intro() {
+  local shot
+  for _ in $(seq 1 "$1"); do
+    shot=$(xg_wait_steady 1-intro.png "$1")
+    [[ $(xg_pixel "$shot" 5 8) != "255,255,0" ]] && { echo "$shot"; return 0; }
+    sleep 0.5
+  done
+  xg_fail "the intro picture never came after the loading screen"
+}
+
+# Waits up to $2 seconds until the window shows something else than screenshot $1.
+xg_wait_change() {
+  local probe
+  for _ in $(seq 1 $(( $2 * 4 ))); do
+    probe=$(xg_shot probe.png)
+    if [[ $(compare -metric AE "$1" "$probe" null: 2>&1 || true) != 0 ]]; then return 0; fi
+    sleep 0.25
+  done
+  return 1
+}
+
+# Holds a key down until the game has ended (at most $2 seconds); sets XG_EXIT.
+xg_hold_until_exit() {
+  xdotool keydown "$1"
+  xg_wait_exit "$2"
+  xdotool keyup "$1" 2>/dev/null || true
+}
+
 # Number of distinct colours in a picture: a blank window has one.
 xg_colours() {
   convert "$1" -format '%k' info:
 }
 
-# Waits up to $1 seconds for the game to end; prints its exit code.
+# Waits up to $1 seconds for the game to end and sets XG_EXIT to its exit code (or to
+# "still running"). Not to be run in a subshell: only this shell can wait for the game.
 xg_wait_exit() {
+  XG_EXIT="still running"
   for _ in $(seq 1 $(( $1 * 10 ))); do
     if ! kill -0 "$XG_GAME_PID" 2>/dev/null; then
-      local code=0
-      wait "$XG_GAME_PID" || code=$?
+      XG_EXIT=0
+      wait "$XG_GAME_PID" || XG_EXIT=$?
       XG_GAME_PID=""
-      echo "$code"
       return 0
     fi
     sleep 0.1
   done
-  echo "still running"
 }
