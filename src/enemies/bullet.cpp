@@ -9,6 +9,11 @@ const sheet_layout NO_SHEET = {0, 1, 0, 0, false};
 const sprite_placement BULLET_PLACEMENT = {23, 12, -32};
 }  // namespace
 
+step aimedStep(int x, int y, int targetX, int targetY, int speed) {
+  const fixed a = itofix(angle2P(x, y, targetX, targetY));
+  return {fixtoi(fixmul(itofix(speed), fixcos(a))), -fixtoi(fixmul(itofix(speed), fixsin(a)))};
+}
+
 bullet::bullet(const char*, BITMAP* out, int sharedIndex, int firstFrame, int lastFrame, int mode)
     : sprite(NO_SHEET, BULLET_PLACEMENT), firstFrame(firstFrame), lastFrame(lastFrame), mode(mode) {
   shared = sharedIndex;
@@ -41,9 +46,9 @@ void bullet::shoot(int x, int y, int targetX, int targetY, bool facingLeft) {
   worldX = x;
   worldY = y;
   lifetime = LIFETIME;
-  const fixed a = itofix(angle2P(x, y, targetX, targetY));
-  dx = fixtoi(fixmul(itofix(speed), fixcos(a)));
-  dy = -fixtoi(fixmul(itofix(speed), fixsin(a)));
+  const step aim = aimedStep(x, y, targetX, targetY, speed);
+  dx = aim.dx;
+  dy = aim.dy;
   if (mode == 1) {
     const int ahead = std::abs(dx) < 2 ? 2 : std::abs(dx);
     dx = flip ? -ahead : ahead;

@@ -6,6 +6,13 @@
 
 #include "world/sprite.h"
 
+// A step of `speed` pixels from (x, y) toward (targetX, targetY), through the library's
+// fixed-point cosine and sine, each part rounded to the nearest whole pixel.
+struct step {
+  int dx, dy;
+};
+step aimedStep(int x, int y, int targetX, int targetY, int speed);
+
 class bullet : public sprite {
  public:
   static const int LIFETIME = 160;

@@ -90,6 +90,8 @@ class enemy : public sprite {
   void shootAtHero(int x, int y);
   // The same from 23 pixels ahead of the anchor in the facing direction, 7 pixels lower.
   void shootAheadAtHero() { shootAtHero(worldX + (flip ? -23 : 23), worldY + 7); }
+  // A step of `speed` pixels from the anchor toward the hero's anchor.
+  step aimAtHero(int speed) const { return aimedStep(worldX, worldY, *ctrlX, *ctrlY, speed); }
   // Each bullet in index order: drawn, timed, moved.
   void updateBullets(int scrollX, int scrollY);
 
