@@ -1,16 +1,13 @@
 #include "enemies/red_vexmire.h"
 
-#include "core/helpers.h"
-
 namespace {
-const enemy_kind KIND = {{25, 1, 46, 46, false}, {23, 12, -32}, 5, 300};
-}
+const vexmire_kind KIND = {{{25, 1, 46, 46, false}, {23, 12, -32}, 5, 300}, 0, 0};
+const int VASE_CHANCE = 500, VASE_DX = 0, VASE_DY = 8;
+}  // namespace
 
 red_vexmire::red_vexmire(const char* file, int startX, int startY, BITMAP* out, int shared, red_vexmire* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {3, random(80) + 280, random(150) + 400, 2, 3}) {
-  resetObj(true);
-}
+    : vexmire(KIND, file, startX, startY, out, shared, prototype) {}
 
 void red_vexmire::attachVase(bonus* v) {
-  if (sleep && !inScreen()) takeVase(v, 500, 0, 8);
+  if (isSleep() && !inScreen()) takeVase(v, VASE_CHANCE, VASE_DX, VASE_DY);
 }

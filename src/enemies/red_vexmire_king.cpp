@@ -1,12 +1,24 @@
 #include "enemies/red_vexmire_king.h"
 
-#include "core/helpers.h"
+#include "hero/bonus.h"
 
 namespace {
-const enemy_kind KIND = {{15, 1, 76, 46, false}, {38, 12, -76}, 12, 500};
-}
+const vexmire_kind KIND = {{{15, 1, 76, 46, false}, {38, 12, -76}, 12, 500}, 6, 16};
+const int KEY_ABOVE = 10;  // the key appears this far above the king's last anchor
+}  // namespace
 
 red_vexmire_king::red_vexmire_king(const char* file, int startX, int startY, BITMAP* out, int shared, red_vexmire_king* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {3, random(80) + 280, random(150) + 400, 2, 3}) {
-  resetObj(true);
+    : vexmire(KIND, file, startX, startY, out, shared, prototype) {}
+
+void red_vexmire_king::animSprite() {
+  const bool wasDying = isDying();
+  vexmire::animSprite();
+  if (wasDying && isDone()) placeExitKey();
+}
+
+void red_vexmire_king::placeExitKey() {
+  if (!exitKey) return;
+  exitKey->setStartX(worldX);
+  exitKey->setStartY(worldY - KEY_ABOVE);
+  exitKey->resetObj(true, bonus::EXIT_KEY);
 }

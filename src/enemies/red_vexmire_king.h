@@ -1,14 +1,18 @@
-// The red vexmire king: the stage's end guardian; twelve strikes; drops the exit key.
+// The red vexmire king: the stage's end guardian, a wider red vexmire with twelve strikes
+// and a straight dive; at the end of its death it places the stage's exit key.
 #pragma once
-#include "enemies/enemy.h"
+#include "enemies/vexmire.h"
 
-class red_vexmire_king : public enemy {
+class red_vexmire_king : public vexmire {
  public:
   red_vexmire_king(const char* file, int startX, int startY, BITMAP* out, int shared, red_vexmire_king* prototype);
 
+  void animSprite();
   // The key it places where it dies.
   void setExitKeyP(bonus* key) { exitKey = key; }
 
  private:
+  void placeExitKey();
+
   bonus* exitKey = nullptr;
 };
