@@ -4,9 +4,133 @@
 
 namespace {
 const enemy_kind KIND = {{25, 1, 46, 46, false}, {23, 12, -446}, 2, 100};
-}
+const int VIEW_W = 384;
+const int VIEW_LEFT = -446, VIEW_RIGHT = 768, VIEW_TOP = 400, VIEW_BOTTOM = 700;
+const int APPEAR_TOP = 468, APPEAR_SPAN = 184;
+const int CHARGE_WITHIN_DX = 100;
+const int FIRST_DRIFT_FRAME = 1, LAST_DRIFT_FRAME = 2;
+const int LAST_CHARGE_FRAME = 8, FIRST_CHASE_FRAME = 9, LAST_CHASE_FRAME = 10;
+const int FIRST_DEATH_FRAME = 11, DEATH_END_FRAME = 15;
+const int CHASE_SPEED = 2;
+}  // namespace
 
 ghost::ghost(const char* file, int startX, int startY, BITMAP* out, int shared, ghost* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {10, 2, random(100) + 50, random(200) + 150, 0}) {
+    : enemy(KIND, file, startX, startY, out, shared, prototype,
+            {10, 2, random(100) + 50, random(200) + 150, 0}) {
   resetObj(true);
+}
+
+void ghost::resetObj(bool on) {
+  enemy::resetObj(on);
+  dx = dy = 0;
+  idle = flip = true;
+  waiting = chase = charge = drift = dying = false;
+}
+
+bool ghost::inScreen() const {
+  return (VIEW_LEFT <= screenX && screenX <= VIEW_RIGHT) ||
+         (VIEW_TOP <= screenY && screenY <= VIEW_BOTTOM);
+}
+
+bool ghost::heroInStretch() const { return startX <= *ctrlX && *ctrlX <= startX + startY; }
+
+void ghost::animSprite() {
+  if (!active) return;
+  if (!inScreen())
+    backToIdle();
+  else if (idle && heroInStretch())
+    appear();
+  else
+    haunt();
+}
+
+// Out of view or dead: ready to appear again, whole.
+void ghost::backToIdle() {
+  actFrame = 0;
+  idle = true;
+  hitted = dying = charge = chase = drift = false;
+  energy = KIND.energy;
+}
+
+void ghost::appear() {
+  idle = false;
+  worldY = random(APPEAR_SPAN) + APPEAR_TOP;
+  worldX = random(10) % 2 == 0 ? *ctrlX - VIEW_W : *ctrlX + VIEW_W;
+  speed = random(2) + 1;
+  waiting = true;
+}
+
+void ghost::haunt() {
+  if (waiting && timers[WAIT_TIMER].isOn()) {
+    waiting = false;
+    drift = true;
+    flip = *ctrlX < worldX;
+  }
+  if (dying) {
+    dieOnFrame();
+    return;
+  }
+  if (drift) drifting();
+  if (charge) charging();
+  if (chase) chasing();
+  // In every state, idle and waiting too, the last step carries it on.
+  if (hitted) {
+    takeStrike();
+    return;
+  }
+  worldX += dx;
+  worldY += dy;
+}
+
+void ghost::drifting() {
+  if (timers[FRAME_TIMER].isOn() && ++actFrame > LAST_DRIFT_FRAME) actFrame = FIRST_DRIFT_FRAME;
+  dx = flip ? -speed : speed;
+  dy = 0;
+  const bool near = *ctrlX - CHARGE_WITHIN_DX < worldX && worldX < *ctrlX + CHARGE_WITHIN_DX;
+  if (near && timers[ATTACK_TIMER].isOn()) {
+    charge = true;
+    drift = false;
+  }
+}
+
+void ghost::charging() {
+  dx = dy = 0;
+  if (timers[FRAME_TIMER].isOn()) ++actFrame;
+  if (actFrame < FIRST_CHASE_FRAME) return;
+  charge = false;
+  chase = true;
+  flip = *ctrlX < worldX;
+  // Aimed once, at where the hero is now.
+  const step aim = aimAtHero(CHASE_SPEED);
+  dx = aim.dx;
+  dy = aim.dy;
+}
+
+void ghost::chasing() {
+  if (timers[FRAME_TIMER].isOn() && ++actFrame > LAST_CHASE_FRAME) actFrame = FIRST_CHASE_FRAME;
+}
+
+void ghost::takeStrike() {
+  playSample(HIT_SOUND);
+  hitted = false;
+  dying = --energy == 0;
+  if (dying) {
+    chase = drift = charge = false;
+    actFrame = FIRST_DEATH_FRAME;
+    playSample(DEATH_SOUND);
+  }
+  timers[WAIT_TIMER].reset();
+}
+
+void ghost::dieOnFrame() {
+  if (timers[DEATH_TIMER].isOn()) ++actFrame;
+  if (actFrame >= DEATH_END_FRAME) backToIdle();
+}
+
+void ghost::drawSprite(int scrollX, int scrollY) {
+  if (!active) return;
+  placeOnScreen(scrollX, scrollY);
+  harmful = FIRST_CHASE_FRAME <= actFrame && actFrame <= LAST_CHASE_FRAME;
+  hittable = LAST_CHARGE_FRAME <= actFrame && actFrame <= LAST_CHASE_FRAME;
+  if (inScreen()) drawFrameAt(actFrame, screenX, screenY, flip);
 }

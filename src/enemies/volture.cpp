@@ -1,10 +1,78 @@
 #include "enemies/volture.h"
 
+#include "core/helpers.h"
+
 namespace {
 const enemy_kind KIND = {{19, 2, 62, 46, false}, {30, 12, -62}, 2, 200};
-}
+const int PERCHED_FRAME = 1, FIRST_WING_FRAME = 1, LAST_WING_FRAME = 2;
+const int RECOIL_FRAME = 19, DEAD_FRAME = 35;
+const int SPEED = 2;
+}  // namespace
 
 volture::volture(const char* file, int startX, int startY, BITMAP* out, int shared, volture* prototype)
     : enemy(KIND, file, startX, startY, out, shared, prototype, {4, 2, 5, 10, 0}) {
   resetObj(true);
+}
+
+void volture::resetObj(bool on) {
+  enemy::resetObj(on);
+  dx = dy = 0;
+  actFrame = PERCHED_FRAME;
+  flip = true;
+  hurt = flying = done = dying = false;
+}
+
+void volture::animSprite() {
+  if (!active || done) return;
+  if (dying)
+    dieOnFrame();
+  else
+    fly();
+}
+
+void volture::dieOnFrame() {
+  if (timers[DEATH_TIMER].isOn()) ++actFrame;
+  if (actFrame < DEAD_FRAME) return;
+  dying = false;
+  done = true;
+}
+
+void volture::fly() {
+  // It takes off at a random moment, one chance in three each frame.
+  if (!flying && random(2) == 1) flying = true;
+  if (flying) {
+    dx = flip ? -SPEED : SPEED;
+    if (timers[WING_TIMER].isOn() && ++actFrame > LAST_WING_FRAME) actFrame = FIRST_WING_FRAME;
+  }
+  if (hitted) {
+    takeStrike();
+    return;
+  }
+  if (hurt) {
+    dx = 0;
+    actFrame = RECOIL_FRAME;
+    if (timers[RECOIL_TIMER].isOn()) hurt = false;
+  }
+  worldX += dx;
+  worldY += dy;
+}
+
+void volture::takeStrike() {
+  playSample(HIT_SOUND);
+  hitted = false;
+  actFrame = RECOIL_FRAME;
+  hurt = true;
+  dying = --energy == 0;
+  if (dying) {
+    flying = hurt = false;
+    playSample(DEATH_SOUND);
+  }
+  timers[RECOIL_TIMER].reset();
+}
+
+void volture::drawSprite(int scrollX, int scrollY) {
+  if (!active) return;
+  // Perched, flying or recoiling it hurts and can be struck; the death frames are harmless.
+  harmful = hittable = actFrame <= LAST_WING_FRAME || actFrame == RECOIL_FRAME;
+  enemy::drawSprite(scrollX, scrollY);
 }

@@ -1,8 +1,30 @@
-// The volture: a big bird that swoops across the view; two strikes.
+// The volture: a big bird that takes off from where it is placed and flies straight on the
+// way it faces, at a constant height; two strikes, each making it recoil for a moment;
+// once dead it stays in the air in its last frame until the stage is reset.
 #pragma once
 #include "enemies/enemy.h"
 
 class volture : public enemy {
  public:
+  static constexpr int DEATH_TIMER = 1, RECOIL_TIMER = 2, WING_TIMER = 3;
+  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
+
   volture(const char* file, int startX, int startY, BITMAP* out, int shared, volture* prototype);
+
+  void resetObj(bool on);
+  void animSprite();
+  void drawSprite(int scrollX, int scrollY);
+
+  bool isFlying() const { return flying; }
+  bool isHurt() const { return hurt; }
+  bool isDying() const { return dying; }
+  bool isDone() const { return done; }
+
+ private:
+  void dieOnFrame();
+  void fly();
+  void takeStrike();
+
+  int dx = 0, dy = 0;
+  bool hurt = false, flying = false, done = false, dying = false;
 };
