@@ -1,16 +1,12 @@
-// The clam: sits at the water's edge facing one side and shoots ahead; six strikes.
+// The clam: sits at the water's edge facing the side the stage gives it and shoots ahead,
+// aimed only in height; six strikes.
 #pragma once
-#include "enemies/enemy.h"
+#include "enemies/shooter.h"
 
-class clam : public enemy {
+class clam : public stationary_shooter {
  public:
   clam(const char* file, int startX, int startY, BITMAP* out, int shared, clam* prototype);
 
-  // Fires the first idle bullet at the hero while a shot is pending.
-  void shootBullet();
-  void setSide(int s) { side = s; }
-
- private:
-  bool shotPending = false;
-  int side = 0;  // the side it faces: 0 or 1
+  // true: faces left. Kept by every reset.
+  void setSide(bool side) { flip = side; }
 };

@@ -1,14 +1,8 @@
 #include "enemies/plant_mk2.h"
 
 namespace {
-const enemy_kind KIND = {{25, 3, 46, 46, false}, {23, 12, -62}, 3, 200, {3, 50, 53, 0, 75}};
+const shooter_kind KIND = {{{25, 3, 46, 46, false}, {23, 12, -62}, 3, 200, {3, 50, 53, 0, 75}}, true};
 }
 
 plant_mk2::plant_mk2(const char* file, int startX, int startY, BITMAP* out, int shared, plant_mk2* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {4, 2, 200, 450, 0}) {
-  resetObj(true);
-}
-
-void plant_mk2::shootBullet() {
-  if (shotPending) shootAtHero(worldX, worldY);
-}
+    : stationary_shooter(KIND, file, startX, startY, out, shared, prototype, {4, 2, 200, 450, 0}) {}

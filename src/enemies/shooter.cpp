@@ -1,0 +1,94 @@
+#include "enemies/shooter.h"
+
+stationary_shooter::stationary_shooter(const shooter_kind& kind, const char* file, int startX,
+                                       int startY, BITMAP* out, int shared,
+                                       const stationary_shooter* prototype,
+                                       std::initializer_list<int> ticks)
+    : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {
+  resetObj(true);
+}
+
+void stationary_shooter::resetObj(bool on) {
+  const bool facing = flip;
+  enemy::resetObj(on);
+  flip = kind.turnsToHero || facing;
+  actFrame = FIRST_IDLE_FRAME;
+  idleLoop = true;
+  shotPending = opening = dead = dying = false;
+}
+
+void stationary_shooter::animSprite() {
+  if (!active || dead) return;
+  if (dying) {
+    dieOnFrame();
+    return;
+  }
+  openOnShotClock();
+  animate();
+  if (hitted) {
+    takeStrike();
+    return;
+  }
+  if (shotPending) {
+    shootBullet();
+    shotPending = false;
+  }
+  if (kind.turnsToHero) flip = *ctrlX < worldX;
+}
+
+// Either clock opens it for one shot, both at once too; the second also restarts the first.
+void stationary_shooter::openOnShotClock() {
+  const bool second = timers[SECOND_SHOT_TIMER].isOn();
+  if (timers[FIRST_SHOT_TIMER].isOn() || second) {
+    shotPending = true;
+    idleLoop = false;
+    opening = true;
+    timers[FRAME_TIMER].reset();
+    actFrame = FIRST_OPEN_FRAME;
+  }
+  if (second) timers[FIRST_SHOT_TIMER].reset();
+}
+
+void stationary_shooter::animate() {
+  if (!timers[FRAME_TIMER].isOn()) return;
+  if (idleLoop && ++actFrame > LAST_IDLE_FRAME) actFrame = FIRST_IDLE_FRAME;
+  if (opening && ++actFrame > LAST_OPEN_FRAME) {
+    idleLoop = true;
+    opening = false;
+    actFrame = FIRST_IDLE_FRAME + 1;
+  }
+}
+
+// A strike that does not kill leaves the animation running; any strike restarts the first clock.
+void stationary_shooter::takeStrike() {
+  playSample(HIT_SOUND);
+  hitted = false;
+  dying = --energy == 0;
+  if (dying) {
+    opening = idleLoop = false;
+    actFrame = FIRST_DEATH_FRAME;
+    playSample(DEATH_SOUND);
+  }
+  timers[FIRST_SHOT_TIMER].reset();
+}
+
+void stationary_shooter::dieOnFrame() {
+  if (timers[DEATH_TIMER].isOn()) ++actFrame;
+  if (actFrame < DEATH_END_FRAME) return;
+  actFrame = REMAINS_FRAME;
+  dead = true;
+  hitted = dying = idleLoop = opening = shotPending = false;
+}
+
+void stationary_shooter::shootBullet() {
+  if (shotPending) shootAtHero(worldX, worldY);
+}
+
+void stationary_shooter::drawSprite(int scrollX, int scrollY) {
+  if (!active) return;
+  const bool open = FIRST_OPEN_FRAME <= actFrame && actFrame <= LAST_OPEN_FRAME;
+  harmful = (FIRST_IDLE_FRAME <= actFrame && actFrame <= LAST_IDLE_FRAME) || open;
+  // The remains (frame 0) still stop a weapon, though they hurt no one.
+  hittable = actFrame <= LAST_IDLE_FRAME || open;
+  enemy::drawSprite(scrollX, scrollY);
+}
