@@ -184,6 +184,42 @@ TEST_F(Flow, EscapeThatSkippedTheStageMapDoesNotEndTheGame) {
   EXPECT_TRUE(playFrame());
 }
 
+// Plays frames until the game leaves its frame loop; returns how many ran.
+int playUntilTheGameEnds(int limit) {
+  int frames = 0;
+  while (frames < limit && playFrame()) ++frames;
+  return frames;
+}
+
+TEST_F(Flow, TheKeyLeadsToTheNextStageKeepingArmourAndShield) {
+  startStage(0);
+  LIVES = 1;
+  PL->setDress(player::GOLD);
+  PL->setShild(true);
+  PL->takeBonus(bonus::EXIT_KEY, 0);
+  EXPECT_EQ(STAGE, 1);
+  EXPECT_EQ(CKPOINT, 0);
+  for (int frame = 0; frame < 2000 && !PL->getReadyGo(); ++frame) playFrame();
+  ASSERT_TRUE(PL->getReadyGo()) << "the hero never asked for the next stage";
+  playFrame();
+  EXPECT_EQ(STAGE, 1);
+  EXPECT_EQ(LIVES, 1) << "the key costs no life";
+  EXPECT_EQ(GAME_OVER, 0);
+  EXPECT_EQ(PL->getGlobX(), STAGE_RULES[1].startX);
+  EXPECT_EQ(PL->getDress(), +player::GOLD);
+  EXPECT_TRUE(PL->getShild());
+}
+
+TEST_F(Flow, TheKeyOfTheLastStageEndsTheGameWithoutAFifthStage) {
+  startStage(4);
+  PL->takeBonus(bonus::EXIT_KEY, 0);
+  EXPECT_EQ(STAGE, 4);
+  EXPECT_TRUE(GAME_CLEARED);
+  playUntilTheGameEnds(2000);
+  EXPECT_EQ(GAME_OVER, 1);
+  EXPECT_EQ(STAGE, 4);
+}
+
 class Population : public GameTest {};
 
 TEST_F(Population, RestartingTwicePlacesTheSameWay) {
