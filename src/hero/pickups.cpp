@@ -1,6 +1,7 @@
 #include "hero/pickups.h"
 
 #include "core/hittest.h"
+#include "core/roster.h"
 #include "hero/bonus.h"
 #include "hero/player.h"
 #include "world/mobile.h"
@@ -59,4 +60,4 @@ void strikeChest(mobile& chest, bonus& container, const player& hero) {
   container.resetObj(true, chest.getBonusSeq(hero.getDress(), hero.getShild(), hero.getPowerUp()));
 }
 
-void collisionPlayerBonus() {}
+void collisionPlayerBonus() { pickUpBonuses(*PL, BONUSB, BONUSES, BVASE, VASES, *SHILD, *KEY); }
