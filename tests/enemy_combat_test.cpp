@@ -472,9 +472,12 @@ TEST_F(VaseHandOut, NoVaseForCarriersOnScreenOrPairsInUse) {
   }
 }
 
-TEST_F(VaseHandOut, TheKillingStrikeDropsTheVase) {
+TEST_F(VaseHandOut, TheKillingStrikeDropsTheVaseWhichBreaksIntoItsContent) {
   offScreenSkeletons(1000);
   frames(3000);
+  // Hanging above the floor, so that the vase has somewhere to fall.
+  for (skeleton* s : SK) s->worldY = enemy_stage::FLOOR_Y - 100;
+  frames(1);
   skeleton* carrier = nullptr;
   for (skeleton* s : SK)
     if (s->getHaveVase()) carrier = s;
@@ -482,9 +485,16 @@ TEST_F(VaseHandOut, TheKillingStrikeDropsTheVase) {
   carrier->setHitted(true);
   EXPECT_EQ(carrier->getScore(), 100);
   EXPECT_FALSE(carrier->getHaveVase());
-  int attached = 0;
-  for (int j = 0; j < VASES; j += 2) attached += BVASE[j]->isAttached();
+  int dropped = -1, attached = 0;
+  for (int k = 0; k < VASES; k += 2) {
+    attached += BVASE[k]->isAttached();
+    if (!BVASE[k]->isAttached()) dropped = k;
+  }
   EXPECT_EQ(attached, VASES / 2 - 1);
+  ASSERT_GE(dropped, 0);
+  for (int i = 0; i < 300 && !BVASE[dropped + 1]->isActive(); ++i) frames(1);
+  EXPECT_TRUE(BVASE[dropped + 1]->isActive()) << "the vase never broke into its content";
+  EXPECT_EQ(carriers(), VASES / 2 - 1) << "a pair in use is not handed out again";
 }
 
 TEST_F(VaseHandOut, DuringTheReadyGoPauseEnemiesStandStillWhileVasesRideWithThem) {
