@@ -23,6 +23,13 @@ struct gun_layout {
   int lentFrames = 0;
 };
 
+// Frames first to last inclusive, as the kinds give the frames in which they hurt, can be
+// struck or are hard; an empty range (first > last) holds none.
+struct frame_range {
+  int first, last;
+  bool holds(int frame) const { return first <= frame && frame <= last; }
+};
+
 // What sets a kind apart at family level.
 struct enemy_kind {
   sheet_layout sheet;
@@ -86,6 +93,14 @@ class enemy : public sprite {
   // off screen: takes the vase with a chance of one in chance + 1 if active and carrying none.
   void takeVase(bonus* v, int chance, int offsetX, int offsetY);
   void releaseVase();
+  // One frame of a looped animation: a step when the timer opens, then back to `first`
+  // once past `last` (a frame below `first` is left to count up into the loop).
+  void loopFrames(int slot, int first, int last) {
+    if (timers[slot].isOn()) ++actFrame;
+    if (actFrame > last) actFrame = first;
+  }
+  // The kind's full energy, as a reset gives it.
+  void restoreEnergy() { energy = startEnergy; }
   // Shoots the first idle bullet from (x, y) at the hero (7 pixels below his anchor).
   void shootAtHero(int x, int y);
   // The same from 23 pixels ahead of the anchor in the facing direction, 7 pixels lower.
