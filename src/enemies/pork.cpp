@@ -1,14 +1,97 @@
 #include "enemies/pork.h"
 
+#include "core/helpers.h"
+
 namespace {
-const enemy_kind KIND = {{17, 3, 67, 53, false}, {31, 18, -72}, 2, 300, {3, 38, 40, 0, 51}};
-}
+const int RECOIL_FRAME = 9;  // also the first death frame
+const lurker_kind KIND = {{{17, 3, 67, 53, false}, {31, 18, -72}, 2, 300, {3, 38, 40, 0, 51}},
+                          {1, 9},  // harmful
+                          {1, 9},  // hittable
+                          {1, 0},  // never hard
+                          RECOIL_FRAME,
+                          pork::DYING};
+const int STEP_TIMER = 0, PAUSE_TIMER = 4;
+const int FIRST_WALK_FRAME = 1, LAST_WALK_FRAME = 4, STANDING_FRAME = 2;
+const int DEATH_END_FRAME = 16;
+const int WALK = 1, RUN = 2;
+const int PAUSE_CHANCE = 200;
+const int VASE_CHANCE = 500, VASE_DX = 0, VASE_DY = -32;
+}  // namespace
 
 pork::pork(const char* file, int startX, int startY, BITMAP* out, int shared, pork* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {6, 4, 3, 10, 100}) {
-  resetObj(true);
+    : lurker(KIND, file, startX, startY, out, shared, prototype, {6, 4, 3, 10, 100}) {}
+
+void pork::animSprite() {
+  if (!active) return;
+  strike();
+  // Each handler sees the state an earlier one has just entered.
+  if (state == START) enterPlay();
+  if (state == RECOIL) recoil();
+  if (state == PATROL) pace(WALK);
+  if (state == PAUSE) pause();
+  if (state == CHARGE) pace(RUN);
+  if (state == DYING) dying();
+}
+
+void pork::strike() {
+  if (!takeStrike()) return;
+  if (state == PATROL || state == PAUSE || state == CHARGE) {
+    nextState = CHARGE;
+    state = RECOIL;
+    timers[STEP_TIMER].reset();
+  }
+  // Furious from now on: it turns on the hero at double speed.
+  flip = heroX() < worldX;
+  dx = flip ? -RUN : RUN;
+  dieWhenSpent();
+}
+
+void pork::enterPlay() {
+  energy = ENERGY;
+  actFrame = FIRST_WALK_FRAME;
+  dx = WALK;
+  flip = false;
+  state = PATROL;
+}
+
+void pork::recoil() {
+  actFrame = RECOIL_FRAME;
+  if (timers[STEP_TIMER].isOn()) state = nextState;
+}
+
+void pork::pace(int speed) {
+  if (worldX <= minX) {
+    dx = speed;
+    flip = false;
+  }
+  if (worldX >= maxX) {
+    dx = -speed;
+    flip = true;
+  }
+  worldX += dx;
+  loopFrames(STEP_TIMER, FIRST_WALK_FRAME, LAST_WALK_FRAME);
+  platY = groundBelow();
+  worldY = platY;
+  if (speed == WALK && random(PAUSE_CHANCE) == 0) {
+    timers[PAUSE_TIMER].reset();
+    state = PAUSE;
+    actFrame = STANDING_FRAME;
+  }
+}
+
+void pork::pause() {
+  if (!timers[PAUSE_TIMER].isOn()) return;
+  flip = random(1) != 0;
+  dx = flip ? -WALK : WALK;
+  state = PATROL;
+}
+
+void pork::dying() {
+  if (!deathOver(DEATH_END_FRAME)) return;
+  actFrame = 0;
+  active = false;
 }
 
 void pork::attachVase(bonus* v) {
-  if ((state == 4 || state == 5) && !inScreen()) takeVase(v, 500, 0, -32);
+  if ((state == PATROL || state == CHARGE) && !inScreen()) takeVase(v, VASE_CHANCE, VASE_DX, VASE_DY);
 }

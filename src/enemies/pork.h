@@ -1,20 +1,32 @@
-// The boar: patrols its stretch of floor and charges; hard while it recoils; a vase
-// carrier.
+// The boar: patrols its stretch of floor at a walk, pausing now and then; struck, it
+// recoils and then charges back and forth at double speed until it dies. Twelve strikes;
+// a vase carrier. Its bullets never fly.
 #pragma once
-#include "enemies/enemy.h"
+#include "enemies/lurker.h"
 
-class pork : public enemy {
+class pork : public lurker {
  public:
+  // The states of its machine.
+  static constexpr int START = 0, PAUSE = 3, PATROL = 4, CHARGE = 5, DYING = 7, RECOIL = 8;
+  static constexpr int ENERGY = 12;  // given as it enters play
+
   pork(const char* file, int startX, int startY, BITMAP* out, int shared, pork* prototype);
 
-  bool isHard() const { return hard; }
-  // Takes the vase with a chance of one in 501, only in state 4 or 5.
+  void animSprite();
+  // Takes the vase with a chance of one in 501, only while patrolling or charging.
   void attachVase(bonus* v);
   void setMinX(int x) { minX = x; }
   void setMaxX(int x) { maxX = x; }
 
- protected:
-  int state = 0;
-  bool hard = false;
+ private:
+  void strike();
+  void enterPlay();
+  void recoil();
+  // Walks at `speed`, turning at the limits, on the ground.
+  void pace(int speed);
+  void pause();
+  void dying();
+
+  int nextState = CHARGE;
   int minX = 0, maxX = 0;  // walking range, world x
 };

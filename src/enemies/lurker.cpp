@@ -1,0 +1,60 @@
+#include "enemies/lurker.h"
+
+#include "core/helpers.h"
+#include "world/map.h"
+
+lurker::lurker(const lurker_kind& kind, const char* file, int startX, int startY, BITMAP* out,
+               int shared, const lurker* prototype, std::initializer_list<int> ticks)
+    : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {
+  resetObj(true);
+}
+
+void lurker::resetObj(bool on) {
+  enemy::resetObj(on);
+  state = HIDDEN;
+  hard = false;
+  worldX = random(PLACE_RANGE);
+  dx = dy = 0;
+}
+
+void lurker::drawSprite(int scrollX, int scrollY) {
+  if (!active) return;
+  if (state == HIDDEN) {
+    harmful = hittable = hard = false;
+  } else {
+    placeOnScreen(scrollX, scrollY);
+    harmful = kind.harmful.holds(actFrame);
+    hittable = kind.hittable.holds(actFrame);
+    hard = kind.hard.holds(actFrame);
+    if (inScreen()) drawFrameAt(actFrame, screenX, screenY, flip);
+  }
+  updateBullets(scrollX, scrollY);
+}
+
+bool lurker::leftBehind() const {
+  return worldX < heroX() - LEAVE_DISTANCE || worldX > heroX() + LEAVE_DISTANCE ||
+         worldY > LEAVE_DEPTH;
+}
+
+bool lurker::takeStrike() {
+  if (!hitted) return false;
+  playSample(HIT_SOUND);
+  hitted = false;
+  --energy;
+  return true;
+}
+
+void lurker::dieWhenSpent() {
+  if (energy != 0) return;
+  actFrame = kind.firstDeathFrame;
+  state = kind.dyingState;
+  playSample(DEATH_SOUND);
+  timers[DEATH_TIMER].reset();
+}
+
+bool lurker::deathOver(int endFrame) {
+  if (timers[DEATH_TIMER].isOn()) ++actFrame;
+  return actFrame >= endFrame;
+}
+
+int lurker::groundBelow() const { return platformMap->getActPlatformEnemies(worldX, worldY, 0, false); }

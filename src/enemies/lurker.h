@@ -1,0 +1,66 @@
+// The kinds that keep a numbered state whose state 0 keeps them out of sight: the turtle,
+// the little devil, the big crab and the boar. Their frame decides when they hurt, when
+// they can be struck and when weapons bounce off them; they own three bullets, carry
+// vases and may be left behind by the hero.
+#pragma once
+#include <climits>
+
+#include "enemies/enemy.h"
+
+struct lurker_kind {
+  enemy_kind family;
+  frame_range harmful, hittable, hard;
+  int firstDeathFrame, dyingState;
+  // The drawing window's vertical limits on screen; only the little devil has any.
+  int screenTop = INT_MIN, screenBottom = INT_MAX;
+};
+
+class lurker : public enemy {
+ public:
+  static constexpr int HIDDEN = 0;  // the state in which the object is not drawn
+  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1, THIRD_SOUND = 2;
+  static constexpr int DEATH_TIMER = 2;
+  // Farther than this from the hero, sideways, the object leaves play.
+  static constexpr int LEAVE_DISTANCE = 400;
+  static constexpr int LEAVE_DEPTH = 990;  // ... and below this world y
+
+  lurker(const lurker_kind& kind, const char* file, int startX, int startY, BITMAP* out,
+         int shared, const lurker* prototype, std::initializer_list<int> ticks);
+
+  // Hidden, at a random x from 0 to 2300 and the start y, standing still.
+  void resetObj(bool on);
+  // Hidden: only the contact flags go off. Otherwise placed, flagged from its frame and
+  // drawn. The bullets move either way.
+  void drawSprite(int scrollX, int scrollY);
+  bool inScreen() const {
+    return enemy::inScreen() && kind.screenTop <= screenY && screenY <= kind.screenBottom;
+  }
+  bool isHard() const { return hard; }
+  // Fires the first idle bullet at the hero from just ahead of the anchor.
+  void shootBullet() { shootAheadAtHero(); }
+
+  int getState() const { return state; }
+  int getDX() const { return dx; }
+  int getDY() const { return dy; }
+
+ protected:
+  static constexpr int PLACE_RANGE = 2300;
+
+  // The hero has left the object behind: too far sideways, or the object fell too deep.
+  bool leftBehind() const;
+  // Handles a registered strike: its sound, one energy less. False when there was none.
+  bool takeStrike();
+  // Starts the death sequence once the energy is spent.
+  void dieWhenSpent();
+  // One step of the death frames; true once the frame `endFrame` is reached.
+  bool deathOver(int endFrame);
+  int heroX() const { return *ctrlX; }
+  int heroY() const { return *ctrlY; }
+  // The ground under the anchor: the first platform surface at or below it.
+  int groundBelow() const;
+
+  const lurker_kind& kind;
+  int state = HIDDEN;
+  bool hard = false;
+  int dx = 0, dy = 0;
+};
