@@ -1,16 +1,27 @@
 #include "enemies/big_crab.h"
 
 namespace {
-const enemy_kind KIND = {{12, 2, 92, 49, false}, {31, 6, -72}, 2, 200, {3, 38, 40, 0, 24}};
-}
+const lurker_kind KIND = {{{12, 2, 92, 49, false}, {31, 6, -72}, 2, 200, {3, 38, 40, 0, 24}},
+                          {1, 17},  // harmful
+                          {6, 17},  // hittable
+                          {1, 5},   // hard
+                          0, 0};    // it never dies
+const int LOOP_TIMER = 0, FIRST_LOOP_FRAME = 5, LAST_LOOP_FRAME = 8;
+}  // namespace
 
 big_crab::big_crab(const char* file, int startX, int startY, BITMAP* out, int shared, big_crab* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {3, 4, 2, 10, 100}) {
-  resetObj(true);
-}
+    : lurker(KIND, file, startX, startY, out, shared, prototype, {3, 4, 2, 10, 100}) {}
 
-void big_crab::shootBullet() { shootAheadAtHero(); }
-
-void big_crab::attachVase(bonus* v) {
-  if ((state == 5 || state == 6) && !inScreen()) takeVase(v, 500, 0, -32);
+void big_crab::animSprite() {
+  if (!active) return;
+  if (leftBehind()) state = HIDDEN;
+  if (state == HIDDEN) {
+    state = LOOPING;
+    actFrame = FIRST_LOOP_FRAME;
+  }
+  restoreEnergy();
+  loopFrames(LOOP_TIMER, FIRST_LOOP_FRAME, LAST_LOOP_FRAME);
+  // Wherever a reset or the stage population put it, it stands at its start.
+  worldX = startX;
+  worldY = startY;
 }

@@ -1,19 +1,16 @@
-// The big crab: an indestructible hazard; weapons bounce off it and the magic passes
-// through it.
+// The big crab: an indestructible hazard that sits at its start position and plays a
+// short loop. It always hurts on contact; weapons bounce off it and the magic passes
+// through it. It never dies, never shoots and never takes a vase.
 #pragma once
-#include "enemies/enemy.h"
+#include "enemies/lurker.h"
 
-class big_crab : public enemy {
+class big_crab : public lurker {
  public:
+  static constexpr int LOOPING = 1;  // its only state once in play
+
   big_crab(const char* file, int startX, int startY, BITMAP* out, int shared, big_crab* prototype);
 
-  bool isHard() const { return hard; }
-  // Fires the first idle bullet at the hero from just ahead of the anchor.
-  void shootBullet();
-  // Takes the vase with a chance of one in 501, only in state 5 or 6.
-  void attachVase(bonus* v);
-
- protected:
-  int state = 0;
-  bool hard = false;
+  void animSprite();
+  // Offered like every carrier, it never takes the vase.
+  void attachVase(bonus*) {}
 };

@@ -1,19 +1,36 @@
-// The little devil: enters play near the hero and flies at him; one strike; a vase
-// carrier.
+// The little devil: waits unseen and, while the hero is in its stretch of the stage, rises
+// from below him and darts around him in short flights, ignoring platforms and walls. One
+// strike; a vase carrier. Its bullets never fly. While the prototype is in play it writes
+// one trace line per frame to standard output.
 #pragma once
-#include "enemies/enemy.h"
+#include "enemies/lurker.h"
 
-class little_devil : public enemy {
+class little_devil : public lurker {
  public:
-  little_devil(const char* file, int startX, int startY, BITMAP* out, int shared, little_devil* prototype);
+  // The states of its machine.
+  static constexpr int WAITING = 0, DRIFT_UP = 1, DRIFT_DOWN = 2, DASH_DOWN = 3, DASH_UP = 4,
+                       HOVER = 5, RISING = 6, DYING = 7;
 
-  bool isHard() const { return hard; }
-  // Fires the first idle bullet at the hero from just ahead of the anchor.
-  void shootBullet();
-  // Takes the vase with a chance of one in 501, only in state 6.
+  little_devil(const char* file, int startX, int startY, BITMAP* out, int shared,
+               little_devil* prototype);
+
+  void animSprite();
+  // Takes the vase with a chance of one in 501, only while rising.
   void attachVase(bonus* v);
 
- protected:
-  int state = 0;
-  bool hard = false;
+ private:
+  void trace() const;
+  void wait();
+  void rise();
+  void hover();
+  void drift(int step);
+  void dash(int step);
+  void dying();
+  // The wing beat of hovering and rising.
+  void beatWings() { loopFrames(WING_TIMER, FIRST_HOVER_FRAME, LAST_HOVER_FRAME); }
+  // A new flight toward the hero, in a random course, for a random time.
+  void changeCourse();
+
+  static constexpr int WING_TIMER = 0, MOVE_TIMER = 1, COURSE_TIMER = 4;
+  static constexpr int FIRST_HOVER_FRAME = 4, LAST_HOVER_FRAME = 6;
 };

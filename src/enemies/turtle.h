@@ -1,19 +1,39 @@
-// The turtle: enters play near the hero, hides in its shell (hard) and shoots;
-// two strikes; a vase carrier.
+// The turtle: waits unseen and, while the hero is in its stretch of the stage, drops in
+// beside him as a bouncing shell or walks in; it comes out of its shell, walks, shoots and
+// retreats into the shell again, where weapons bounce off it. Two strikes; a vase carrier.
 #pragma once
-#include "enemies/enemy.h"
+#include "enemies/lurker.h"
 
-class turtle : public enemy {
+class turtle : public lurker {
  public:
+  // The states of its machine.
+  static constexpr int WAITING = 0, BOUNCING = 1, FALLING = 2, RESTING = 3, WALKING = 4,
+                       WALKING_IN = 5, SHOOTING = 6, RETREATING = 7, DYING = 8, LANDING = 9,
+                       EMERGING = 10;
+
   turtle(const char* file, int startX, int startY, BITMAP* out, int shared, turtle* prototype);
 
-  bool isHard() const { return hard; }
-  // Fires the first idle bullet at the hero from just ahead of the anchor.
-  void shootBullet();
-  // Takes the vase with a chance of one in 501, only in state 4 or 5.
+  void resetObj(bool on);
+  void animSprite();
+  // Takes the vase with a chance of one in 501, only while walking or walking in.
   void attachVase(bonus* v);
 
- protected:
-  int state = 0;
-  bool hard = false;
+ private:
+  void wait();
+  void dropIn();
+  void walkIn();
+  void fall();
+  void land();
+  void bounce();
+  void rest();
+  void emerge();
+  void retreat();
+  void walk();
+  void shoot();
+  void walkInStep();
+  void dying();
+  // Moves by (dx, dy) with gravity pulling at every firing of the gravity timer.
+  void flyShell();
+
+  int gravity = 0;
 };
