@@ -3,14 +3,14 @@
 #include "core/helpers.h"
 
 namespace {
-const enemy_kind KIND = {{18, 3, 64, 64, false}, {30, 30, -62}, 20, 500, {8, 36, 39, 0, 54}};
-}
+const walker_kind KIND = {{{18, 3, 64, 64, false}, {30, 30, -62}, 20, 500, {8, 36, 39, 0, 54}},
+                          6,                  // attack frames 6 and 7
+                          8, 15,              // death frames 8 to 14
+                          {{1, 7}, {1, 0}},   // harmful
+                          {{0, 4}, {6, 7}},   // hittable
+                          true};
+}  // namespace
 
-fire_grizzly::fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared, fire_grizzly* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {8, 2, 5, random(100) + 100, 1}) {
-  resetObj(true);
-}
-
-void fire_grizzly::shootBullet() {
-  if (shotPending) shootAtHero(worldX, worldY);
-}
+fire_grizzly::fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared,
+                           fire_grizzly* prototype)
+    : big_walker(KIND, file, startX, startY, out, shared, prototype, {8, 2, 5, random(100) + 100, 1}) {}

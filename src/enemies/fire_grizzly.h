@@ -1,18 +1,10 @@
-// The fire grizzly: a big walker pacing its stretch of floor and spitting fire;
-// twenty strikes.
+// The fire grizzly: a big walker pacing its stretch of floor and spitting fire; twenty
+// strikes. Every grizzly follows the highest ground of its column.
 #pragma once
-#include "enemies/enemy.h"
+#include "enemies/big_walker.h"
 
-class fire_grizzly : public enemy {
+class fire_grizzly : public big_walker {
  public:
-  fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared, fire_grizzly* prototype);
-
-  // Fires the first idle bullet at the hero while a shot is pending.
-  void shootBullet();
-  void setMinX(int x) { minX = x; }
-  void setMaxX(int x) { maxX = x; }
-
- private:
-  bool shotPending = false;
-  int minX = 0, maxX = 0;  // walking range, world x
+  fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared,
+               fire_grizzly* prototype);
 };

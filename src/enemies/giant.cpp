@@ -3,14 +3,13 @@
 #include "core/helpers.h"
 
 namespace {
-const enemy_kind KIND = {{25, 3, 46, 46, false}, {23, 12, -62}, 16, 400, {4, 50, 53, 0, 75}};
-}
+const walker_kind KIND = {{{25, 3, 46, 46, false}, {23, 12, -62}, 16, 400, {4, 50, 53, 0, 75}},
+                          25,                     // attack frames 25 and 26
+                          6, 12,                  // death frames 6 to 11
+                          {{1, 5}, {25, 26}},     // harmful
+                          {{0, 4}, {25, 26}},     // hittable
+                          false};
+}  // namespace
 
 giant::giant(const char* file, int startX, int startY, BITMAP* out, int shared, giant* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {8, 2, 4, random(100) + 100, 1}) {
-  resetObj(true);
-}
-
-void giant::shootBullet() {
-  if (shotPending) shootAtHero(worldX, worldY);
-}
+    : big_walker(KIND, file, startX, startY, out, shared, prototype, {8, 2, 4, random(100) + 100, 1}) {}

@@ -1,0 +1,77 @@
+// The machine that the two big walkers share, the fire grizzly and the giant: each paces
+// its own stretch of floor, slowly while the hero is away and at full pace when he comes
+// near or once it has been struck; it turns to follow him inside its stretch, stops to
+// shoot at him when its shot clock opens while it faces him, is stunned by every strike
+// and at last leaves its remains where it fell. The kinds differ only in the constants.
+#pragma once
+#include "enemies/enemy.h"
+
+struct walker_kind {
+  enemy_kind family;
+  int attackFrame;  // the first attack frame; the shot leaves on the next one
+  int firstDeathFrame, deathEndFrame;
+  frame_range harmful[2], hittable[2];
+  bool everyObjectFollowsGround;  // false: only the prototype walks on the platforms
+};
+
+class big_walker : public enemy {
+ public:
+  static constexpr int STEP_TIMER = 0, DEATH_TIMER = 1, STUN_TIMER = 2, SHOT_TIMER = 3,
+                       SLOW_TIMER = 4;
+  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1, STEP_SOUND = 2;
+  static constexpr int FIRST_WALK_FRAME = 1, LAST_WALK_FRAME = 4, STUN_FRAME = 5;
+  static constexpr int STEP_SOUND_FRAME = 3;
+  static constexpr int NEAR_DISTANCE = 150;  // the hero this close sideways makes it hurry
+  static constexpr int SLOW_STEP_TICK = 8, FAST_STEP_TICK = 4;
+
+  big_walker(const walker_kind& kind, const char* file, int startX, int startY, BITMAP* out,
+             int shared, const big_walker* prototype, std::initializer_list<int> ticks);
+
+  // Walking left from its start at frame 1, full energy, calm. The limits stay.
+  void resetObj(bool on);
+  void animSprite();
+  // The prototype steps onto ground close above or below it.
+  void platformSprite();
+  void drawSprite(int scrollX, int scrollY);
+  // Every strike provokes it for the rest of its life.
+  void setHitted(bool h) {
+    hitted = h;
+    provoked = true;
+  }
+  // Fires the first idle bullet at the hero while a shot is pending.
+  void shootBullet() {
+    if (shotPending) shootAtHero(worldX, worldY);
+  }
+  void setMinX(int x) { minX = x; }
+  void setMaxX(int x) { maxX = x; }
+
+  bool isWalking() const { return walking; }
+  bool isAttacking() const { return attacking; }
+  bool isStunned() const { return stunned; }
+  bool isDying() const { return dying; }
+  bool isDead() const { return dead; }
+  bool isNear() const { return near; }
+  int getDX() const { return dx; }
+
+ private:
+  void dieOnFrame();
+  bool facesHero() const { return flip ? heroX() < worldX : heroX() > worldX; }
+  void startAttack();
+  void walk();
+  void recover();
+  void attack();
+  void fireWhenDue();
+  void turn();
+  // Back inside its limits, whatever the hero does.
+  void turnAtLimits();
+  void takeStrike();
+  bool followsGround() const { return kind.everyObjectFollowsGround || shared == 0; }
+  int heroX() const { return *ctrlX; }
+
+  const walker_kind& kind;
+  int minX = 0, maxX = 0;  // walking range, world x
+  int dx = 0;
+  bool near = false, provoked = false;
+  bool stunned = false, walking = false, shotPending = false, attacking = false;
+  bool dead = false, dying = false;
+};
