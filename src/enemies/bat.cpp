@@ -1,12 +1,43 @@
 #include "enemies/bat.h"
 
+#include <algorithm>
+
 #include "core/helpers.h"
 
 namespace {
-const enemy_kind KIND = {{25, 1, 46, 46, false}, {23, 12, -446}, 2, 100};
-}
+const flyer_kind KIND = {{{25, 1, 46, 46, false}, {23, 12, -446}, 2, 100},
+                         768,        // window right
+                         3,          // last flying frame
+                         3,          // first death frame
+                         400, 700};  // screen rows inside the window wherever the x lies
+const int LAUNCH_TOP = 368, LAUNCH_SPREAD = 284;  // launch heights, world y
+const int SPEED = 2;
+// Limited to one pixel per axis and frame: one of eight courses.
+int limitStep(int step) { return std::clamp(step, -1, 1); }
+}  // namespace
 
 bat::bat(const char* file, int startX, int startY, BITMAP* out, int shared, bat* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {7, 1, random(700) + 100, 0, 0}) {
+    : flyer(KIND, file, startX, startY, out, shared, prototype, {7, 1, random(700) + 100, 0, 0}) {
   resetObj(true);
+}
+
+void bat::animSprite() {
+  if (!active) return;
+  if (!inScreen()) {
+    rewait();
+    return;
+  }
+  if (armWhileHeroInRange()) return;
+  if (launchDue()) swoopAtHero();
+  glide();
+}
+
+void bat::swoopAtHero() {
+  worldY = random(LAUNCH_SPREAD) + LAUNCH_TOP;
+  worldX = random(10) % 2 == 0 ? heroX() - LAUNCH_DISTANCE : heroX() + LAUNCH_DISTANCE;
+  flip = heroX() < worldX;
+  // Aimed once, at where the hero stands now.
+  const fixed a = itofix(angle2P(worldX, worldY, heroX(), heroY()));
+  dx = limitStep(fixtoi(fixmul(itofix(SPEED), fixcos(a))));
+  dy = limitStep(-fixtoi(fixmul(itofix(SPEED), fixsin(a))));
 }

@@ -3,10 +3,51 @@
 #include "core/helpers.h"
 
 namespace {
-const enemy_kind KIND = {{24, 1, 49, 46, false}, {23, 12, -484}, 1, 100};
-}
+const flyer_kind KIND = {{{24, 1, 49, 46, false}, {23, 12, -484}, 1, 100},
+                         868,  // window right
+                         4,    // last flying frame
+                         4};   // first death frame
+const int HALF_STEP_TIMER = 1;
+const int SPEED = 2;
+const int LOWEST_FLIGHT = 340;  // it never flies lower than this world y
+const int FLIGHT_SPREAD = 80;   // up to this much above the hero (or that lowest line)
+}  // namespace
 
 insect::insect(const char* file, int startX, int startY, BITMAP* out, int shared, insect* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {2, 1, random(500) + 50, 0, 0}) {
+    : flyer(KIND, file, startX, startY, out, shared, prototype, {2, 1, random(500) + 50, 0, 0}) {
   resetObj(true);
+}
+
+void insect::resetObj(bool on) {
+  bobAmp = random(1) + 1;
+  flyer::resetObj(on);
+}
+
+void insect::animSprite() {
+  if (!active) return;
+  // Off screen an armed insect stays armed; an unarmed one waits and arms.
+  if (!inScreen() && !ready) {
+    rewait();
+    armWhileHeroInRange();
+    return;
+  }
+  if (armWhileHeroInRange()) return;
+  if (launchDue()) swoopFromSide();
+  if (flying) bob();
+  // One more pixel in its direction at every firing of the half-step timer.
+  if (glide() && timers[HALF_STEP_TIMER].isOn()) worldX += dx / 2;
+}
+
+void insect::swoopFromSide() {
+  worldY = (heroY() < LOWEST_FLIGHT ? heroY() : LOWEST_FLIGHT) - random(FLIGHT_SPREAD);
+  worldX = (random(10) & 3) == 0 ? heroX() - LAUNCH_DISTANCE : heroX() + LAUNCH_DISTANCE;
+  flip = heroX() < worldX;
+  dy = 0;
+  dx = flip ? -SPEED : SPEED;
+}
+
+void insect::bob() {
+  if (timers[WING_TIMER].isOn()) dy += bobDir;
+  if (dy < -bobAmp) bobDir = 1;
+  if (dy > bobAmp) bobDir = -1;
 }

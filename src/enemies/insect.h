@@ -1,8 +1,20 @@
-// The insect: unseen until it swoops at the hero from the side; one strike.
+// The insect: unseen until it swoops at the hero, flying straight across the screen with a
+// vertical bob; one strike. Off screen it stays armed while the hero is in its range.
 #pragma once
-#include "enemies/enemy.h"
+#include "enemies/flyer.h"
 
-class insect : public enemy {
+class insect : public flyer {
  public:
   insect(const char* file, int startX, int startY, BITMAP* out, int shared, insect* prototype);
+
+  // A new bob amplitude, then back to waiting at the start.
+  void resetObj(bool on);
+  void animSprite();
+
+ private:
+  void swoopFromSide();
+  void bob();
+
+  int bobDir = -1;  // the way the bob is turning dy; kept over resets
+  int bobAmp = 1;
 };

@@ -1,0 +1,81 @@
+#include "enemies/flyer.h"
+
+namespace {
+const frame_range HARMFUL = {1, 3}, HITTABLE = {0, 3};
+}
+
+flyer::flyer(const flyer_kind& kind, const char* file, int startX, int startY, BITMAP* out,
+             int shared, const flyer* prototype, std::initializer_list<int> ticks)
+    : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {}
+
+void flyer::resetObj(bool on) {
+  enemy::resetObj(on);
+  dx = dy = 0;
+  flying = dying = ready = false;
+  waiting = true;
+  flip = true;
+}
+
+void flyer::rewait() {
+  actFrame = WAITING_FRAME;
+  waiting = true;
+  hitted = dying = flying = false;
+  restoreEnergy();
+}
+
+bool flyer::armWhileHeroInRange() {
+  if (!waiting || heroX() < startX || heroX() > startX + startY) return false;
+  waiting = false;
+  ready = true;
+  return true;
+}
+
+bool flyer::launchDue() {
+  if (!ready || !timers[LAUNCH_TIMER].isOn()) return false;
+  flying = true;
+  ready = false;
+  actFrame = FIRST_FLYING_FRAME;
+  return true;
+}
+
+bool flyer::glide() {
+  if (dying) {
+    dieOnFrame();
+    return false;
+  }
+  if (flying) loopFrames(WING_TIMER, FIRST_FLYING_FRAME, kind.lastFlyingFrame);
+  if (hitted) {
+    // It does not move in the frame in which it takes the strike.
+    takeStrike();
+    return false;
+  }
+  worldX += dx;
+  worldY += dy;
+  return true;
+}
+
+void flyer::takeStrike() {
+  playSample(HIT_SOUND);
+  hitted = false;
+  if (--energy == 0) {
+    dying = true;
+    flying = false;
+    actFrame = kind.firstDeathFrame;
+    playSample(DEATH_SOUND);
+  }
+  timers[LAUNCH_TIMER].reset();
+}
+
+void flyer::dieOnFrame() {
+  if (timers[DEATH_TIMER].isOn()) ++actFrame;
+  // It waits again where it died.
+  if (actFrame >= DEATH_END_FRAME) rewait();
+}
+
+void flyer::drawSprite(int scrollX, int scrollY) {
+  if (!active) return;
+  placeOnScreen(scrollX, scrollY);
+  harmful = HARMFUL.holds(actFrame);
+  hittable = HITTABLE.holds(actFrame);
+  if (inScreen()) drawFrameAt(actFrame, screenX, screenY, flip);
+}
