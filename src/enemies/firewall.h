@@ -1,19 +1,38 @@
-// The fire column: rises from its foot, burns and sinks back in its own rhythm. It cannot
-// be struck; every active column hurts on contact.
+// The fire column: rises out of the floor, stays up a while, sinks back and waits, in an
+// endless cycle whose phase each column's count sets. It cannot be struck; every active
+// column hurts on contact and stops weapons.
 #pragma once
 #include "enemies/enemy.h"
 
 class firewall : public enemy {
  public:
+  static constexpr int TOP_WAIT = 10;  // counter steps spent at the top
+
   firewall(const char* file, int startX, int startY, int maxY, int count, BITMAP* out,
            int shared, firewall* prototype);
 
+  // At the foot, waiting, its counter at `count`.
+  void resetObj(bool on);
+  void animSprite();
   void setMaxY(int y) { maxY = y; }
   void setCount(int c) { count = c; }
-  // The cycle count at which a waiting column rises.
+  // The counter value at which a waiting column rises.
   void setMaxCount(int c) { maxCount = c; }
 
+  bool isWaitingAtBottom() const { return bottomWait; }
+  bool isRising() const { return rising; }
+  bool isWaitingAtTop() const { return topWait; }
+  bool isFalling() const { return falling; }
+  int getStepCount() const { return stepCount; }
+
  private:
+  void rise();
+  void turn();
+
   int maxY, count;
   int maxCount = 30;
+  int bottomY = 0, topY = 0;  // the low and high turning points of the anchor
+  int dy = 0;
+  int stepCount = 0;
+  bool topWait = false, rising = false, falling = false, bottomWait = true;
 };
