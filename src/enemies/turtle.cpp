@@ -115,7 +115,7 @@ void turtle::bounce() {
   const int speed = std::abs(dy);
   actFrame = speed < 6 ? speed % 4 + 1 : SHELL_FRAME;
   flyShell();
-  // At the top of the bounce it falls again; a shell that landed without speed falls at once.
+  // At the top of the bounce it falls again.
   if (dy >= 0) state = FALLING;
 }
 

@@ -35,5 +35,6 @@ class turtle : public lurker {
   // Moves by (dx, dy) with gravity pulling at every firing of the gravity timer.
   void flyShell();
 
+ protected:
   int gravity = 0;
 };
