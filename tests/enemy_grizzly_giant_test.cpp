@@ -85,6 +85,13 @@ class BigWalker : public HeadlessTest {
     for (int i = 0; i < limit && !w.isAttacking(); ++i) frame(w);
     return w.isAttacking();
   }
+  // At x 1000 with the hero far to its left and no limit that side, until it attacks.
+  bool attackingLeft(big_walker& w) {
+    w.setMinX(-100000);
+    startAt(w, 1000);
+    heroX = 0;
+    return untilAttacking(w, 250);
+  }
 
   harness::TempDir dir;
   enemy_stage stage;
@@ -186,10 +193,7 @@ TEST_F(BigWalker, ShootsOnTheSecondAttackFrameOnlyWhileFacingTheHero) {
 
 TEST_F(BigWalker, AnAttackWithAllBulletsInFlightFiresNothing) {
   eachFresh([&](subject s) {
-    startAt(s.obj, 1000);
-    heroX = 0;
-    s.obj.setMinX(-100000);
-    ASSERT_TRUE(untilAttacking(s.obj, 250)) << s.kind.name;
+    ASSERT_TRUE(attackingLeft(s.obj)) << s.kind.name;
     const int x = s.obj.getWorldX(), y = s.obj.getWorldY();
     for (int i = 0; i < s.obj.getNBullet(); ++i) s.obj.getBullet(i)->shoot(x, y, x, y - 100, false);
     while (s.obj.isAttacking()) frame(s.obj);
@@ -200,10 +204,7 @@ TEST_F(BigWalker, AnAttackWithAllBulletsInFlightFiresNothing) {
 
 TEST_F(BigWalker, AStrikeStunsItCancelsTheShotAndKeepsItAtFullPace) {
   eachFresh([&](subject s) {
-    startAt(s.obj, 1000);
-    heroX = 0;
-    s.obj.setMinX(-100000);
-    ASSERT_TRUE(untilAttacking(s.obj, 250)) << s.kind.name;
+    ASSERT_TRUE(attackingLeft(s.obj)) << s.kind.name;
     strike(s.obj);
     EXPECT_TRUE(s.obj.isStunned()) << s.kind.name;
     EXPECT_EQ(s.obj.getActFrame(), 5) << s.kind.name;
