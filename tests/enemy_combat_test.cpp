@@ -155,9 +155,15 @@ class Combat : public HeadlessTest {
 
   void SetUp() override {
     HeadlessTest::SetUp();
+    savedScore = SCORE;
+    savedReadyGo = READY_GO;
     reset();
   }
-  void TearDown() override { giveBackMasks(); }
+  void TearDown() override {
+    giveBackMasks();
+    SCORE = savedScore;
+    READY_GO = savedReadyGo;
+  }
   // A fresh hero, every enemy off, no vase in play: each case of a table starts here.
   void reset() {
     giveBackMasks();
@@ -265,6 +271,7 @@ class Combat : public HeadlessTest {
   static BITMAP* solid;
   static BITMAP* solidMasks[MASKS];
   std::unique_ptr<player> hero;
+  int savedScore = 0, savedReadyGo = 0;
   BITMAP** heroMasks[2] = {};
   BITMAP** magicMasks[2] = {};
 };
