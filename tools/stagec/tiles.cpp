@@ -1,5 +1,6 @@
 #include "tiles.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace stagec {
@@ -34,6 +35,10 @@ bool cutLayer(const image& picture, int cols, int rows, tile_layer& out, int& ti
       out.map[size_t(row) * cols + col] = n;
     }
   tilesUsed = int(known.size());
+  // The sheet stops after the last row of tiles in use: the game reads every byte of it at
+  // start-up, and a full 32 x 32 sheet would be mostly blank.
+  const int sheetRows = std::min((tilesUsed + 31) / 32, 32);
+  out.sheet = out.sheet.crop(0, 0, 32 * 33, sheetRows * 33);
   return tilesUsed <= 1024;
 }
 

@@ -2,6 +2,7 @@
 // derives from the drawn ground; and a failed run leaving the data tree untouched.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -89,8 +90,10 @@ TEST(Collision, SurfacesWallsAndLaddersFollowTheDrawnGround) {
 
 TEST(Tree, AFaultyStageLeavesTheDataTreeAsItWas) {
   namespace fs = std::filesystem;
-  fs::path dir = fs::temp_directory_path() / "stagec-tree-test";
-  fs::remove_all(dir);
+  // A folder of its own: several builds may run this test at the same time.
+  char pattern[] = "/tmp/stagec-tree-test-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const fs::path dir = pattern;
   fs::create_directories(dir / "maps" / "l1");
   std::ofstream(dir / "maps" / "l1" / "old") << "kept";
   std::ofstream(dir / "good.stage") << "stage 1\nscreens 1 1\nback fire_town\nground brick 0 400 150\n";
