@@ -170,6 +170,22 @@ TEST_F(Mobiles, AChestCanBeStruckOnlyOnceRisenAndOpensAtTheThirdHit) {
   EXPECT_FALSE(m.isDone());
 }
 
+TEST_F(Mobiles, TwoQuickHitsWhileTheChestStillRisesLeaveItOpenToTheThird) {
+  mobile& m = chest(100, 150, -10, 50);
+  while (!m.isHittable()) frame(m);
+  ASSERT_EQ(m.getActFrame(), 48);
+  for (int hit = 0; hit < 2; ++hit) {
+    m.setHitted(true);
+    frame(m);
+  }
+  for (int i = 0; i < 20; ++i) frame(m);
+  EXPECT_EQ(m.getActFrame(), 50);
+  EXPECT_TRUE(m.isHittable());
+  m.setHitted(true);
+  for (int i = 0; i < 30; ++i) frame(m);
+  EXPECT_TRUE(m.isDone());
+}
+
 TEST_F(Mobiles, AnAnimatedPlatformLoopsItsFramesAndARidingOneTurnsPastItsLimits) {
   mobile& animated = platform(mobile::ANIMATED, 3, 4);
   mobile& rider = platform(mobile::RIDING, 5, 5);

@@ -124,7 +124,11 @@ void mobile::riseWhenPassed() {
 void mobile::takeHit() {
   hitted = false;
   --energy;
-  if (energy == 1) actFrame = CHEST_SECOND_HIT;
+  // Two quick hits while it still rises must not carry it on past its last hittable frame.
+  if (energy == 1) {
+    actFrame = CHEST_SECOND_HIT;
+    rising = false;
+  }
   opening = energy == 0;
   timers[1].reset();
 }
