@@ -23,6 +23,17 @@ void resetScreenAndClock() {
   MS = OMS = FPS = fps = 0;
 }
 
+void resetGameState() {
+  L_B = L_0 = L_1 = L_S = L_H = L_OSD = true;
+  DBUG = DEBUG = STRETCH = false;
+  SCANLINES = 0;
+  MFPS = 60;
+  STAGE = LIVES = SCORE = READY_GO = GAME_OVER = BONUS_SEQ = 0;
+  MIN = SEC = TIME_MS = CKPOINT = 0;
+  TIMEOVER = RETIME = GAME_CLEARED = false;
+  RESTART_X = RESTART_Y = 0;
+}
+
 BITMAP* solidBitmap(int w, int h, int colour) {
   BITMAP* bmp = create_bitmap_ex(32, w, h);
   clear_to_color(bmp, colour);

@@ -13,6 +13,9 @@ namespace harness {
 void releaseAllKeys();
 // Puts VSCR and screen back to black and the clock and frame counters to 0.
 void resetScreenAndClock();
+// Puts the game state and the frame settings back to their start values, so that no test
+// sees what an earlier one left.
+void resetGameState();
 // A 32-bit memory bitmap filled with one colour; the caller destroys it.
 BITMAP* solidBitmap(int w, int h, int colour);
 // Path of a file under tests/fixtures.
@@ -39,5 +42,6 @@ class HeadlessTest : public ::testing::Test {
   void SetUp() override {
     harness::releaseAllKeys();
     harness::resetScreenAndClock();
+    harness::resetGameState();
   }
 };
