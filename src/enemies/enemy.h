@@ -99,6 +99,12 @@ class enemy : public sprite {
     if (timers[slot].isOn()) ++actFrame;
     if (actFrame > last) actFrame = first;
   }
+  // One step of a one-way animation, such as a death, when the timer opens; true once
+  // `endFrame` is reached.
+  bool stepTowardFrame(int slot, int endFrame) {
+    if (timers[slot].isOn()) ++actFrame;
+    return actFrame >= endFrame;
+  }
   // The kind's full energy, as a reset gives it.
   void restoreEnergy() { energy = startEnergy; }
   // Shoots the first idle bullet from (x, y) at the hero (7 pixels below his anchor).
