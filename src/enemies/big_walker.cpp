@@ -46,8 +46,7 @@ void big_walker::animSprite() {
 }
 
 void big_walker::dieOnFrame() {
-  if (timers[DEATH_TIMER].isOn()) ++actFrame;
-  if (actFrame < kind.deathEndFrame) return;
+  if (!stepTowardFrame(DEATH_TIMER, kind.deathEndFrame)) return;
   // The remains stay where it fell.
   actFrame = 0;
   dead = true;

@@ -67,9 +67,8 @@ void flyer::takeStrike() {
 }
 
 void flyer::dieOnFrame() {
-  if (timers[DEATH_TIMER].isOn()) ++actFrame;
   // It waits again where it died.
-  if (actFrame >= DEATH_END_FRAME) rewait();
+  if (stepTowardFrame(DEATH_TIMER, DEATH_END_FRAME)) rewait();
 }
 
 void flyer::drawSprite(int scrollX, int scrollY) {

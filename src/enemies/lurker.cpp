@@ -52,9 +52,4 @@ void lurker::dieWhenSpent() {
   timers[DEATH_TIMER].reset();
 }
 
-bool lurker::deathOver(int endFrame) {
-  if (timers[DEATH_TIMER].isOn()) ++actFrame;
-  return actFrame >= endFrame;
-}
-
 int lurker::groundBelow() const { return platformMap->getActPlatformEnemies(worldX, worldY, 0, false); }

@@ -18,7 +18,7 @@ struct lurker_kind {
 class lurker : public enemy {
  public:
   static constexpr int HIDDEN = 0;  // the state in which the object is not drawn
-  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1, THIRD_SOUND = 2;
+  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
   static constexpr int DEATH_TIMER = 2;
   // Farther than this from the hero, sideways, the object leaves play.
   static constexpr int LEAVE_DISTANCE = 400;
@@ -52,8 +52,8 @@ class lurker : public enemy {
   bool takeStrike();
   // Starts the death sequence once the energy is spent.
   void dieWhenSpent();
-  // One step of the death frames; true once the frame `endFrame` is reached.
-  bool deathOver(int endFrame);
+  // One step of the death frames; true once `endFrame` is reached.
+  bool deathOver(int endFrame) { return stepTowardFrame(DEATH_TIMER, endFrame); }
   int heroX() const { return *ctrlX; }
   int heroY() const { return *ctrlY; }
   // The ground under the anchor: the first platform surface at or below it.

@@ -13,6 +13,7 @@ const lurker_kind KIND = {{{19, 3, 62, 40, false}, {31, 6, -72}, 2, 200, {3, 38,
                           19,       // first death frame
                           turtle::DYING};
 const int STEP_TIMER = 0, GRAVITY_TIMER = 1, SHOT_TIMER = 3, REST_TIMER = 4;
+const int LANDING_SOUND = 2;
 // Enters play only while the hero's x lies strictly between these.
 const int RANGE_LEFT = 200, RANGE_RIGHT = 1900;
 const int ENTRY_CHANCE = 100;
@@ -108,7 +109,7 @@ void turtle::land() {
     timers[REST_TIMER].reset();
     state = BOUNCING;
   }
-  if (inScreen()) playSample(THIRD_SOUND);
+  if (inScreen()) playSample(LANDING_SOUND);
 }
 
 void turtle::bounce() {
@@ -125,8 +126,7 @@ void turtle::rest() {
 }
 
 void turtle::emerge() {
-  if (timers[STEP_TIMER].isOn()) ++actFrame;
-  if (actFrame >= OUT_OF_SHELL_FRAME) state = WALKING;
+  if (stepTowardFrame(STEP_TIMER, OUT_OF_SHELL_FRAME)) state = WALKING;
 }
 
 void turtle::retreat() {
