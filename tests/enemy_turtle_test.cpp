@@ -172,6 +172,10 @@ TEST_F(Turtle, LeftBehindItLeavesPlayWhateverItWasDoing) {
   putIn(turtle::WALKING, heroX + 400, heroY, 0, 0);
   frame();
   EXPECT_NE(shell->getState(), turtle::WAITING) << "400 pixels away it stays";
+  heroX = 2100;  // out of its stretch: it plays on all the same
+  putIn(turtle::WALKING, heroX + 100, heroY, 0, 0);
+  for (int i = 0; i < 50; ++i) frame();
+  EXPECT_NE(shell->getState(), turtle::WAITING) << "out of its stretch";
 }
 
 TEST_F(Turtle, EveryEntryTakesTwoStrikesAndOnlyTheSecondPays) {
