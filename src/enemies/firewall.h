@@ -23,7 +23,6 @@ class firewall : public enemy {
   bool isRising() const { return rising; }
   bool isWaitingAtTop() const { return topWait; }
   bool isFalling() const { return falling; }
-  int getStepCount() const { return stepCount; }
 
  private:
   void rise();

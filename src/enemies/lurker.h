@@ -41,7 +41,6 @@ class lurker : public enemy {
 
   int getState() const { return state; }
   int getDX() const { return dx; }
-  int getDY() const { return dy; }
 
  protected:
   static constexpr int PLACE_RANGE = 2300;
