@@ -1,6 +1,7 @@
 #include "core/frame.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 
 #include "core/config.h"
@@ -24,7 +25,11 @@
 
 void init() {
   initEnv();
-  install_allegro(SYSTEM_AUTODETECT, &errno, atexit);
+  // Without a display the library cannot start, and nothing after this could work.
+  if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+    fprintf(stderr, "vexmire: cannot open a window: %s\n", allegro_error);
+    exit(1);
+  }
   install_keyboard();
   install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
   set_volume(255, 136);
