@@ -417,6 +417,22 @@ TEST_F(Combat, TheMagicPassesThroughBladesColumnsAndCrabs) {
   EXPECT_EQ(SCORE, 50);
 }
 
+TEST_F(Combat, AMagicPartThatIsOffStrikesNothing) {
+  magic* m = castAt(300, 50);
+  int off = -1;
+  for (int k = 0; k < PL->getNMagic() && off < 0; ++k)
+    if (!m->isSpriteOn(k)) off = k;
+  ASSERT_GE(off, 0) << "the wall of fire leaves a part unused";
+  m->getPosXP()[off] = 100 + 23;
+  m->getPosYP()[off] = 50 + 8;
+  m->drawSprite(0, 0);
+  m->colFrames[0] = m->colFrames[1] = solidMasks;
+  standAt(*ZO[9], 100, 50);
+  collisionMagicEnemies();
+  EXPECT_FALSE(ZO[9]->isHitted());
+  EXPECT_EQ(SCORE, 0);
+}
+
 TEST_F(Combat, AWeaponAndTheMagicOnTheSameSkeletonBothPay) {
   standAt(*SK[0], 100, 50);
   throwAt(1, 100, 50);
