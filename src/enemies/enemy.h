@@ -105,6 +105,9 @@ class enemy : public sprite {
     if (timers[slot].isOn()) ++actFrame;
     return actFrame >= endFrame;
   }
+  // Where the hero stands, through the pointers given at start-up.
+  int heroX() const { return *ctrlX; }
+  int heroY() const { return *ctrlY; }
   // The kind's full energy, as a reset gives it.
   void restoreEnergy() { energy = startEnergy; }
   // Shoots the first idle bullet from (x, y) at the hero (7 pixels below his anchor).
