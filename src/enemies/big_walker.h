@@ -66,7 +66,6 @@ class big_walker : public enemy {
   void turnAtLimits();
   void takeStrike();
   bool followsGround() const { return kind.everyObjectFollowsGround || shared == 0; }
-  int heroX() const { return *ctrlX; }
 
   const walker_kind& kind;
   int minX = 0, maxX = 0;  // walking range, world x

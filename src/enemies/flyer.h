@@ -53,8 +53,6 @@ class flyer : public enemy {
   // One frame of flight or of the death: the wing beat, then the move or, instead, a
   // registered strike. True when it moved.
   bool glide();
-  int heroX() const { return *ctrlX; }
-  int heroY() const { return *ctrlY; }
 
   const flyer_kind& kind;
   int dx = 0, dy = 0;

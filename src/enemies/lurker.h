@@ -53,8 +53,6 @@ class lurker : public enemy {
   void dieWhenSpent();
   // One step of the death frames; true once `endFrame` is reached.
   bool deathOver(int endFrame) { return stepTowardFrame(DEATH_TIMER, endFrame); }
-  int heroX() const { return *ctrlX; }
-  int heroY() const { return *ctrlY; }
   // The ground under the anchor: the first platform surface at or below it.
   int groundBelow() const;
 
