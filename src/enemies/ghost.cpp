@@ -49,7 +49,7 @@ void ghost::backToIdle() {
   actFrame = 0;
   idle = true;
   hitted = dying = charge = chase = drift = false;
-  energy = KIND.energy;
+  restoreEnergy();
 }
 
 void ghost::appear() {
@@ -83,7 +83,7 @@ void ghost::haunt() {
 }
 
 void ghost::drifting() {
-  if (timers[FRAME_TIMER].isOn() && ++actFrame > LAST_DRIFT_FRAME) actFrame = FIRST_DRIFT_FRAME;
+  loopFrames(FRAME_TIMER, FIRST_DRIFT_FRAME, LAST_DRIFT_FRAME);
   dx = flip ? -speed : speed;
   dy = 0;
   const bool near = *ctrlX - CHARGE_WITHIN_DX < worldX && worldX < *ctrlX + CHARGE_WITHIN_DX;
@@ -95,8 +95,7 @@ void ghost::drifting() {
 
 void ghost::charging() {
   dx = dy = 0;
-  if (timers[FRAME_TIMER].isOn()) ++actFrame;
-  if (actFrame < FIRST_CHASE_FRAME) return;
+  if (!stepTowardFrame(FRAME_TIMER, FIRST_CHASE_FRAME)) return;
   charge = false;
   chase = true;
   flip = *ctrlX < worldX;
@@ -107,7 +106,7 @@ void ghost::charging() {
 }
 
 void ghost::chasing() {
-  if (timers[FRAME_TIMER].isOn() && ++actFrame > LAST_CHASE_FRAME) actFrame = FIRST_CHASE_FRAME;
+  loopFrames(FRAME_TIMER, FIRST_CHASE_FRAME, LAST_CHASE_FRAME);
 }
 
 void ghost::takeStrike() {
@@ -123,8 +122,7 @@ void ghost::takeStrike() {
 }
 
 void ghost::dieOnFrame() {
-  if (timers[DEATH_TIMER].isOn()) ++actFrame;
-  if (actFrame >= DEATH_END_FRAME) backToIdle();
+  if (stepTowardFrame(DEATH_TIMER, DEATH_END_FRAME)) backToIdle();
 }
 
 void ghost::drawSprite(int scrollX, int scrollY) {

@@ -50,9 +50,8 @@ void stationary_shooter::openOnShotClock() {
 }
 
 void stationary_shooter::animate() {
-  if (!timers[FRAME_TIMER].isOn()) return;
-  if (idleLoop && ++actFrame > LAST_IDLE_FRAME) actFrame = FIRST_IDLE_FRAME;
-  if (opening && ++actFrame > LAST_OPEN_FRAME) {
+  if (idleLoop) loopFrames(FRAME_TIMER, FIRST_IDLE_FRAME, LAST_IDLE_FRAME);
+  if (opening && stepTowardFrame(FRAME_TIMER, LAST_OPEN_FRAME + 1)) {
     idleLoop = true;
     opening = false;
     actFrame = FIRST_IDLE_FRAME + 1;
@@ -73,8 +72,7 @@ void stationary_shooter::takeStrike() {
 }
 
 void stationary_shooter::dieOnFrame() {
-  if (timers[DEATH_TIMER].isOn()) ++actFrame;
-  if (actFrame < DEATH_END_FRAME) return;
+  if (!stepTowardFrame(DEATH_TIMER, DEATH_END_FRAME)) return;
   actFrame = REMAINS_FRAME;
   dead = true;
   hitted = dying = idleLoop = opening = shotPending = false;

@@ -41,8 +41,7 @@ void vexmire::animSprite() {
 }
 
 void vexmire::dieOnFrame() {
-  if (timers[DEATH_TIMER].isOn()) ++actFrame;
-  if (actFrame < DEAD_FRAME) return;
+  if (!stepTowardFrame(DEATH_TIMER, DEAD_FRAME)) return;
   dying = dash = false;
   done = true;
   dx = dy = 0;
@@ -67,7 +66,7 @@ void vexmire::fly() {
   wakeWhenHeroIsNear(ddx, ddy);
   if (sleep) actFrame = SLEEP_FRAME;
   if (awake) {
-    if (timers[WING_TIMER].isOn() && ++actFrame > LAST_WING_FRAME) actFrame = FIRST_WING_FRAME;
+    loopFrames(WING_TIMER, FIRST_WING_FRAME, LAST_WING_FRAME);
     flip = *ctrlX < worldX;
     if (!dash && !dive) hover(ddx, ddy);
     if (dash && std::abs(ddx) > DASH_END_DX) endAttack();

@@ -31,8 +31,7 @@ void volture::animSprite() {
 }
 
 void volture::dieOnFrame() {
-  if (timers[DEATH_TIMER].isOn()) ++actFrame;
-  if (actFrame < DEAD_FRAME) return;
+  if (!stepTowardFrame(DEATH_TIMER, DEAD_FRAME)) return;
   dying = false;
   done = true;
 }
@@ -42,7 +41,7 @@ void volture::fly() {
   if (!flying && random(2) == 1) flying = true;
   if (flying) {
     dx = flip ? -SPEED : SPEED;
-    if (timers[WING_TIMER].isOn() && ++actFrame > LAST_WING_FRAME) actFrame = FIRST_WING_FRAME;
+    loopFrames(WING_TIMER, FIRST_WING_FRAME, LAST_WING_FRAME);
   }
   if (hitted) {
     takeStrike();
