@@ -12,6 +12,9 @@ const int FIRST_DRIFT_FRAME = 1, LAST_DRIFT_FRAME = 2;
 const int LAST_CHARGE_FRAME = 8, FIRST_CHASE_FRAME = 9, LAST_CHASE_FRAME = 10;
 const int FIRST_DEATH_FRAME = 11, DEATH_END_FRAME = 15;
 const int CHASE_SPEED = 2;
+// It hurts only while it flies at the hero, and can be struck from its last charging frame.
+const frame_range HARMFUL = {FIRST_CHASE_FRAME, LAST_CHASE_FRAME};
+const frame_range HITTABLE = {LAST_CHARGE_FRAME, LAST_CHASE_FRAME};
 }  // namespace
 
 ghost::ghost(const char* file, int startX, int startY, BITMAP* out, int shared, ghost* prototype)
@@ -128,7 +131,7 @@ void ghost::dieOnFrame() {
 void ghost::drawSprite(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
-  harmful = FIRST_CHASE_FRAME <= actFrame && actFrame <= LAST_CHASE_FRAME;
-  hittable = LAST_CHARGE_FRAME <= actFrame && actFrame <= LAST_CHASE_FRAME;
+  harmful = HARMFUL.holds(actFrame);
+  hittable = HITTABLE.holds(actFrame);
   if (inScreen()) drawFrameAt(actFrame, screenX, screenY, flip);
 }

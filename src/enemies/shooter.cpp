@@ -1,5 +1,11 @@
 #include "enemies/shooter.h"
 
+namespace {
+const frame_range IDLE = {stationary_shooter::FIRST_IDLE_FRAME, stationary_shooter::LAST_IDLE_FRAME};
+const frame_range REMAINS_AND_IDLE = {stationary_shooter::REMAINS_FRAME, stationary_shooter::LAST_IDLE_FRAME};
+const frame_range OPEN = {stationary_shooter::FIRST_OPEN_FRAME, stationary_shooter::LAST_OPEN_FRAME};
+}  // namespace
+
 stationary_shooter::stationary_shooter(const shooter_kind& kind, const char* file, int startX,
                                        int startY, BITMAP* out, int shared,
                                        const stationary_shooter* prototype,
@@ -84,9 +90,9 @@ void stationary_shooter::shootBullet() {
 
 void stationary_shooter::drawSprite(int scrollX, int scrollY) {
   if (!active) return;
-  const bool open = FIRST_OPEN_FRAME <= actFrame && actFrame <= LAST_OPEN_FRAME;
-  harmful = (FIRST_IDLE_FRAME <= actFrame && actFrame <= LAST_IDLE_FRAME) || open;
+  const bool open = OPEN.holds(actFrame);
+  harmful = IDLE.holds(actFrame) || open;
   // The remains (frame 0) still stop a weapon, though they hurt no one.
-  hittable = actFrame <= LAST_IDLE_FRAME || open;
+  hittable = REMAINS_AND_IDLE.holds(actFrame) || open;
   enemy::drawSprite(scrollX, scrollY);
 }
