@@ -22,13 +22,13 @@ colour mix(colour a, colour b, int percent) {
 }
 
 void outline(image& img, int x0, int y0, int x1, int y1, colour dark) {
-  image copy = img;
+  // Only the box and a one-pixel rim are copied: the stage picture is large, ornaments many.
+  image copy = img.crop(x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3);
+  auto seen = [&](int x, int y) { return copy.get(x - x0 + 1, y - y0 + 1) != CLEAR; };
   for (int y = y0; y <= y1; ++y)
     for (int x = x0; x <= x1; ++x) {
-      if (copy.get(x, y) != CLEAR) continue;
-      bool edge = copy.get(x - 1, y) != CLEAR || copy.get(x + 1, y) != CLEAR || copy.get(x, y - 1) != CLEAR ||
-                  copy.get(x, y + 1) != CLEAR;
-      if (edge && copy.inside(x, y)) img.set(x, y, dark);
+      if (seen(x, y) || !img.inside(x, y)) continue;
+      if (seen(x - 1, y) || seen(x + 1, y) || seen(x, y - 1) || seen(x, y + 1)) img.set(x, y, dark);
     }
 }
 
@@ -449,6 +449,113 @@ void decoSkulls(image& img, int x, int g) {
   outline(img, x - 14, g - 20, x + 12, g - 1, 0x100c08);
 }
 
+// A round clump of leaves lit from the upper left, speckled so that it reads as foliage.
+void leafClump(image& img, int cx, int cy, int r, const colour (&leaf)[4]) {
+  for (int dy = -r; dy <= r; ++dy)
+    for (int dx = -r; dx <= r; ++dx) {
+      int d2 = dx * dx + dy * dy;
+      uint32_t n = hash2(cx + dx, cy + dy);
+      if (d2 > r * r || (d2 > (r - 2) * (r - 2) && n % 3 == 0)) continue;
+      int light = -(dx + dy) * 3 / r;
+      int shade = light >= 2 ? 3 : light >= 0 ? 2 : light >= -2 ? 1 : 0;
+      if (n % 5 == 0) shade = std::max(0, shade - 1);
+      img.set(cx + dx, cy + dy, leaf[shade]);
+    }
+}
+
+void decoOak(image& img, int x, int g) {
+  const colour bark[3] = {0x120c0e, 0x261a1a, 0x3e2e2a};
+  const colour leaf[4] = {0x08140f, 0x11261c, 0x1d3a2a, 0x2f5438};
+  for (int y = g - 60; y < g; ++y) {
+    int half = 4 + std::max(0, y - (g - 8)) / 2;
+    for (int dx = -half; dx <= half; ++dx) img.set(x + dx, y, dx < -half + 2 ? bark[2] : dx > half - 2 ? bark[0] : bark[1]);
+  }
+  branch(img, x, g - 50, 2.3, 16, 3, 1, bark[1], x + 7);
+  branch(img, x, g - 46, 0.8, 16, 3, 1, bark[1], x + 3);
+  const int clumps[][3] = {{-20, -62, 15}, {18, -64, 16}, {0, -76, 20}, {-12, -92, 13}, {12, -94, 13}};
+  for (auto& c : clumps) leafClump(img, x + c[0], g + c[1], c[2], leaf);
+  outline(img, x - 38, g - 110, x + 38, g - 1, 0x04080a);
+}
+
+void decoLamp(image& img, int x, int g) {
+  // An iron lamp post with a lit lantern.
+  const colour iron[3] = {0x14141c, 0x2c2c3a, 0x4a4a5e};
+  img.fill(x - 4, g - 4, 9, 4, iron[1]);
+  img.fill(x - 4, g - 4, 9, 1, iron[2]);
+  img.fill(x - 1, g - 46, 3, 42, iron[1]);
+  img.fill(x - 1, g - 46, 1, 42, iron[2]);
+  img.fill(x + 1, g - 46, 1, 42, iron[0]);
+  img.fill(x - 5, g - 50, 11, 2, iron[1]);
+  for (int y = 0; y < 12; ++y)
+    for (int dx = -4; dx <= 4; ++dx) {
+      bool frame = std::abs(dx) == 4 || y == 0 || y == 11 || dx == 0;
+      colour c = frame ? iron[1] : y < 5 && dx < 0 ? 0xfff2b0 : y < 8 ? 0xffc850 : 0xd8822a;
+      img.set(x + dx, g - 62 + y, c);
+    }
+  for (int y = 0; y < 4; ++y) img.fill(x - y - 1, g - 66 + y, 2 * y + 3, 1, y == 0 ? iron[2] : iron[1]);
+  outline(img, x - 7, g - 68, x + 7, g - 1, 0x06060a);
+}
+
+void decoReeds(image& img, int x, int g) {
+  const colour stem[3] = {0x12241a, 0x234030, 0x3a6044};
+  for (int k = -10; k <= 10; k += 4) {
+    uint32_t n = hash2(x + k, 5);
+    int len = 12 + int(n % 16), lean = int(n >> 8) % 3 - 1;
+    for (int y = 0; y < len; ++y) {
+      int px = x + k + lean * y / 10;
+      img.set(px, g - 1 - y, stem[1 + (y > len / 2)]);
+      img.set(px + 1, g - 1 - y, stem[0]);
+    }
+    if (n % 2 == 0) {
+      int px = x + k + lean * len / 10;
+      img.fill(px - 1, g - len - 6, 3, 6, 0x4a2a16);
+      img.fill(px - 1, g - len - 6, 1, 6, 0x7a4a26);
+      img.set(px, g - len - 7, stem[2]);
+    }
+  }
+}
+
+void decoStump(image& img, int x, int g) {
+  const colour wood[4] = {0x1a1210, 0x302220, 0x4a3630, 0x6e5646};
+  for (int y = 0; y < 14; ++y) {
+    int half = 8 + (y > 9 ? (y - 9) * 2 : 0);
+    for (int dx = -half; dx <= half; ++dx) img.set(x + dx, g - 14 + y, dx < -half + 3 ? wood[2] : dx > half - 3 ? wood[0] : wood[1]);
+  }
+  // The cut face, with a darker ring of the heart wood.
+  img.fill(x - 7, g - 15, 15, 1, wood[3]);
+  img.fill(x - 5, g - 16, 11, 1, wood[3]);
+  img.fill(x - 3, g - 15, 7, 1, wood[2]);
+  outline(img, x - 16, g - 18, x + 16, g - 1, 0x06040a);
+}
+
+void decoWall(image& img, int x, int g) {
+  // A broken stretch of the old graveyard wall, grey blocks with a jagged top.
+  const colour stone[4] = {0x1e1e2a, 0x363646, 0x52566a, 0x767c92};
+  for (int dx = -32; dx < 32; ++dx) {
+    int height = 26 + int(hash2((x + dx) / 8, 6) % 18);
+    for (int wy = 0; wy < height; ++wy) {
+      int row = wy / 8, bx = (dx + 32 + (row % 2) * 8) % 16, by = wy % 8;
+      int shade = bx == 0 || by == 0 ? 0 : bx == 1 || by == 7 ? 3 : bx == 15 ? 1 : 2;
+      if (wy >= height - 2) shade = 3;
+      if (shade == 2 && hash2(x + dx, wy) % 9 == 0) shade = 1;
+      img.set(x + dx, g - 1 - wy, stone[shade]);
+    }
+  }
+  outline(img, x - 34, g - 46, x + 33, g - 1, 0x0a0a12);
+}
+
+void decoRoots(image& img, int x, int ceiling) {
+  // Roots and moss hanging from the underside of a slab.
+  for (int k = -14; k <= 14; k += 5) {
+    uint32_t n = hash2(x + k, 8);
+    int len = 6 + int(n % 22);
+    for (int y = 0; y < len; ++y) {
+      int px = x + k + int(hash2(x + k, y / 6) % 3) - 1;
+      img.set(px, ceiling + y, y < 4 ? 0x2c5a3c : n % 3 ? 0x2a1e1c : 0x1c3a2a);
+    }
+  }
+}
+
 struct deco_kind {
   const char* name;
   deco_fn draw;
@@ -460,7 +567,9 @@ const deco_kind DECOS[] = {
     {"torch", decoTorch},     {"ruin", decoRuin},       {"stalagmite", decoStalagmite},
     {"stalactite", decoStalactite}, {"crystal", decoCrystal}, {"icicles", decoIcicles},
     {"pillar", decoPillar},   {"chain", decoChain},     {"window", decoWindow},
-    {"banner", decoBanner},   {"skulls", decoSkulls},
+    {"banner", decoBanner},   {"skulls", decoSkulls},   {"oak", decoOak},
+    {"lamp", decoLamp},       {"reeds", decoReeds},     {"stump", decoStump},
+    {"wall", decoWall},       {"roots", decoRoots},
 };
 
 template <typename T, size_t N>
