@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The real game, its sound routed into a file: the intro and title theme is heard; starting
+# a game stops it, and the stage map's jingle is heard where the game plays every effect,
+# right of centre (pan 150 of 255), while the music sits in the middle.
+source "$VEX_E2E_LIB/xgame.sh"
+source "$VEX_E2E_LIB/audio.sh"
+
+# Quiet stays far below this; the theme and the jingle are far above it.
+audible=0.005
+silent=0.0005
+# The right channel over the left: about 1 for the theme, 150 / 105 for an effect.
+effect_balance=1.3
+
+capture="$XG_DIR/sound.wav"
+audio_capture_to "$capture"
+xg_launch
+
+# The intro plays the theme until a key is pressed; the title plays it again.
+sleep 3
+xg_key space
+sleep 2
+theme=$(audio_rms "$capture")
+[[ -n "$theme" ]] || xg_fail "no sound was captured: $(cat "$XG_DIR/game.log")"
+audio_louder_than "$theme" "$audible" || xg_fail "the intro and title theme is silent (RMS $theme)"
+
+# "Start game", the second line of the main menu: the stage map screen stops the music,
+# plays its jingle once and stays quiet while it scrolls. The capture is looked at as it
+# grows, until the jingle has been heard and quiet has followed.
+started=$(audio_size "$capture")
+xg_key Down
+xg_key Return
+jingle=0
+last=""
+for _ in $(seq 1 30); do
+  sleep 1
+  windows=$(audio_windows "$capture" "$started" "$(audio_size "$capture")" 0.2)
+  jingle=$(awk -v b="$effect_balance" '$2 > b && $1 > loudest { loudest = $1 } END { print loudest + 0 }' <<<"$windows")
+  last=$(tail -n 1 <<<"$windows" | cut -d ' ' -f 1)
+  audio_louder_than "$jingle" "$audible" && audio_louder_than "$silent" "$last" && break
+done
+audio_louder_than "$jingle" "$audible" || xg_fail "no jingle is heard on the stage map"
+audio_louder_than "$silent" "$last" || xg_fail "the stage map is not quiet after its jingle (RMS $last)"
+
+# A signal can catch Allegro's sound thread in its shutdown and leave the game hanging; the
+# one that cannot be caught ends it for sure.
+kill -KILL "$XG_GAME_PID"
+wait "$XG_GAME_PID" 2>/dev/null || true
+XG_GAME_PID=""
+echo "sound: theme RMS $theme; stage map jingle RMS $jingle; then RMS $last"
