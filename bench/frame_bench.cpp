@@ -17,6 +17,7 @@
 #include "core/helpers.h"
 #include "core/roster.h"
 #include "enemies/enemy_pass.h"
+#include "hero/player.h"
 
 namespace {
 
@@ -82,19 +83,25 @@ void BM_Frames(benchmark::State& state) {
   MFPS = 100000;  // pacing off: the frame budget rounds to nothing
   double phases[PHASES] = {};
   int frames = 0;
+  std::size_t made = 0;
   allocations::startCounting();
   for (auto _ : state) {
     scriptKeys(frames);
+    // A restart shows the stage map screen, which loads its own picture and sound: that
+    // is not play, so it is not counted.
+    const bool restarting = PL->getReadyGo();
+    if (restarting) made += allocations::stopCounting();
     const auto start = clock_type::now();
     timedFrame(phases);
     if (frames < MAX_FRAMES) frameTimes[frames] = microsSince(start);
+    if (restarting) allocations::startCounting();
     ++frames;
     if (GAME_OVER) {
       GAME_OVER = 0;
       LIVES = 7;
     }
   }
-  const std::size_t made = allocations::stopCounting();
+  made += allocations::stopCounting();
   totalAllocations += made;
   MFPS = 60;
   const int measured = std::min(frames, MAX_FRAMES);

@@ -8,6 +8,8 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "core/globals.h"
 #include "core/roster.h"
@@ -73,6 +75,30 @@ void everyEnemy(F f) {
   each(TU, f), each(LD, f), each(BC, f), each(PO, f);
 }
 
+// Calls f on every kind's global array.
+template <class F>
+void everyKindArray(F f) {
+  f(BL), f(ZO), f(SK), f(VO), f(RV), f(RK), f(P2), f(GO), f(BA), f(GI), f(FW), f(IN), f(FG);
+  f(CL), f(TU), f(LD), f(BC), f(PO);
+}
+
+// The roster's enemies, kept aside while this suite puts its own in their places.
+std::vector<void*> savedEnemies;
+
+void saveEnemies() {
+  savedEnemies.clear();
+  everyKindArray([](auto& kind) {
+    for (auto* e : kind) savedEnemies.push_back(e);
+  });
+}
+
+void restoreEnemies() {
+  size_t i = 0;
+  everyKindArray([&i](auto& kind) {
+    for (auto*& e : kind) e = static_cast<std::remove_reference_t<decltype(e)>>(savedEnemies[i++]);
+  });
+}
+
 template <class F>
 void everyBonus(F f) {
   for (bonus* b : BONUSB) f(b);
@@ -85,6 +111,7 @@ class Combat : public HeadlessTest {
  protected:
   static void SetUpTestSuite() {
     saved = {PL, MOBILE, KEY, SHILD};
+    saveEnemies();
     for (int i = 0; i < BONUSES; ++i) savedBonus[i] = BONUSB[i];
     for (int i = 0; i < VASES; ++i) savedVase[i] = BVASE[i];
     // The bonus sheet comes from the generated data tree of the run folder.
@@ -151,6 +178,7 @@ class Combat : public HeadlessTest {
     PL = saved.hero, MOBILE = saved.mobiles, KEY = saved.key, SHILD = saved.shield;
     for (int i = 0; i < BONUSES; ++i) BONUSB[i] = savedBonus[i];
     for (int i = 0; i < VASES; ++i) BVASE[i] = savedVase[i];
+    restoreEnemies();
   }
 
   void SetUp() override {
