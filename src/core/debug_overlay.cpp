@@ -12,15 +12,8 @@ namespace {
 
 const char* const VERSION = "0.46";
 
-// One press acts once: the key's state is set back to up once it has been acted on.
-bool pressed(int scancode) {
-  if (!key[scancode]) return false;
-  key[scancode] = 0;
-  return true;
-}
-
 void toggleOnPress(int scancode, bool* flag) {
-  if (pressed(scancode)) *flag = !*flag;
+  if (keyPressedOnce(scancode)) *flag = !*flag;
 }
 
 void handleKeys() {
@@ -32,13 +25,13 @@ void handleKeys() {
   toggleOnPress(KEY_F6, &L_B);
   toggleOnPress(KEY_F7, &VSYNC);
   toggleOnPress(KEY_F8, &DBUG);
-  if (pressed(KEY_F9)) SCANLINES = (SCANLINES + 1) % 4;
-  if (pressed(KEY_PGUP)) ++MFPS;
+  if (keyPressedOnce(KEY_F9)) SCANLINES = (SCANLINES + 1) % 4;
+  if (keyPressedOnce(KEY_PGUP)) ++MFPS;
   // The frame pacing divides by MFPS, so it stops at one frame per second.
-  if (pressed(KEY_PGDN) && MFPS > 1) --MFPS;
+  if (keyPressedOnce(KEY_PGDN) && MFPS > 1) --MFPS;
   static const int weaponKeys[] = {KEY_1, KEY_2, KEY_3, KEY_4, KEY_5, KEY_6};
   for (int n = 0; n < 6; ++n)
-    if (pressed(weaponKeys[n])) PL->takeBonus(3, n);
+    if (keyPressedOnce(weaponKeys[n])) PL->takeBonus(3, n);
   if (key[KEY_D]) PL->setDress(2);
 }
 

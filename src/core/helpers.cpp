@@ -23,6 +23,12 @@ void wait(int ms) {
   }
 }
 
+bool keyPressedOnce(int scancode) {
+  if (!key[scancode]) return false;
+  key[scancode] = 0;
+  return true;
+}
+
 int random(int n) { return rand() % (n + 1); }
 
 void playMusic(MIDI* song, bool loop) {

@@ -11,6 +11,10 @@ void wait(int ms);
 // the headless test harness advances the clock this way, deterministically.
 extern void (*WAIT_TICK)();
 
+// True once per press: the key's state is set back to up when it is seen down, so that the
+// library reports it again only when it is pressed again.
+bool keyPressedOnce(int scancode);
+
 // A random integer from 0 to n inclusive (rand() is never seeded).
 int random(int n);
 

@@ -20,13 +20,6 @@ const int NOTE_X = 1;
 int red() { return makecol32(255, 0, 0); }
 int yellow() { return makecol32(255, 255, 0); }
 
-// One press acts once: the key's state is set back to up once it has been seen.
-bool pressed(int scancode) {
-  if (!key[scancode]) return false;
-  key[scancode] = 0;
-  return true;
-}
-
 // On the option pages one press of Left or Right makes one change.
 void releaseLeftRight() {
   key[KEY_LEFT] = 0;
@@ -77,8 +70,8 @@ void title_menu::drawLines(BITMAP* out, const char* const* lines, int count,
 }
 
 void title_menu::moveCursor(int lastLine) {
-  if (pressed(KEY_DOWN) && cursor < lastLine) ++cursor;
-  if (pressed(KEY_UP) && cursor > 0) --cursor;
+  if (keyPressedOnce(KEY_DOWN) && cursor < lastLine) ++cursor;
+  if (keyPressedOnce(KEY_UP) && cursor > 0) --cursor;
 }
 
 void title_menu::saveSettings() const { writeConf(screenres, scanlines, fscreen, stretch, debug); }
