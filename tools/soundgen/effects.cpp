@@ -153,35 +153,58 @@ uint32_t seedFor(const std::string& name, size_t layer) {
   return h ^ static_cast<uint32_t>(layer * 2654435761u);
 }
 
-void addLayer(const Layer& layer, uint32_t seed, std::vector<double>& mix) {
-  Filter filter(layer.filter, layer.q);
-  Noise noise(seed);
-  const size_t first = static_cast<size_t>(std::lround(layer.at * kEffectRate));
-  const size_t count = static_cast<size_t>(std::lround(layer.length * kEffectRate));
-  double phase = 0, held = 0;
-  for (size_t i = 0; i < count; ++i) {
-    const double t = static_cast<double>(i) / kEffectRate;
-    const double u = glidePosition(layer, t);
-    double freq = glideAt(layer.freq, u);
-    if (layer.vibratoDepth != 0) freq *= std::pow(2.0, layer.vibratoDepth / 12 * std::sin(2 * kPi * layer.vibratoRate * t));
+// One layer's waveform, one sample per call.
+class Oscillator {
+ public:
+  Oscillator(Wave wave, uint32_t seed) : wave(wave), noise(seed) {}
+  double next(double freq) {
     // A noise layer draws a new value `freq` times a second: low rates give a coarse rumble.
-    const double step = std::min(freq / kEffectRate, layer.wave == Wave::Noise ? 1.0 : 0.5);
+    const double step = std::min(freq / kEffectRate, wave == Wave::Noise ? 1.0 : 0.5);
     double value = 0;
-    switch (layer.wave) {
+    switch (wave) {
       case Wave::Sine: value = std::sin(2 * kPi * phase); break;
       case Wave::Triangle: value = 1 - 4 * std::fabs(phase - 0.5); break;
       case Wave::Square: value = (phase < 0.5 ? 1 : -1) + polyBlep(phase, step) - polyBlep(std::fmod(phase + 0.5, 1.0), step); break;
       case Wave::Saw: value = 2 * phase - 1 - polyBlep(phase, step); break;
       case Wave::Noise:
-        if (phase + step >= 1 || i == 0) held = noise.next();
+        if (!started || phase + step >= 1) held = noise.next();
         value = held;
         break;
     }
+    started = true;
     phase = std::fmod(phase + step, 1.0);
+    return value;
+  }
+
+ private:
+  Wave wave;
+  Noise noise;
+  double phase = 0, held = 0;
+  bool started = false;
+};
+
+double pitchAt(const Layer& layer, double t) {
+  const double freq = glideAt(layer.freq, glidePosition(layer, t));
+  if (layer.vibratoDepth == 0) return freq;
+  return freq * std::pow(2.0, layer.vibratoDepth / 12 * std::sin(2 * kPi * layer.vibratoRate * t));
+}
+
+double loudnessAt(const Layer& layer, double t) {
+  const double amp = layer.gain * envelope(layer, t);
+  if (layer.tremoloDepth == 0) return amp;
+  return amp * (1 - layer.tremoloDepth * (0.5 + 0.5 * std::sin(2 * kPi * layer.tremoloRate * t)));
+}
+
+void addLayer(const Layer& layer, uint32_t seed, std::vector<double>& mix) {
+  Filter filter(layer.filter, layer.q);
+  Oscillator oscillator(layer.wave, seed);
+  const size_t first = static_cast<size_t>(std::lround(layer.at * kEffectRate));
+  const size_t count = static_cast<size_t>(std::lround(layer.length * kEffectRate));
+  for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
+    const double t = static_cast<double>(i) / kEffectRate;
+    double value = oscillator.next(pitchAt(layer, t));
     if (layer.filter != FilterKind::None) value = filter.run(value, glideAt(layer.cutoff, std::clamp(t / layer.length, 0.0, 1.0)));
-    double amp = layer.gain * envelope(layer, t);
-    if (layer.tremoloDepth != 0) amp *= 1 - layer.tremoloDepth * (0.5 + 0.5 * std::sin(2 * kPi * layer.tremoloRate * t));
-    if (first + i < mix.size()) mix[first + i] += amp * value;
+    mix[first + i] += loudnessAt(layer, t) * value;
   }
 }
 
