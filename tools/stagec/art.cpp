@@ -556,6 +556,90 @@ void decoRoots(image& img, int x, int ceiling) {
   }
 }
 
+void decoHouse(image& img, int x, int g) {
+  // The front of a timber house on fire: charred frame, glowing windows, a broken roof.
+  const colour plaster[4] = {0x2a1810, 0x44281a, 0x603a24, 0x7e5032};
+  const colour timber = 0x160a08;
+  const int half = 30, wallH = 56, top = g - wallH;
+  for (int y = 0; y < wallH; ++y)
+    for (int dx = -half; dx < half; ++dx) {
+      int shade = dx < -half + 3 ? 3 : dx > half - 4 ? 0 : 2;
+      if (shade == 2 && hash2(x + dx, y) % 7 == 0) shade = 1;
+      bool beam = std::abs(dx) < 2 || dx < -half + 2 || dx >= half - 2 || y < 2 || y == wallH / 2 ||
+                  y == wallH / 2 + 1 || (y > wallH / 2 && std::abs(std::abs(dx) - 15) == (y - wallH / 2) / 2);
+      img.set(x + dx, top + y, beam ? timber : plaster[shade]);
+    }
+  for (int side : {-1, 1})
+    for (int y = 8; y < 22; ++y)
+      for (int k = 6; k <= 20; ++k) {
+        bool bar = k == 13 || y == 15;
+        img.set(x + side * k, top + y, bar ? timber : y < 12 ? 0xffe08a : mix(0xffa030, 0xc83c10, (y - 12) * 10));
+      }
+  for (int y = 0; y < 30; ++y) {
+    int w = half + 4 - y * (half + 4) / 30;
+    for (int dx = -w; dx <= w; ++dx) {
+      if (dx > 6 && dx < 18 && y > 8 && y < 20) continue;  // burnt through
+      colour c = (y % 5 == 0) ? 0x140808 : dx < -w + 3 ? 0x5a3a34 : dx > w - 3 ? 0x1e1010 : 0x3a2420;
+      img.set(x + dx, top - 1 - y, c);
+    }
+  }
+  outline(img, x - half - 6, top - 32, x + half + 6, g - 1, 0x0c0606);
+  flame(img, x + 12, top - 8, 6);
+  flame(img, x - 18, top - 14, 4);
+}
+
+void decoBarrels(image& img, int x, int g) {
+  const colour wood[4] = {0x2a170b, 0x4e2f16, 0x764a24, 0xa26c3a};
+  const colour hoop = 0x2a2a32;
+  for (int bx : {x - 8, x + 7})
+    for (int y = 0; y < 18; ++y) {
+      int half = 6 + (y > 3 && y < 14);
+      for (int dx = -half; dx <= half; ++dx) {
+        colour c = dx < -half + 3 ? wood[3] : dx > half - 3 ? wood[1] : (dx + 16) % 4 == 0 ? wood[1] : wood[2];
+        if (y == 3 || y == 14) c = hoop;
+        img.set(bx + dx, g - 18 + y, y == 0 ? wood[3] : c);
+      }
+    }
+  stoneShape(img, x - 4, g - 30, 13, 12, 0, wood[1], wood[2], wood[3]);
+  img.fill(x - 3, g - 25, 11, 1, wood[0]);
+  outline(img, x - 16, g - 32, x + 15, g - 1, 0x0c0606);
+}
+
+// A three-pixel plank seen from the front, its top edge catching the light.
+void plank(image& img, int x, int y, int w, colour body, colour lit) {
+  img.fill(x, y, w, 3, body);
+  img.fill(x, y, w, 1, lit);
+}
+
+void decoBlaze(image& img, int x, int g) {
+  // Burning wreckage on the ground: charred planks and their flames.
+  plank(img, x - 14, g - 5, 28, 0x1a0c08, 0x4a2a1a);
+  plank(img, x - 8, g - 9, 18, 0x241008, 0x5a3018);
+  outline(img, x - 16, g - 11, x + 16, g - 1, 0x0c0606);
+  flame(img, x - 6, g - 6, 5);
+  flame(img, x + 5, g - 8, 7);
+  flame(img, x + 13, g - 4, 3);
+}
+
+void decoBeams(image& img, int x, int g) {
+  // What stands of a burnt house: two charred posts and a fallen crossbeam.
+  const colour dark = 0x120806, mid = 0x2a1610, lit = 0x4e2c1c;
+  for (int post : {-20, 14}) {
+    int h = post < 0 ? 60 : 44;
+    img.fill(x + post, g - h, 6, h, mid);
+    img.fill(x + post, g - h, 1, h, lit);
+    img.fill(x + post + 5, g - h, 1, h, dark);
+  }
+  for (int i = 0; i < 46; ++i) {
+    int px = x - 22 + i, py = g - 58 + i * 16 / 46;
+    img.fill(px, py, 1, 5, mid);
+    img.set(px, py, lit);
+    img.set(px, py + 4, dark);
+  }
+  for (int k = 0; k < 6; ++k) img.set(x - 18 + int(hash2(x, k) % 34), g - 40 + int(hash2(k, x) % 30), 0xff7a1a);
+  outline(img, x - 24, g - 62, x + 22, g - 1, 0x0c0606);
+}
+
 struct deco_kind {
   const char* name;
   deco_fn draw;
@@ -569,7 +653,8 @@ const deco_kind DECOS[] = {
     {"pillar", decoPillar},   {"chain", decoChain},     {"window", decoWindow},
     {"banner", decoBanner},   {"skulls", decoSkulls},   {"oak", decoOak},
     {"lamp", decoLamp},       {"reeds", decoReeds},     {"stump", decoStump},
-    {"wall", decoWall},       {"roots", decoRoots},
+    {"wall", decoWall},       {"roots", decoRoots},     {"house", decoHouse},
+    {"barrels", decoBarrels}, {"blaze", decoBlaze},     {"beams", decoBeams},
 };
 
 template <typename T, size_t N>
