@@ -640,6 +640,39 @@ void decoBeams(image& img, int x, int g) {
   outline(img, x - 24, g - 62, x + 22, g - 1, 0x0c0606);
 }
 
+void decoFungi(image& img, int x, int g) {
+  // Cave mushrooms that shine by themselves: pale stalks under glowing caps.
+  const colour cap[4] = {0x0e4a52, 0x1a8a8a, 0x48d0c0, 0xb4fff0};
+  const int caps[][3] = {{-7, 10, 5}, {0, 16, 6}, {7, 8, 4}, {11, 5, 3}};
+  for (auto& c : caps) {
+    int cx = x + c[0], top = g - c[1];
+    img.fill(cx, top, 2, c[1], 0x8aa8a0);
+    img.fill(cx + 1, top, 1, c[1], 0x4a6460);
+    for (int dy = -c[2] / 2 - 1; dy <= 0; ++dy)
+      for (int dx = -c[2]; dx <= c[2]; ++dx) {
+        if (dx * dx + dy * dy * 4 > c[2] * c[2]) continue;
+        int shade = dy == 0 ? 0 : dx + dy < -c[2] / 2 ? 3 : dx < c[2] / 2 ? 2 : 1;
+        img.set(cx + dx, top + dy, cap[shade]);
+      }
+  }
+  outline(img, x - 14, g - 22, x + 16, g - 1, 0x041418);
+}
+
+void decoWeed(image& img, int x, int g) {
+  // Long weeds of the flooded cave, each blade swaying to its own side.
+  const colour blade[3] = {0x123a30, 0x1e5a44, 0x38845e};
+  for (int k = -9; k <= 9; k += 3) {
+    uint32_t n = hash2(x + k, 11);
+    int len = 18 + int(n % 30);
+    double sway = (int(n >> 8) % 5 - 2) * 0.5;
+    for (int y = 0; y < len; ++y) {
+      int px = x + k + int(std::sin(y * 0.18 + k) * 2.0 + sway * y / 10);
+      img.set(px, g - 1 - y, blade[y > len * 2 / 3 ? 2 : 1]);
+      img.set(px + 1, g - 1 - y, blade[0]);
+    }
+  }
+}
+
 struct deco_kind {
   const char* name;
   deco_fn draw;
@@ -655,6 +688,7 @@ const deco_kind DECOS[] = {
     {"lamp", decoLamp},       {"reeds", decoReeds},     {"stump", decoStump},
     {"wall", decoWall},       {"roots", decoRoots},     {"house", decoHouse},
     {"barrels", decoBarrels}, {"blaze", decoBlaze},     {"beams", decoBeams},
+    {"fungi", decoFungi},     {"weed", decoWeed},
 };
 
 template <typename T, size_t N>
