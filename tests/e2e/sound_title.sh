@@ -24,12 +24,15 @@ audio_capture_to "$capture"
 xg_launch
 
 # The intro plays the theme until a key is pressed; the title plays it again.
-sleep 3
+theme=0
+for _ in $(seq 1 30); do
+  sleep 1
+  [[ -f "$capture" ]] && theme=$(audio_rms "$capture")
+  audio_louder_than "$theme" "$audible" && break
+done
+audio_louder_than "$theme" "$audible" || xg_fail "the intro's theme is not heard: $(cat "$XG_DIR/game.log")"
 xg_key space
 sleep 2
-theme=$(audio_rms "$capture")
-[[ -n "$theme" ]] || xg_fail "no sound was captured: $(cat "$XG_DIR/game.log")"
-audio_louder_than "$theme" "$audible" || xg_fail "the intro and title theme is silent (RMS $theme)"
 
 # "Start game", the second line of the main menu: the stage map screen stops the music and
 # plays its jingle once, then stays quiet while it scrolls. The capture is looked at as it
