@@ -673,6 +673,52 @@ void decoWeed(image& img, int x, int g) {
   }
 }
 
+const colour ICE_BLOCK[4] = {0x2a4a78, 0x44709e, 0x6c9ccc, 0xa6d0f4};
+
+// Ice blocks of 16 x 8 in courses; the upper-left edge of each block catches the light.
+colour iceBlock(int x, int y) {
+  int row = y / 8, bx = (x + (row % 2) * 8) & 15, by = y & 7;
+  int shade = bx == 0 || by == 0 ? 0 : bx == 1 || by == 1 ? 3 : bx == 15 || by == 7 ? 1 : 2;
+  if (shade == 2 && hash2(x, y) % 11 == 0) shade = 3;
+  return ICE_BLOCK[shade];
+}
+
+// A snow cap along the top of a wall, from x0 to x1 at row y, a little uneven.
+void snowCap(image& img, int x0, int x1, int y) {
+  for (int x = x0; x <= x1; ++x) {
+    int depth = 2 + int(hash2(x / 3, 17) % 3);
+    for (int d = -1; d < depth; ++d) img.set(x, y + d, d <= 0 ? 0xffffff : d == depth - 1 ? 0x98b4d8 : 0xd2e4f8);
+  }
+}
+
+// A crenellated wall of ice blocks `half` pixels either side of x, `high` pixels tall.
+void crenellatedWall(image& img, int x, int g, int half, int high) {
+  for (int y = 0; y < high + 8; ++y)
+    for (int dx = -half; dx < half; ++dx) {
+      bool merlon = ((dx + half) / 8) % 2 == 0;
+      if (y >= high && !merlon) continue;
+      int shade = dx < -half + 2 ? 3 : dx >= half - 2 ? 0 : -1;
+      img.set(x + dx, g - 1 - y, shade < 0 ? iceBlock(dx + half, y) : ICE_BLOCK[shade]);
+    }
+  for (int m = -half; m < half; m += 16) snowCap(img, x + m, x + std::min(m + 7, half - 1), g - high - 8);
+}
+
+void decoTower(image& img, int x, int g) {
+  // A tower of the ice fortress, with a dark arrow slit and icicles under its lip.
+  crenellatedWall(img, x, g, 24, 112);
+  for (int y = 0; y < 4; ++y) img.fill(x - 26, g - 116 + y, 52, 1, ICE_BLOCK[y == 0 ? 3 : 1]);
+  img.fill(x - 2, g - 80, 4, 20, 0x0e1830);
+  img.fill(x - 6, g - 72, 12, 4, 0x0e1830);
+  img.fill(x - 3, g - 81, 6, 1, ICE_BLOCK[3]);
+  decoIcicles(img, x, g - 112);
+  outline(img, x - 28, g - 126, x + 28, g - 1, 0x0a1428);
+}
+
+void decoBattlement(image& img, int x, int g) {
+  crenellatedWall(img, x, g, 32, 32);
+  outline(img, x - 34, g - 46, x + 33, g - 1, 0x0a1428);
+}
+
 struct deco_kind {
   const char* name;
   deco_fn draw;
@@ -688,7 +734,8 @@ const deco_kind DECOS[] = {
     {"lamp", decoLamp},       {"reeds", decoReeds},     {"stump", decoStump},
     {"wall", decoWall},       {"roots", decoRoots},     {"house", decoHouse},
     {"barrels", decoBarrels}, {"blaze", decoBlaze},     {"beams", decoBeams},
-    {"fungi", decoFungi},     {"weed", decoWeed},
+    {"fungi", decoFungi},     {"weed", decoWeed},       {"tower", decoTower},
+    {"battlement", decoBattlement},
 };
 
 template <typename T, size_t N>
