@@ -50,13 +50,6 @@ const int SCREEN_BOTTOM = 224, TOP_PUSH_BELOW = -4;
 
 bool held(int k) { return key[k] != 0; }
 
-void drawMirrored(BITMAP* out, BITMAP* frame, int x, int y, bool mirrored) {
-  if (mirrored)
-    draw_sprite_h_flip(out, frame, x, y);
-  else
-    draw_sprite(out, frame, x, y);
-}
-
 // Falling speed grows by one whenever the position lands on a multiple of 5.
 void accelerate(int step, int* speed) {
   if (step % 5 == 0 && *speed < MAX_FALL_SPEED) ++*speed;
@@ -747,9 +740,9 @@ void player::drawSprite() {
   if (gold) {
     if (shield) drawGoldShield();
     if (goldFrame == O_SPARKLE_FLASH)
-      draw_sprite(outBitmap, frames[bigFrame], screenX - 30, screenY - 14);
+      drawFrameAt(bigFrame, screenX - 30, screenY - 14, false);
     else
-      draw_sprite(outBitmap, frames[goldFrame], screenX, screenY);
+      drawFrameAt(goldFrame, screenX, screenY, false);
   }
   if (magicFire && shield) drawGoldShield();
 }
@@ -782,7 +775,7 @@ void player::scrollAndPlace() {
 
 int player::bodyFrame() const { return dress * FRAMES_PER_DRESS + actFrame; }
 
-void player::drawOverlay(int frame) { drawMirrored(outBitmap, frames[frame], screenX, screenY, flip); }
+void player::drawOverlay(int frame) { drawFrameAt(frame, screenX, screenY, flip); }
 
 void player::drawGoldShield() {
   drawOverlay(actFrame == F_JUMP_MOVING ? O_SHIELD_GOLD_JUMP : O_SHIELD_GOLD);
@@ -793,14 +786,13 @@ void player::drawFlyingPieces() {
     moveArmour();
     if (armourFlying)
       for (int i = 0; i < 6; ++i)
-        drawMirrored(outBitmap, frames[O_ARMOUR + 6 * dress + i], armourX[i], armourY[i],
-                     armourFlipped);
+        drawFrameAt(O_ARMOUR + 6 * dress + i, armourX[i], armourY[i], armourFlipped);
   }
   if (shieldFlying) {
     moveShild();
     if (shieldFlying)
       for (int i = 0; i < 2; ++i)
-        drawMirrored(outBitmap, frames[O_SHIELD_PIECE], shieldX[i], shieldY[i], shieldFlipped);
+        drawFrameAt(O_SHIELD_PIECE, shieldX[i], shieldY[i], shieldFlipped);
   }
 }
 
@@ -814,10 +806,9 @@ void player::drawShild(bool behind) {
 void player::drawCloak() {
   if (dress != GOLD) return;
   if (actFrame >= F_WALK_FIRST && actFrame <= F_JUMP_MOVING)
-    drawMirrored(outBitmap, frames[O_CAPE + actFrame], flip ? screenX + 46 : screenX - 46, screenY,
-                 flip);
+    drawFrameAt(O_CAPE + actFrame, flip ? screenX + 46 : screenX - 46, screenY, flip);
   else if (actFrame == F_JUMP_STANDING)
-    drawMirrored(outBitmap, frames[O_CAPE_STANDING_JUMP], screenX, screenY + 46, flip);
+    drawFrameAt(O_CAPE_STANDING_JUMP, screenX, screenY + 46, flip);
 }
 
 void player::drawGauge() {
