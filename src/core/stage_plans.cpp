@@ -2,28 +2,36 @@
 
 namespace {
 
+// Slots 0 to count - 1 of a kind, all starting from (x, y): they enter play by their own rules.
+constexpr kind_plan alike(placed_kind kind, int count, int x, int y) {
+  kind_plan plan = {kind, placing::SET_THEN_ON, count, {}};
+  for (int slot = 0; slot < count; ++slot) plan.spots[slot] = {slot, x, y};
+  return plan;
+}
+
+// The giants of stage 2 with their start positions and x ranges. Stages 3 and 4 place them
+// the same, so they walk the ranges that belong to them.
+constexpr kind_plan caveGiants(placing how) {
+  return {GIANT, how, 6,
+          {{0, 1358, 576, 850, 1500}, {1, 2100, 449, 1620, 2050}, {2, 3200, 449, 1950, 2700},
+           {3, 2600, 576, 1600, 2600}, {4, 3200, 322, 1900, 2750}, {5, 2800, 322, 1700, 2750}}};
+}
+
 // Stage 0: graveyard and forest by night.
 const kind_plan STAGE0_ENEMIES[] = {
     {BLADE, placing::SET_THEN_ON, 7,
      {{0, 1895, 556, 606, 5}, {1, 2087, 569, 608, 2}, {2, 2247, 569, 608, 7},
       {3, 1863, 457, 508, 4}, {4, 2071, 444, 496, 8}, {5, 2503, 569, 608, 8},
       {6, 2663, 494, 574, 3}}},
-    {ZOMBIE, placing::SET_THEN_ON, 10,
-     {{0, 194, 0}, {1, 194, 0}, {2, 194, 0}, {3, 194, 0}, {4, 194, 0}, {5, 194, 0}, {6, 194, 0},
-      {7, 194, 0}, {8, 194, 0}, {9, 194, 0}}},
-    {SKELETON, placing::SET_THEN_ON, 8,
-     {{0, 194, 152}, {1, 194, 152}, {2, 194, 152}, {3, 194, 152}, {4, 194, 152}, {5, 194, 152},
-      {6, 194, 152}, {7, 194, 152}}},
+    alike(ZOMBIE, 10, 194, 0),
+    alike(SKELETON, 8, 194, 152),
     {PLANT, placing::SET_THEN_ON, 7,
      {{0, 1364, 554}, {1, 1698, 487}, {2, 2202, 608}, {3, 2940, 609}, {4, 3852, 609},
       {5, 4498, 448}, {6, 5374, 189}}},
     {VOLTURE, placing::SET_THEN_ON, 1, {{0, 940, 550}}},
     {RED_VEXMIRE, placing::SET_THEN_ON, 3, {{0, 4208, 580}, {1, 5208, 420}, {2, 912, 513}}},
     {KING, placing::SET_THEN_ON, 1, {{0, 6042, 606}}},
-    {GHOST, placing::SET_THEN_ON, 12,
-     {{0, 2550, 1300}, {1, 2550, 1300}, {2, 2550, 1300}, {3, 2550, 1300}, {4, 2550, 1300},
-      {5, 2550, 1300}, {6, 2550, 1300}, {7, 2550, 1300}, {8, 2550, 1300}, {9, 2550, 1300},
-      {10, 2550, 1300}, {11, 2550, 1300}}},
+    alike(GHOST, 12, 2550, 1300),
     {PORK, placing::ON_RANGE_PLACE, 2, {{0, 5130, 224, 4962, 5406}, {1, 5000, 350, 4590, 5330}}},
 };
 
@@ -63,14 +71,12 @@ const kind_plan STAGE1_ENEMIES[] = {
       {3, 4772, 470, 100, 6, 12}, {4, 5725, 638, 100, 10, 15}, {5, 6000, 638, 100, 12, 18},
       {6, 5967, 638, 100, 5, 20}, {7, 6200, 638, 100, 2, 10}, {8, 6200, 658, 100, 13, 20},
       {9, 6258, 638, 100, 8, 16}}},
-    {INSECT, placing::SET_THEN_ON, 5,
-     {{0, 1900, 1200}, {1, 1900, 1200}, {2, 1900, 1200}, {3, 1900, 1200}, {4, 1900, 1200}}},
+    alike(INSECT, 5, 1900, 1200),
     {GRIZZLY, placing::ALL_OFF_FIRST, 4,
      {{0, 4400, 607, 4280, 4500}, {1, 5000, 607, 4850, 5300}, {2, 5120, 607, 4850, 5310},
       {3, 6300, 607, 6030, 6270}}},
-    {TURTLE, placing::SET_THEN_ON, 4, {{0, 194, 152}, {1, 194, 152}, {2, 194, 152}, {3, 194, 152}}},
-    {DEVIL, placing::SET_THEN_ON, 6,
-     {{0, 194, 152}, {1, 194, 152}, {2, 194, 152}, {3, 194, 152}, {4, 194, 152}, {5, 194, 152}}},
+    alike(TURTLE, 4, 194, 152),
+    alike(DEVIL, 6, 194, 152),
     {CRAB, placing::ON_THEN_SET, 2, {{0, 2225, 506}, {1, 2785, 450}}},
 };
 
@@ -87,7 +93,7 @@ const platform_spot STAGE1_PARKED[] = {chest(9, 0, 0, 0, 0), chest(10, 0, 0, 0, 
 
 const effect_spot STAGE1_EFFECTS[] = {fireSpot(3996, 415, 130, true)};
 
-// Stage 2: the watery cave, and the giants' ranges that stages 3 and 4 reuse.
+// Stage 2: the watery cave.
 const kind_plan STAGE2_ENEMIES[] = {
     {PLANT, placing::ALL_OFF_FIRST, 7,
      {{0, 850, 591}, {1, 1320, 578}, {2, 2826, 449}, {3, 3694, 548}, {4, 4490, 342},
@@ -95,12 +101,8 @@ const kind_plan STAGE2_ENEMIES[] = {
     {VOLTURE, placing::SET_THEN_ON, 1, {{0, 2240, 568}}},
     {RED_VEXMIRE, placing::ALL_OFF_FIRST, 2, {{0, 500, 591}, {1, 2600, 449}}},
     {KING, placing::SET_THEN_ON, 1, {{0, 5220, 520}}},
-    {BAT, placing::SET_THEN_ON, 8,
-     {{0, 0, 6000}, {1, 0, 6000}, {2, 0, 6000}, {3, 0, 6000}, {4, 0, 6000}, {5, 0, 6000},
-      {6, 0, 6000}, {7, 0, 6000}}},
-    {GIANT, placing::SET_THEN_ON, 6,
-     {{0, 1358, 576, 850, 1500}, {1, 2100, 449, 1620, 2050}, {2, 3200, 449, 1950, 2700},
-      {3, 2600, 576, 1600, 2600}, {4, 3200, 322, 1900, 2750}, {5, 2800, 322, 1700, 2750}}},
+    alike(BAT, 8, 0, 6000),
+    caveGiants(placing::SET_THEN_ON),
     {CLAM, placing::SET_THEN_ON, 8,
      {{0, 3898, 578, 0}, {1, 4152, 500, 1}, {2, 4160, 548, 1}, {3, 4172, 387, 0},
       {4, 4120, 226, 1}, {5, 4684, 300, 1}, {6, 4712, 500, 1}, {7, 4862, 566, 0}}},
@@ -139,13 +141,8 @@ const kind_plan STAGE3_ENEMIES[] = {
     {VOLTURE, placing::SET_THEN_ON, 1, {{0, 2240, 568}}},
     {RED_VEXMIRE, placing::ALL_OFF_FIRST, 2, {{0, 500, 591}, {1, 2600, 449}}},
     {KING, placing::SET_THEN_ON, 1, {{0, 6050, 600}}},
-    {BAT, placing::SET_THEN_ON, 8,
-     {{0, 0, 6000}, {1, 0, 6000}, {2, 0, 6000}, {3, 0, 6000}, {4, 0, 6000}, {5, 0, 6000},
-      {6, 0, 6000}, {7, 0, 6000}}},
-    // The start positions of stage 2's giants, so they walk the ranges that belong to them.
-    {GIANT, placing::ON_SET_ON, 6,
-     {{0, 1358, 576, 850, 1500}, {1, 2100, 449, 1620, 2050}, {2, 3200, 449, 1950, 2700},
-      {3, 2600, 576, 1600, 2600}, {4, 3200, 322, 1900, 2750}, {5, 2800, 322, 1700, 2750}}},
+    alike(BAT, 8, 0, 6000),
+    caveGiants(placing::ON_SET_ON),
 };
 
 const platform_spot STAGE3_PLATFORMS[] = {
