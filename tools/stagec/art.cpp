@@ -477,14 +477,19 @@ void decoOak(image& img, int x, int g) {
   outline(img, x - 38, g - 110, x + 38, g - 1, 0x04080a);
 }
 
+// An iron post `high` pixels tall on a foot `half` pixels either side, lit from the left.
+void ironStand(image& img, int x, int g, int half, int high, const colour (&iron)[3]) {
+  img.fill(x - half, g - 3, 2 * half + 1, 3, iron[1]);
+  img.fill(x - half, g - 3, 2 * half + 1, 1, iron[2]);
+  img.fill(x - 1, g - high, 3, high - 3, iron[1]);
+  img.fill(x - 1, g - high, 1, high - 3, iron[2]);
+  img.fill(x + 1, g - high, 1, high - 3, iron[0]);
+}
+
 void decoLamp(image& img, int x, int g) {
   // An iron lamp post with a lit lantern.
   const colour iron[3] = {0x14141c, 0x2c2c3a, 0x4a4a5e};
-  img.fill(x - 4, g - 4, 9, 4, iron[1]);
-  img.fill(x - 4, g - 4, 9, 1, iron[2]);
-  img.fill(x - 1, g - 46, 3, 42, iron[1]);
-  img.fill(x - 1, g - 46, 1, 42, iron[2]);
-  img.fill(x + 1, g - 46, 1, 42, iron[0]);
+  ironStand(img, x, g, 4, 46, iron);
   img.fill(x - 5, g - 50, 11, 2, iron[1]);
   for (int y = 0; y < 12; ++y)
     for (int dx = -4; dx <= 4; ++dx) {
@@ -719,6 +724,67 @@ void decoBattlement(image& img, int x, int g) {
   outline(img, x - 34, g - 46, x + 33, g - 1, 0x0a1428);
 }
 
+void decoCandelabra(image& img, int x, int g) {
+  // A tall iron stand with three lit candles.
+  const colour iron[3] = {0x100c14, 0x2a2430, 0x4a4054};
+  ironStand(img, x, g, 6, 40, iron);
+  img.fill(x - 10, g - 42, 21, 2, iron[1]);
+  img.fill(x - 10, g - 42, 21, 1, iron[2]);
+  for (int cx : {x - 9, x, x + 9}) {
+    int tall = cx == x ? 10 : 7;
+    img.fill(cx - 1, g - 42 - tall, 3, tall, 0xe8dcc0);
+    img.fill(cx + 1, g - 42 - tall, 1, tall, 0xa89880);
+    flame(img, cx, g - 43 - tall, 2);
+  }
+  outline(img, x - 12, g - 58, x + 12, g - 1, 0x06040a);
+}
+
+void decoStatue(image& img, int x, int g) {
+  // A crouching demon of stone on a plinth: horned head, folded wings.
+  const colour st[4] = {0x1e1624, 0x3a3044, 0x5a4e66, 0x847a90};
+  stoneShape(img, x - 14, g - 16, 28, 16, 0, st[0], st[1], st[3]);
+  img.fill(x - 16, g - 18, 32, 3, st[2]);
+  img.fill(x - 16, g - 18, 32, 1, st[3]);
+  for (int y = 0; y < 30; ++y) {
+    int wing = 6 + (30 - y) * 8 / 30;
+    for (int dx = -wing; dx <= wing; ++dx) {
+      bool body = std::abs(dx) < 6;
+      int shade = body ? (dx < -2 ? 3 : dx < 3 ? 2 : 1) : (dx < 0 ? 2 : 0);
+      if (!body && (y + std::abs(dx)) % 6 == 0) shade = 0;
+      img.set(x + dx, g - 19 - y, st[shade]);
+    }
+  }
+  for (int dy = 0; dy < 10; ++dy)
+    for (int dx = -5; dx <= 5; ++dx)
+      if (dx * dx + (dy - 5) * (dy - 5) <= 25) img.set(x + dx, g - 58 + dy, dx + dy < 4 ? st[3] : st[1]);
+  for (int k = 0; k < 6; ++k) {
+    img.set(x - 4 - k / 2, g - 58 - k, st[2]);
+    img.set(x + 4 + k / 2, g - 58 - k, st[1]);
+  }
+  img.set(x - 2, g - 53, 0xff4a2a);
+  img.set(x + 2, g - 53, 0xff4a2a);
+  outline(img, x - 18, g - 66, x + 18, g - 1, 0x06040a);
+}
+
+void decoThrone(image& img, int x, int g) {
+  // The king's throne: a tall back of red cloth in a gilded frame, on a step.
+  const colour gold[3] = {0x6a4a10, 0xb08a2a, 0xf0d070};
+  const colour cloth[3] = {0x4a0a14, 0x7a1420, 0xb02a2a};
+  for (int y = 0; y < 88; ++y)
+    for (int dx = -22; dx <= 22; ++dx) {
+      int ay = 88 - y;
+      if (ay > 76 && std::abs(dx) > 22 - (ay - 76) * 2) continue;
+      bool frame = std::abs(dx) >= 19 || y < 3 || ay < 16;
+      colour c = frame ? gold[dx < -19 || y < 1 ? 2 : dx > 19 ? 0 : 1] : cloth[dx < -12 ? 2 : dx > 12 ? 0 : 1];
+      if (!frame && std::abs(dx) + std::abs(ay - 56) < 7) c = gold[2];
+      img.set(x + dx, g - 8 - ay, c);
+    }
+  img.fill(x - 28, g - 8, 57, 8, gold[1]);
+  img.fill(x - 28, g - 8, 57, 1, gold[2]);
+  img.fill(x - 28, g - 1, 57, 1, gold[0]);
+  outline(img, x - 30, g - 98, x + 30, g - 1, 0x06040a);
+}
+
 struct deco_kind {
   const char* name;
   deco_fn draw;
@@ -735,7 +801,8 @@ const deco_kind DECOS[] = {
     {"wall", decoWall},       {"roots", decoRoots},     {"house", decoHouse},
     {"barrels", decoBarrels}, {"blaze", decoBlaze},     {"beams", decoBeams},
     {"fungi", decoFungi},     {"weed", decoWeed},       {"tower", decoTower},
-    {"battlement", decoBattlement},
+    {"battlement", decoBattlement}, {"candelabra", decoCandelabra}, {"statue", decoStatue},
+    {"throne", decoThrone},
 };
 
 template <typename T, size_t N>
