@@ -105,13 +105,21 @@ INSTANTIATE_TEST_SUITE_P(Surfaces, HeroEdges,
                                            edge_case{"down32", 6, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(HeroMoves, FallingOffAnEdgeGainsOnePixelOfSpeedPerFrameAndCannotBeSteered) {
-  hero_stage s(24, 14);
-  for (int col = 6; col < 24; ++col) {
-    s.platform(col, hero_stage::FLOOR_ROW) = -1;
-    s.platform(col, 13) = 0;
+// Walking right off the floor at column 6 into a drop to the surface of row `row`.
+class HeroDrops : public HeroMoves {
+ protected:
+  void buildDrop(int row, int rows) {
+    hero_stage s(24, rows);
+    for (int col = 6; col < 24; ++col) {
+      s.platform(col, hero_stage::FLOOR_ROW) = -1;
+      s.platform(col, row) = 0;
+    }
+    build(s, 186, FLOOR);
   }
-  build(s, 186, FLOOR);
+};
+
+TEST_F(HeroDrops, FallingOffAnEdgeGainsOnePixelOfSpeedPerFrameUpToSevenAndCannotBeSteered) {
+  buildDrop(13, 14);
   press(KEY_RIGHT);
   framesUntil([&] { return hero->getGlobY() > FLOOR + 8; });
   release(KEY_RIGHT);
@@ -124,8 +132,20 @@ TEST_F(HeroMoves, FallingOffAnEdgeGainsOnePixelOfSpeedPerFrameAndCannotBeSteered
     ys.push_back(hero->getGlobY());
     key[KEY_ALT] = 1;
   }
-  for (size_t i = 2; i < ys.size(); ++i) EXPECT_EQ(ys[i] - ys[i - 1], ys[i - 1] - ys[i - 2] + 1);
+  for (size_t i = 2; i < ys.size(); ++i)
+    EXPECT_EQ(ys[i] - ys[i - 1], std::min(7, ys[i - 1] - ys[i - 2] + 1)) << "frame " << i;
   EXPECT_EQ(hero->getGlobX(), x);
+}
+
+// A faster fall would step more than the landing tolerance past the ground in one frame.
+TEST_F(HeroDrops, ALongFallLandsOnTheGroundBelow) {
+  buildDrop(19, 21);
+  press(KEY_RIGHT);
+  frames(10);
+  release(KEY_RIGHT);
+  frames(120);
+  EXPECT_EQ(hero->getGlobY(), 32 * 19) << "a fall of 448 pixels ends on the ground";
+  EXPECT_EQ(hero->getDress(), player::STEEL);
 }
 
 // A wall rising 32 pixels at pixel column 16 of column 8, in the floor row and the two rows

@@ -574,8 +574,10 @@ void player::platformSprite() {
   if (!airborne) {
     if (std::abs(worldY - platY) <= SNAP) worldY = platY;
     if (worldY < platY) {
+      // Capped, like every fall: a step longer than the landing tolerance would carry him
+      // through the ground.
       falling = true;
-      ++vy;
+      if (vy < MAX_FALL_SPEED) ++vy;
       vx = 0;
     } else {
       falling = false;
