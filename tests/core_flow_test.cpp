@@ -1,6 +1,8 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "core/flow.h"
 #include "core/frame.h"
 #include "core/globals.h"
@@ -174,6 +176,32 @@ TEST_F(Flow, LowStagesHoldTheViewAtTheBottomUntilTheirX) {
       EXPECT_EQ(MAP1[c.stage]->getScrollY(), 448) << "stage " << c.stage << " x " << c.x;
       EXPECT_EQ(MAP0[c.stage]->getScrollY(), 224) << "stage " << c.stage << " x " << c.x;
     }
+  }
+}
+
+// The three layers' scroll: what a frame draws them with.
+std::array<int, 6> viewOf(int stage) {
+  return {MAP0[stage]->getScrollX(), MAP0[stage]->getScrollY(), MAP1[stage]->getScrollX(),
+          MAP1[stage]->getScrollY(), MAPH[stage]->getScrollX(), MAPH[stage]->getScrollY()};
+}
+
+// The layers are drawn before they scroll, so a try must begin with them already where the
+// hero stands, not where the last try or another stage left them.
+TEST_F(Flow, EveryTryDrawsItsFirstFrameWhereTheHeroStands) {
+  for (int stage = 0; stage < STAGES; ++stage) {
+    startStage((stage + 1) % STAGES);
+    walkTo(2500);
+    playFrame();
+    startStage(stage);
+    std::array<int, 6> drawn = viewOf(stage);
+    playFrame();
+    EXPECT_EQ(drawn, viewOf(stage)) << "first frame of stage " << stage;
+    walkTo(2500);
+    for (int frame = 0; frame < 3; ++frame) playFrame();
+    restartStage(stage);
+    drawn = viewOf(stage);
+    playFrame();
+    EXPECT_EQ(drawn, viewOf(stage)) << "first frame after a restart of stage " << stage;
   }
 }
 

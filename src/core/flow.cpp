@@ -63,6 +63,13 @@ void checkCheckpoint() {
   }
 }
 
+// The layers draw before they scroll, so a try starts with them already following the hero.
+void settleView() {
+  applyCameraRule();
+  PL->scrollAndPlace();
+  Scroll();
+}
+
 bool skipKeyDown() { return key[KEY_LCONTROL] || key[KEY_ALT] || key[KEY_SPACE] || key[KEY_ESC]; }
 
 // The key that skipped the screen must not act in the game as well.
@@ -82,6 +89,7 @@ void initGame(int stage, int lives) {
   CKPOINT = 0;
   GAME_CLEARED = false;
   resetObj();
+  settleView();
   stageMap();
 }
 
@@ -113,6 +121,7 @@ void restartStage(int) {
     return;
   }
   READY_GO = READY_GO_TIME;
+  settleView();
   if (GAME_OVER == 0) stageMap();
 }
 

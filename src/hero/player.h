@@ -36,6 +36,8 @@ class player : public sprite {
   void drawSprite();
 
   void calcMax();
+  // Works out the scroll that keeps him in view, and his place on the screen.
+  void scrollAndPlace();
   void addGlobX(int d) { worldX += d; }
   void addGlobY(int d) { worldY += d; }
 
@@ -137,7 +139,6 @@ class player : public sprite {
   bool anyShoot() const;
   void clearShootFlags();
 
-  void scrollAndPlace();
   int bodyFrame() const;
   void drawOverlay(int frame);
   void drawGoldShield();
