@@ -99,45 +99,43 @@ void buildHero() {
   PL->setOSD(OSD);
 }
 
-void buildEnemies() {
-  // Blade slots 0 to 5 swing, slot 6 is the other look; it is built after the loop.
+// Blade slots 0 to 5 swing; the last slot is the other look.
+void buildBlades() {
   char sheet[96];
   sheetName(sheet, sizeof sheet, "blade");
   BL[0] = new blade(sheet, 0, 0, 0, 0, VSCR, 0, 0, nullptr);
   for (int slot = 1; slot < N_BL - 1; ++slot) BL[slot] = new blade("", 0, 0, 0, 0, VSCR, 0, slot, BL[0]);
   BL[N_BL - 1] = new blade("", 0, 0, 0, 0, VSCR, 1, N_BL - 1, BL[0]);
+}
+
+// The kinds that aim, chase or come in beside the hero also watch where he stands.
+template <class T, int N>
+void buildKindFollowingHero(T* (&objects)[N], const char* kind) {
+  buildKind(objects, kind);
+  followHero(objects);
+}
+
+void buildEnemies() {
+  buildBlades();
   buildKind(SK, "skeleton");
   buildKind(ZO, "zombie");
   buildKind(VO, "volture");
-  buildKind(RV, "red_vexmire");
-  followHero(RV);
-  buildKind(RK, "red_vexmire_king");
-  followHero(RK);
-  buildKind(P2, "plant_mk2");
-  followHero(P2);
-  buildKind(GO, "ghost");
-  followHero(GO);
-  buildKind(BA, "bat");
-  followHero(BA);
-  buildKind(GI, "giant");
-  followHero(GI);
+  buildKindFollowingHero(RV, "red_vexmire");
+  buildKindFollowingHero(RK, "red_vexmire_king");
+  buildKindFollowingHero(P2, "plant_mk2");
+  buildKindFollowingHero(GO, "ghost");
+  buildKindFollowingHero(BA, "bat");
+  buildKindFollowingHero(GI, "giant");
   buildKind(FW, "firewall", [](const char* file, int shared, firewall* prototype) {
     return new firewall(file, 0, 0, 0, 0, VSCR, shared, prototype);
   });
-  buildKind(IN, "insect");
-  followHero(IN);
-  buildKind(FG, "fire_grizzly");
-  followHero(FG);
-  buildKind(CL, "clam");
-  followHero(CL);
-  buildKind(TU, "turtle");
-  followHero(TU);
-  buildKind(LD, "little_devil");
-  followHero(LD);
-  buildKind(BC, "big_crab");
-  followHero(BC);
-  buildKind(PO, "pork");
-  followHero(PO);
+  buildKindFollowingHero(IN, "insect");
+  buildKindFollowingHero(FG, "fire_grizzly");
+  buildKindFollowingHero(CL, "clam");
+  buildKindFollowingHero(TU, "turtle");
+  buildKindFollowingHero(LD, "little_devil");
+  buildKindFollowingHero(BC, "big_crab");
+  buildKindFollowingHero(PO, "pork");
 }
 
 // Frames a and b and the kind of each moving object slot; kind 2 (chests) has fixed frames.
