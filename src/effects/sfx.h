@@ -28,7 +28,6 @@ class sfx {
   int getPosY() const { return screenY; }
   int* getPosXP() { return &worldX; }
   int* getPosYP() { return &worldY; }
-  bool isEnabled() const { return enabled; }
 
   int startX, startY;
   int worldX = 0, worldY = 0;

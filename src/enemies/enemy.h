@@ -78,7 +78,6 @@ class enemy : public sprite {
   int* getPosYP() { return &worldY; }
   int getEnergy() const { return energy; }
   int getStartX() const { return startX; }
-  int getStartY() const { return startY; }
 
   void setHaveVase(bool h) { haveVase = h; }
   bool getHaveVase() const { return haveVase; }
