@@ -83,15 +83,20 @@ bool weaponAgainst(weapon* w, K* (&kind)[N], const mask_test& t, Candidate candi
   return false;
 }
 
+// A chest is tested with the given trim; a platform with the hit insets of its frame.
+mask_test mobileTest(int slot, const mask_test& chestTest) {
+  const mobile* m = MOBILE[slot];
+  return slot < CHESTS ? chestTest : mask_test{4, m->getHHit(), m->getVHit()};
+}
+
 bool weaponAgainstMobiles(weapon* w) {
   for (int j = 0; j < MOBILES; ++j) {
     mobile* m = MOBILE[j];
-    if (!m->isHittable() || !m->isActive()) continue;
-    const bool chest = j < CHESTS;
-    if (!weaponTouches(w, *m, chest ? CHEST_TEST : mask_test{4, m->getHHit(), m->getVHit()})) continue;
-    if (chest) {
+    if (!m->isHittable() || !m->isActive() || !weaponTouches(w, *m, mobileTest(j, CHEST_TEST)))
+      continue;
+    if (j < CHESTS) {
       w->hitSoft();
-      strikeChest(*MOBILE[j], *BONUSB[j], *PL);
+      strikeChest(*m, *BONUSB[j], *PL);
     } else {
       w->hitHard();
     }
@@ -159,13 +164,12 @@ bool magicAgainstMobiles(magic* m) {
   for (int j = 0; j < MOBILES; ++j) {
     mobile* obj = MOBILE[j];
     if (!obj->isHittable() || !obj->isActive()) continue;
-    const bool chest = j < CHESTS;
-    const mask_test t = chest ? MAGIC_CHEST : mask_test{4, obj->getHHit(), obj->getVHit()};
+    const mask_test t = mobileTest(j, MAGIC_CHEST);
     for (int k = 0; k < PL->getNMagic(); ++k) {
       if (!magicTouches(m, k, *obj, t)) continue;
-      if (chest) {
+      if (j < CHESTS) {
         m->hitSoft(k);
-        strikeChest(*MOBILE[j], *BONUSB[j], *PL);
+        strikeChest(*obj, *BONUSB[j], *PL);
       } else {
         m->hitHard(k);
       }
