@@ -10,9 +10,19 @@ XG_GAME_PID=""
 XG_SHOTS=${XG_SHOTS:-$XG_DIR/shots}
 mkdir -p "$XG_SHOTS"
 
+# Ends a process of ours by its id: politely, then for sure.
+xg_end() {
+  kill "$1" 2>/dev/null || return 0
+  for _ in $(seq 1 20); do
+    kill -0 "$1" 2>/dev/null || return 0
+    sleep 0.1
+  done
+  kill -9 "$1" 2>/dev/null || true
+}
+
 xg_cleanup() {
-  [[ -n "$XG_GAME_PID" ]] && kill "$XG_GAME_PID" 2>/dev/null || true
-  [[ -n "$XG_XVFB_PID" ]] && kill "$XG_XVFB_PID" 2>/dev/null || true
+  [[ -n "$XG_GAME_PID" ]] && xg_end "$XG_GAME_PID"
+  [[ -n "$XG_XVFB_PID" ]] && xg_end "$XG_XVFB_PID"
   rm -rf "$XG_DIR"
 }
 trap xg_cleanup EXIT
@@ -56,7 +66,16 @@ xg_wait_window() {
   for _ in $(seq 1 100); do
     id=$(xdotool search --onlyvisible --name '^Vexmire$' 2>/dev/null | head -n 1 || true)
     [[ -n "$id" ]] && break
-    kill -0 "$XG_GAME_PID" 2>/dev/null || xg_fail "the game ended before opening its window: $(cat "$XG_DIR/game.log")"
+    if ! kill -0 "$XG_GAME_PID" 2>/dev/null; then
+      # A display that is slow to take its first client under load: try once more.
+      if grep -q "cannot open a window" "$XG_DIR/game.log" && [[ -z "${XG_RETRIED:-}" ]]; then
+        XG_RETRIED=1
+        sleep 1
+        xg_start_game
+        continue
+      fi
+      xg_fail "the game ended before opening its window: $(cat "$XG_DIR/game.log")"
+    fi
     sleep 0.1
   done
   [[ -n "$id" ]] || xg_fail "no window titled Vexmire"
