@@ -32,7 +32,7 @@ void handleKeys() {
   static const int weaponKeys[] = {KEY_1, KEY_2, KEY_3, KEY_4, KEY_5, KEY_6};
   for (int n = 0; n < 6; ++n)
     if (keyPressedOnce(weaponKeys[n])) PL->takeBonus(3, n);
-  if (key[KEY_D]) PL->setDress(2);
+  if (key[KEY_D]) PL->setDress(player::GOLD);
 }
 
 void printState(BITMAP* bmp) {

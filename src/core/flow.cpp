@@ -43,7 +43,7 @@ void countOffSecond() {
     TIME_MS = AR_Clock();
   }
   if (MIN == 0 && SEC == 0) {
-    PL->setDress(1);
+    PL->setDress(player::NAKED);
     PL->setHitted(true);
     TIMEOVER = true;
   }
@@ -112,7 +112,7 @@ void restartStage(int) {
   const bool shield = PL->getShild();
   resetObj();
   if (keyTaken) {
-    if (dress != 1 && dress != 3) PL->setDress(dress);
+    if (dress != player::NAKED && dress != player::DYING) PL->setDress(dress);
     PL->setShild(shield);
   }
   if (LIVES == 0) {
