@@ -41,6 +41,12 @@ xg_start_display() {
   local number
   read -r -t 20 number <"$fifo" || xg_fail "Xvfb did not start"
   export DISPLAY=":$number"
+  # On a busy machine the server may name its display before it takes connections.
+  for _ in $(seq 1 100); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  xg_fail "Xvfb on $DISPLAY takes no connections"
 }
 
 # A play folder of its own: the generated data and allegro.cfg of the run folder, and the
