@@ -135,8 +135,10 @@ void big_walker::drawSprite(int scrollX, int scrollY) {
   harmful = kind.harmful[0].holds(actFrame) || kind.harmful[1].holds(actFrame);
   hittable = kind.hittable[0].holds(actFrame) || kind.hittable[1].holds(actFrame);
   if (inScreen()) {
-    // On every drawn frame that shows the step.
-    if (actFrame == STEP_SOUND_FRAME) playSample(STEP_SOUND);
+    // Once when the foot comes down: the step frame stays up for several drawn frames, and a
+    // sound on each of them would stack into a drone.
+    if (actFrame == STEP_SOUND_FRAME && !stepHeard) playSample(STEP_SOUND);
+    stepHeard = actFrame == STEP_SOUND_FRAME;
     drawFrameAt(actFrame, screenX, screenY, flip);
   }
   updateBullets(scrollX, scrollY);

@@ -73,4 +73,5 @@ class big_walker : public enemy {
   bool near = false, provoked = false;
   bool stunned = false, walking = false, shotPending = false, attacking = false;
   bool dead = false, dying = false;
+  bool stepHeard = false;  // the step frame is on screen and its sound has played
 };
