@@ -5,6 +5,8 @@ const sheet_layout LAYOUT = {24, 4, 48, 48, true};
 const sprite_placement PLACEMENT = {23, 8, -48};
 
 const int KIND_RAIN = 0, KIND_WALL = 2, KIND_FOUNTAIN = 3;
+// Timer slots: the impact pictures, the sprites' frame loops, the rain's steps.
+const int T_IMPACT = 0, T_LOOP = 1, T_STEP = 2;
 const int SAMPLE_HARD = 0, SAMPLE_RAIN = 1, SAMPLE_WALL = 2, SAMPLE_FOUNTAIN = 3;
 const int HARD_FIRST = 25, HARD_LAST = 27, SOFT_FIRST = 28, SOFT_LAST = 29;
 const int BURST_FRAMES = 16;
@@ -62,7 +64,7 @@ void magic::shoot(int x, int y, bool left, int dir, int layer, bool, bool, bool)
   timeLeft = range;
   damage = power;
   platLayer = layer;
-  timers[1].reset();
+  timers[T_LOOP].reset();
 }
 
 void magic::setCast(int sample, int r, int tick, int sx, int sy, int base) {
@@ -116,13 +118,13 @@ void magic::animSprite() {
 }
 
 void magic::advanceImpacts() {
-  if (!timers[0].isOn()) return;
+  if (!timers[T_IMPACT].isOn()) return;
   if (hardAnim && ++hardFrame > HARD_LAST) hardAnim = false;
   if (softAnim && ++softFrame > SOFT_LAST) softAnim = false;
 }
 
 void magic::moveRain(int i) {
-  const bool step = timers[2].isOn();
+  const bool step = timers[T_STEP].isOn();
   switch (spriteState[i]) {
     case FALLING:
       if (step) {
@@ -193,7 +195,7 @@ bool magic::isSpriteOn(int i) const {
 }
 
 void magic::drawSpriteFrame(int i) {
-  if (timers[1].isOn() && ++spriteFrame[i] > spriteLoopEnd[i]) spriteFrame[i] = spriteLoopStart[i];
+  if (timers[T_LOOP].isOn() && ++spriteFrame[i] > spriteLoopEnd[i]) spriteFrame[i] = spriteLoopStart[i];
   bool mirrored = flip;
   if (kind == KIND_FOUNTAIN) {
     if (i == HERO_SPRITE && timeLeft < FOUNTAIN_LATE)

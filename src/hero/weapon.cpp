@@ -16,7 +16,10 @@ const band BANDS[weapon::KINDS][2] = {
     {{16, 1, 0}, {17, 4, 2}}, {{21, 4, 2}, {25, 9, 3}},   {{34, 3, 0}, {37, 15, 5}},
 };
 
-const int KIND_BLADE = 3, KIND_FAN = 4, KIND_FIRE_BOMB = 5;
+const int KIND_LANCE = 0, KIND_DAGGER = 1, KIND_AXE = 2, KIND_BLADE = 3, KIND_FAN = 4,
+          KIND_FIRE_BOMB = 5;
+// Timer slots: the impact pictures, the frame loops, the gravity steps.
+const int T_IMPACT = 0, T_LOOP = 1, T_GRAVITY = 2;
 const int HARD_FIRST = 25, HARD_LAST = 27, SOFT_FIRST = 50, SOFT_LAST = 51;
 // Where the blade's picture sits beside the hero, by frame, facing right.
 struct blade_place {
@@ -71,8 +74,8 @@ void weapon::shoot(int x, int y, bool left, int dir, int layer, bool crouch, boo
   timeLeft = range;
   damage = power;
   platLayer = layer;
-  timers[1].reset();
-  timers[2].reset();
+  timers[T_LOOP].reset();
+  timers[T_GRAVITY].reset();
 }
 
 // The picture starts one frame past baseFrame per direction.
@@ -89,20 +92,20 @@ void weapon::setLoop(int start, int end, int tick) {
   animLoop = true;
   loopStart = start;
   loopEnd = end;
-  timers[1].setTick(tick);
+  timers[T_LOOP].setTick(tick);
 }
 
 void weapon::startKind(int x, int y, bool crouch, bool up, bool down) {
   switch (kind) {
-    case 0:
+    case KIND_LANCE:
       setFlight(powerUp ? 7 : 6, 0, 80, powerUp ? 2 : 1, powerUp ? 44 : 0);
       break;
-    case 1:
+    case KIND_DAGGER:
       setFlight(powerUp ? 10 : 8, 0, 80, 1, powerUp ? 31 : 3);
       worldX = x + random(8) - 4;
       worldY = y + random(10) - 6;
       break;
-    case 2:
+    case KIND_AXE:
       setFlight(6, -3, 80, 4, 6);
       setLoop(7, 14, powerUp ? 0 : 1);
       break;
@@ -157,7 +160,7 @@ void weapon::startFireBomb(int y) {
   worldY = y + 2;
   hasGravity = true;
   gravity = 2;
-  timers[2].setTick(4);
+  timers[T_GRAVITY].setTick(4);
   if (!powerUp) {
     setFlight(4, -3, 120, 1, 74);
     setLoop(75, 79, 2);
@@ -183,7 +186,7 @@ void weapon::animSprite() {
 }
 
 void weapon::advanceImpacts() {
-  if (!timers[0].isOn()) return;
+  if (!timers[T_IMPACT].isOn()) return;
   if (hardAnim && ++hardFrame > HARD_LAST) hardAnim = false;
   if (softAnim && ++softFrame > SOFT_LAST) softAnim = false;
 }
@@ -197,7 +200,7 @@ void weapon::fly() {
     fired = false;
     return;
   }
-  const bool gravityStep = timers[2].isOn();
+  const bool gravityStep = timers[T_GRAVITY].isOn();
   const int sideways = flip ? -drift : drift;
   bool sinking;
   switch (moveDir) {
@@ -232,9 +235,9 @@ void weapon::strikeFloor(int scrollX, int scrollY) {
 void weapon::drawSprite(int scrollX, int scrollY) {
   placeOnScreen(scrollX, scrollY);
   if (fired) {
-    if (animLoop && timers[1].isOn() && ++actFrame > loopEnd) actFrame = loopStart;
+    if (animLoop && timers[T_LOOP].isOn() && ++actFrame > loopEnd) actFrame = loopStart;
     if (kind == KIND_BLADE) placeBlade();
-    if (kind == 2 && powerUp && actFrame % 2 == 0)
+    if (kind == KIND_AXE && powerUp && actFrame % 2 == 0)
       draw_character_ex(outBitmap, colFrames[flip ? 1 : 0][actFrame - 1], screenX, screenY,
                         makecol(TRAIL_R, TRAIL_G, TRAIL_B), -1);
     drawFrame();
