@@ -618,7 +618,7 @@ void plank(image& img, int x, int y, int w, colour body, colour lit) {
 
 void decoBlaze(image& img, int x, int g) {
   // Burning wreckage on the ground: charred planks and their flames.
-  plank(img, x - 14, g - 5, 28, 0x1a0c08, 0x4a2a1a);
+  plank(img, x - 14, g - 4, 28, 0x1a0c08, 0x4a2a1a);
   plank(img, x - 8, g - 9, 18, 0x241008, 0x5a3018);
   outline(img, x - 16, g - 11, x + 16, g - 1, 0x0c0606);
   flame(img, x - 6, g - 6, 5);

@@ -1,11 +1,13 @@
 // The stage compiler: what it rejects, naming the file and line; the collision layers it
-// derives from the drawn ground; and a failed run leaving the data tree untouched.
+// derives from the drawn ground; ornaments drawn on the right side of their line; and a
+// failed run leaving the data tree untouched.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
+#include "art.h"
 #include "stage.h"
 #include "tree.h"
 
@@ -86,6 +88,39 @@ TEST(Collision, SurfacesWallsAndLaddersFollowTheDrawnGround) {
   // Drawing touches one column and one row beyond the stage.
   EXPECT_EQ(c.main.cols, 13);
   EXPECT_EQ(c.main.rows, 22);
+}
+
+// The rows of the main picture where an ornament alone at (200, 100) draws.
+std::pair<int, int> rowsDrawnBy(const std::string& name) {
+  stage_source s = parseStage("test.stage", HEADER + "deco " + name + " 200 100\n");
+  image main, top;
+  drawStage(s, paintTerrain(s), main, top);
+  int first = main.h, last = -1;
+  for (int y = 0; y < main.h; ++y)
+    for (int x = 0; x < main.w; ++x)
+      if (main.get(x, y) != CLEAR) {
+        first = std::min(first, y);
+        last = std::max(last, y);
+      }
+  return {first, last};
+}
+
+TEST(Ornaments, StandingOnesEndAtTheFloorLine) {
+  // Objects standing at y 100 have their feet drawn at row 132.
+  for (const char* name : {"grave", "oak", "lamp", "reeds", "stump", "wall", "house", "barrels", "blaze",
+                           "beams", "fungi", "weed", "tower", "battlement", "candelabra", "statue", "throne"}) {
+    auto [first, last] = rowsDrawnBy(name);
+    EXPECT_LT(first, 132) << name;
+    EXPECT_EQ(last, 131) << name;
+  }
+}
+
+TEST(Ornaments, HangingOnesStartAtTheCeilingLine) {
+  for (const char* name : {"chain", "icicles", "banner", "roots", "stalactite"}) {
+    auto [first, last] = rowsDrawnBy(name);
+    EXPECT_EQ(first, 132) << name;
+    EXPECT_GT(last, 132) << name;
+  }
 }
 
 TEST(Tree, AFaultyStageLeavesTheDataTreeAsItWas) {
