@@ -166,17 +166,13 @@ void player::moveSprite() {
   }
   if (dead) return;
   magicpw = dress == GOLD;
-  if (!magicpw) {
-    magicGauge = 0;
-    magicFire = false;
-  }
+  if (!magicpw) clearCharge();
   if (climbing) fireReady = false;
   if (!held(KEY_LCONTROL)) fireReady = true;
   if (magicpw) gaugeStep();
   if (magicFire) return;
   if (gold) {
-    magicGauge = 0;
-    magicFire = false;
+    clearCharge();
     return;
   }
   if (hitJump || hitFalling) return;
@@ -186,6 +182,12 @@ void player::moveSprite() {
   }
   if (!jumping && !jumpFalling && !anyShoot()) groundControl();
   if ((jumping || jumpFalling) && !anyShoot() && !climbing) airControl();
+}
+
+// The gauge empties and a cast under way stops.
+void player::clearCharge() {
+  magicGauge = 0;
+  magicFire = false;
 }
 
 void player::gaugeStep() {
@@ -679,8 +681,7 @@ void player::takeBonus(int type, int extra) {
       hittable = true;
       break;
     case bonus::WEAPON:
-      magicGauge = 0;
-      magicFire = false;
+      clearCharge();
       stopSample(S_GAUGE_UP);
       changeWeapon(extra);
       break;

@@ -107,6 +107,7 @@ class player : public sprite {
   void createMagic(BITMAP* out);
   void stopSample(int slot) const;
 
+  void clearCharge();
   void gaugeStep();
   void climbControl();
   void groundControl();
