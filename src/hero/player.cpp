@@ -697,19 +697,24 @@ void player::takeBonus(int type, int extra) {
       changeWeapon(getActWeapon());
       break;
     case bonus::EXIT_KEY:
-      // The last stage has no next one: the game is won instead.
-      if (*stageP < STAGES - 1)
-        ++*stageP;
-      else
-        GAME_CLEARED = true;
-      *ckPointP = 0;
-      worldX = worldY = 0;
-      deathDone = true;
-      keyTaked = true;
+      takeExitKey();
       break;
     default:
       break;
   }
+}
+
+// The key ends the try as a finished death does, but costs no life; the restart then opens
+// the next stage. The last stage has no next one: the game is won instead.
+void player::takeExitKey() {
+  if (*stageP < STAGES - 1)
+    ++*stageP;
+  else
+    GAME_CLEARED = true;
+  *ckPointP = 0;
+  worldX = worldY = 0;
+  deathDone = true;
+  keyTaked = true;
 }
 
 void player::startGold() {

@@ -133,6 +133,7 @@ class player : public sprite {
   void throwFrames();
   void climbFrames();
   void updatePlatLayer();
+  void takeExitKey();
   void startGold();
   void changeWeapon(int kind);
 
