@@ -8,8 +8,6 @@ namespace enemy_art {
 
 namespace {
 
-const float PI = 3.14159265f;
-
 // Turtle -----------------------------------------------------------------------------------
 
 const int TURTLE_GROUND = 38;

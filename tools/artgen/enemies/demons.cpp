@@ -9,7 +9,6 @@ namespace enemy_art {
 
 namespace {
 
-const float PI = 3.14159265f;
 const int GROUND = 44;
 
 struct demon_look {

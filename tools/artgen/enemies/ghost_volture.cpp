@@ -8,8 +8,6 @@ namespace enemy_art {
 
 namespace {
 
-const float PI = 3.14159265f;
-
 // Ghost ------------------------------------------------------------------------------------
 
 struct ghost_look {

@@ -8,8 +8,6 @@ namespace enemy_art {
 
 namespace {
 
-const float PI = 3.14159265f;
-
 // Big crab ---------------------------------------------------------------------------------
 
 const int CRAB_GROUND = 38;

@@ -8,7 +8,6 @@ namespace enemy_art {
 
 namespace {
 
-const float PI = 3.14159265f;
 const int GROUND = 50;
 
 struct boar_look {

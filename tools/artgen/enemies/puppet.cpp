@@ -5,10 +5,6 @@
 
 namespace enemy_art {
 
-namespace {
-const float PI = 3.14159265f;
-}
-
 shape& shape::ellipse(float cx, float cy, float rx, float ry, bool cut) {
   prims.push_back({ELLIPSE, cut, {{cx, cy}}, rx, ry});
   return *this;

@@ -17,6 +17,8 @@ using art::Mask;
 using art::Ramp;
 using art::Vec;
 
+inline constexpr float PI = 3.14159265f;
+
 // Moves a part from its own coordinates into the frame: mirror, scale, turn (degrees,
 // clockwise on screen) about the part's origin, then move.
 struct place {

@@ -5,10 +5,6 @@
 
 namespace enemy_art {
 
-namespace {
-const float PI = 3.14159265f;
-}
-
 Vec joint(Vec root, Vec tip, float upper, float lower, int bendSide) {
   const float dx = tip.x - root.x, dy = tip.y - root.y;
   const float d = std::clamp(std::sqrt(dx * dx + dy * dy), 0.01f, upper + lower - 0.01f);

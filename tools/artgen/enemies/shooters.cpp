@@ -8,7 +8,6 @@ namespace enemy_art {
 
 namespace {
 
-const float PI = 3.14159265f;
 const int GROUND = 44;
 const float SHOT_X = 23, SHOT_Y = 12;  // where a bullet's anchor lies in a lent 46-wide frame
 

@@ -8,8 +8,6 @@ namespace enemy_art {
 
 namespace {
 
-const float PI = 3.14159265f;
-
 // A fireball lent to the bullets, centred on the bullet's anchor row in the frame's middle.
 void fireballShot(Canvas& c, const Ramp& fire, int step) {
   shape ball;
