@@ -248,6 +248,23 @@ TEST_F(Flow, TheKeyOfTheLastStageEndsTheGameWithoutAFifthStage) {
   EXPECT_EQ(STAGE, 4);
 }
 
+TEST_F(Flow, AKeyDroppedFromHighUpLandsWhereTheHeroCanTakeIt) {
+  struct Case {
+    int stage, x, y;
+  } cases[] = {{0, 6042, 100}, {4, 6050, 30}};
+  for (const Case& c : cases) {
+    startStage(c.stage);
+    KEY->setStartX(c.x);
+    KEY->setStartY(c.y);
+    KEY->resetObj(true, bonus::EXIT_KEY);
+    for (int frame = 0; frame < 300; ++frame) playFrame();
+    const int ground = MAP1[c.stage]->getActPlatformEnemies(c.x, c.y, 0, false);
+    EXPECT_TRUE(KEY->isActive()) << "stage " << c.stage;
+    EXPECT_EQ(*KEY->getPosYP(), ground) << "stage " << c.stage;
+    EXPECT_TRUE(KEY->isTakeble()) << "stage " << c.stage;
+  }
+}
+
 class Population : public GameTest {};
 
 TEST_F(Population, RestartingTwicePlacesTheSameWay) {

@@ -9,7 +9,7 @@ const undead_kind SKELETON = {
     7,      // falling and first sinking frame
     10, 17,  // death frames, and the one that ends the death
     1,      // speed 1 or 2
-    0,      // falls ever faster
+    7,      // fall speed limit: any faster and a long drop passes through the floor
     9, 9};  // harmful and hittable up to these frames
 // The overlay is the same frame number in the sheet's second row, shifted out sideways.
 const int OVERLAY_ROW = 25, OVERLAY_DX = 15, OVERLAY_DY = 8;

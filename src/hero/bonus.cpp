@@ -11,7 +11,9 @@ const sprite_placement PLACEMENT = {23, 12, -32};
 
 const int POP_UP_SPEED = -8;
 const int LANDING_SNAP = 8;
-const int VASE_MAX_FALL = 7;
+// Items fall no faster than this: a faster one would pass the landing snap in one frame and
+// go through the ground (a key dropped from high up would be lost, and the stage with it).
+const int MAX_FALL = 7;
 const int CONTENT_ABOVE_VASE = 7;
 const int WEAPON_FRAMES = 50, TREASURE_FRAMES = 25;
 
@@ -130,7 +132,7 @@ void bonus::moveVase() {
     vy = 0;
     return;
   }
-  if (vy < VASE_MAX_FALL) ++vy;
+  if (vy < MAX_FALL) ++vy;
   if (!falling) broken = 1;
   if (broken && timers[0].isOn()) breakVase();
   worldY += vy;
@@ -152,7 +154,7 @@ void bonus::platformSprite() {
   if (abs(worldY - platY) <= LANDING_SNAP) worldY = platY;
   if (worldY < platY) {
     falling = true;
-    ++vy;
+    if (vy < MAX_FALL) ++vy;
   } else {
     falling = false;
     vy = 0;
