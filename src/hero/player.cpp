@@ -41,6 +41,8 @@ const int WALK_SPEED = 2, KNOCK_SPEED = 2, CLIMB_SPEED = 2;
 const int SNAP = 8;
 const int PIECES_FLY_FRAMES = 85;
 const int FULL_GAUGE = 76, GAUGE_GLOW_FROM = 30, GAUGE_SOUND_AT = 25, GAUGE_DRAIN = 15;
+// The glow's three pictures, counted from O_GLOW (or O_GLOW_FULL for a full gauge).
+const int GLOW_FIRST = 19, GLOW_LAST = 21;
 const int SHIELD_DROP_HEIGHT = 38;
 const int TREASURE_POINTS[] = {200, 500, 800, 1100, 0};
 
@@ -111,7 +113,7 @@ void player::resetPlayer(int x, int y, bool init) {
   vx = vy = jumpTime = 0;
   actFrame = F_STAND;
   dress = STEEL;
-  gaugeFrame = 19;
+  gaugeFrame = GLOW_FIRST;
   magicGauge = 0;
   armourTime = shieldTime = 0;
   fireReady = standing = hittable = true;
@@ -820,10 +822,10 @@ void player::drawCloak() {
 }
 
 void player::drawGauge() {
-  if (magicGauge == 25 || magicGauge == 69) gaugeFrame = 19;
+  if (magicGauge == 25 || magicGauge == 69) gaugeFrame = GLOW_FIRST;
   if (magicGauge > GAUGE_GLOW_FROM)
     drawOverlay((magicGauge == FULL_GAUGE ? O_GLOW_FULL : O_GLOW) + gaugeFrame);
-  if (timers[T_GLOW].isOn() && ++gaugeFrame > 21) gaugeFrame = 19;
+  if (timers[T_GLOW].isOn() && ++gaugeFrame > GLOW_LAST) gaugeFrame = GLOW_FIRST;
 }
 
 void player::debug() {
