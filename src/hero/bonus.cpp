@@ -16,6 +16,9 @@ const int LANDING_SNAP = 8;
 const int MAX_FALL = 7;
 const int CONTENT_ABOVE_VASE = 7;
 const int WEAPON_FRAMES = 50, TREASURE_FRAMES = 25;
+// Timer slots: the frame steps of the picture loop and of a breaking vase, and how long a
+// taken treasure shows its value.
+const int T_FRAME = 0, T_VALUE_SHOWN = 1;
 
 // The picture loop and takeability of each type when it is switched on.
 struct type_look {
@@ -89,7 +92,7 @@ void bonus::setTaked(bool t) {
   actFrame += 2;
   loopStart += 2;
   loopEnd += 2;
-  timers[1].reset();
+  timers[T_VALUE_SHOWN].reset();
 }
 
 void bonus::animSprite() {
@@ -102,7 +105,7 @@ void bonus::animSprite() {
 
 // Pops up 28 pixels, comes back down and falls on below its appearance point.
 void bonus::moveItem() {
-  if (type == TREASURE && taked && timers[1].isOn()) {
+  if (type == TREASURE && taked && timers[T_VALUE_SHOWN].isOn()) {
     active = false;
     return;
   }
@@ -134,7 +137,7 @@ void bonus::moveVase() {
   }
   if (vy < MAX_FALL) ++vy;
   if (!falling) broken = 1;
-  if (broken && timers[0].isOn()) breakVase();
+  if (broken && timers[T_FRAME].isOn()) breakVase();
   worldY += vy;
 }
 
@@ -167,6 +170,6 @@ void bonus::drawSprite(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
   if (!inScreen()) return;
-  if (type != VASE && timers[0].isOn() && ++actFrame > loopEnd) actFrame = loopStart;
+  if (type != VASE && timers[T_FRAME].isOn() && ++actFrame > loopEnd) actFrame = loopStart;
   drawFrame();
 }

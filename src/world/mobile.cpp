@@ -13,6 +13,8 @@ const int CHEST_FIRST = 44, CHEST_RISEN = 49, CHEST_SECOND_HIT = 50, CHEST_OPEN 
 const int CHEST_HITTABLE_FROM = 48;
 const int CHEST_ENERGY = 3;
 const int SEQUENCE_LENGTH = 8;
+// Timer slots: the frame steps of a loop or a rise, and the opening's frame steps.
+const int T_FRAME = 0, T_OPEN = 1;
 
 // The bonus type a chest releases, by its place in the sequence and the hero's dress
 // (steel armour, no armour, gold armour, anything else).
@@ -83,7 +85,7 @@ void mobile::animSprite() {
   switch (type) {
     case ANIMATED:
     case ANIMATED_RIDING:
-      if (timers[0].isOn() && ++actFrame > endFrame) actFrame = loopStart;
+      if (timers[T_FRAME].isOn() && ++actFrame > endFrame) actFrame = loopStart;
       break;
     case CHEST:
       animChest();
@@ -96,7 +98,7 @@ void mobile::animSprite() {
 void mobile::animChest() {
   if (done) return;
   if (opening) {
-    if (timers[1].isOn() && ++actFrame == CHEST_OPEN) {
+    if (timers[T_OPEN].isOn() && ++actFrame == CHEST_OPEN) {
       actFrame = loopStart;
       done = true;
       opening = false;
@@ -104,7 +106,7 @@ void mobile::animChest() {
     return;
   }
   if (waiting) riseWhenPassed();
-  if (rising && timers[0].isOn() && ++actFrame >= endFrame) rising = false;
+  if (rising && timers[T_FRAME].isOn() && ++actFrame >= endFrame) rising = false;
   if (hitted) takeHit();
 }
 
@@ -130,7 +132,7 @@ void mobile::takeHit() {
     rising = false;
   }
   opening = energy == 0;
-  timers[1].reset();
+  timers[T_OPEN].reset();
 }
 
 void mobile::drawSprite(int scrollX, int scrollY) {
