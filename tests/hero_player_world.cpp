@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/frame.h"
 #include "core/globals.h"
 #include "hero/magic.h"
 #include "hero/weapon.h"
@@ -144,15 +145,6 @@ void HeroWorld::build(const hero_stage& stage, int x, int y) {
 void HeroWorld::frame() {
   clear_to_color(VSCR, makecol32(0, 0, 0));
   hero->drawSprite();
-  for (int i = 0; i < hero->getNWeapon(); ++i) {
-    hero->getWeapon(i)->timeSprite();
-    hero->getWeapon(i)->animSprite();
-  }
-  hero->getMagic()->timeSprite();
-  hero->getMagic()->animSprite();
-  hero->timeSprite();
-  hero->animSprite();
-  if (READY_GO == 0) hero->moveSprite();
-  hero->platformSprite();
+  runHero(*hero);
   layer->scrollMap();
 }

@@ -142,17 +142,19 @@ void layer_h() {
 
 void layer_OSD(int) { OSD->drawOSD(0, 0); }
 
-void Player() {
-  for (int i = 0; i < PL->getNWeapon(); ++i) {
-    PL->getWeapon(i)->timeSprite();
-    PL->getWeapon(i)->animSprite();
+void Player() { runHero(*PL); }
+
+void runHero(player& hero) {
+  for (int i = 0; i < hero.getNWeapon(); ++i) {
+    hero.getWeapon(i)->timeSprite();
+    hero.getWeapon(i)->animSprite();
   }
-  PL->getMagic()->timeSprite();
-  PL->getMagic()->animSprite();
-  PL->timeSprite();
-  PL->animSprite();
-  if (READY_GO == 0) PL->moveSprite();
-  PL->platformSprite();
+  hero.getMagic()->timeSprite();
+  hero.getMagic()->animSprite();
+  hero.timeSprite();
+  hero.animSprite();
+  if (READY_GO == 0) hero.moveSprite();
+  hero.platformSprite();
 }
 
 void Scroll() {

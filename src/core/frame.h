@@ -3,6 +3,8 @@
 #pragma once
 #include <allegro.h>
 
+class player;
+
 void init();
 // One frame of play in its fixed order; returns false when the game has ended (GAME_OVER
 // set by checkGame), in which case nothing was drawn or moved.
@@ -19,6 +21,9 @@ void layer_s();
 void layer_h();
 void layer_OSD(int);
 void Player();
+// The hero's step of a frame for the given hero: his weapons, his magic, then himself; the
+// keyboard only once "Ready Go" is over.
+void runHero(player& hero);
 void Scroll();
 void Collision();
 void rePaint(int framesPerSecond);
