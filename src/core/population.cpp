@@ -249,6 +249,10 @@ void giveGroundWalkersTheMap(map* front) {
   giveMap(LD, front);
   giveMap(BC, front);
   giveMap(PO, front);
+}
+
+// Items fall and land on the main layer as well.
+void giveItemsTheMap(map* front) {
   giveMap(BONUSB, front);
   giveMap(BVASE, front);
   KEY->setPlatformMap(front);
@@ -273,4 +277,5 @@ void resetObj() {
   placePlatforms(stage);
   placeEffects(stage);
   giveGroundWalkersTheMap(MAP1[STAGE]);
+  giveItemsTheMap(MAP1[STAGE]);
 }
