@@ -43,8 +43,7 @@ void undead::animSprite() {
 }
 
 void undead::dieOnFrame() {
-  if (timers[kind.deathTimer].isOn()) ++actFrame;
-  if (actFrame < kind.deathEndFrame) return;
+  if (!stepTowardFrame(kind.deathTimer, kind.deathEndFrame)) return;
   actFrame = 0;
   dying = rise = sink = walk = false;
   dy = 0;
