@@ -49,7 +49,7 @@ void osd::setActWeapon(int kind, bool powered) {
   if (kind >= 0 && kind <= 5) weaponFrame = FIRST_WEAPON_ICON + kind;
 }
 
-void osd::drawFrameAt(int frame, int x, int y) {
+void osd::drawTranslucentAt(int frame, int x, int y) {
   draw_trans_sprite(outBitmap, frames[frame], originX + x, originY + y);
 }
 
@@ -63,24 +63,24 @@ void osd::drawOSD(int, int) {
   drawWeaponBox();
   drawScore();
   drawLives();
-  drawFrameAt(66, 207, 190);
-  drawFrameAt(67, 205, 210);
+  drawTranslucentAt(66, 207, 190);
+  drawTranslucentAt(67, 205, 210);
   energyBar();
   set_trans_blender(0, 0, 0, 255);
   drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
 }
 
 void osd::drawTime() {
-  drawFrameAt(FRAME_TIME_LEFT, 7, 28);
-  drawFrameAt(FRAME_TIME_RIGHT, 39, 28);
+  drawTranslucentAt(FRAME_TIME_LEFT, 7, 28);
+  drawTranslucentAt(FRAME_TIME_RIGHT, 39, 28);
   textPrint(outBitmap, originX + 16, originY + 24, red(), "Time");
   textPrint(outBitmap, originX + 16, originY + 35, grey(),
                 *secP < 10 ? "%d:0%d" : "%d:%d", *minP, *secP);
 }
 
 void osd::drawWeaponBox() {
-  drawFrameAt(FRAME_BOX, 170, 194);
-  drawFrameAt(powerUp ? POWERED_ICON_SHIFT + weaponFrame : weaponFrame, 178, 201);
+  drawTranslucentAt(FRAME_BOX, 170, 194);
+  drawTranslucentAt(powerUp ? POWERED_ICON_SHIFT + weaponFrame : weaponFrame, 178, 201);
 }
 
 void osd::drawScore() {
@@ -89,15 +89,15 @@ void osd::drawScore() {
 }
 
 void osd::drawLives() {
-  for (int i = 0; i <= *livesP - 2; ++i) drawFrameAt(FRAME_LIFE, 363 - 18 * i, 210);
+  for (int i = 0; i <= *livesP - 2; ++i) drawTranslucentAt(FRAME_LIFE, 363 - 18 * i, 210);
 }
 
 void osd::energyBar() {
   if (!*magicpwP) return;
   const int gauge = *magicGaugeP;
   for (const gauge_piece& piece : GAUGE_PIECES)
-    if (gauge > piece.above) drawFrameAt(piece.frame, piece.x, GAUGE_Y);
+    if (gauge > piece.above) drawTranslucentAt(piece.frame, piece.x, GAUGE_Y);
   if (gauge != FULL_GAUGE) return;
-  drawFrameAt(timers[0].isOn() ? FRAME_BOX_GLOW_BLINK : FRAME_BOX_GLOW, 176, 201);
-  drawFrameAt(FULL_GAUGE_ICON_SHIFT + weaponFrame, 178, 201);
+  drawTranslucentAt(timers[0].isOn() ? FRAME_BOX_GLOW_BLINK : FRAME_BOX_GLOW, 176, 201);
+  drawTranslucentAt(FULL_GAUGE_ICON_SHIFT + weaponFrame, 178, 201);
 }

@@ -30,7 +30,8 @@ class osd : public sprite {
   int getWeaponFrame() const { return weaponFrame; }
 
  private:
-  void drawFrameAt(int frame, int x, int y);
+  // Draws a frame translucently at (x, y) from the display's origin.
+  void drawTranslucentAt(int frame, int x, int y);
   void drawTime();
   void drawWeaponBox();
   void drawScore();
