@@ -1,6 +1,7 @@
 #include "hero/osd.h"
 
 #include "core/helpers.h"
+#include "hero/weapon.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ osd::osd(const char* sheet, int, int, BITMAP* out, int sharedIndex, osd* prototy
 
 void osd::setActWeapon(int kind, bool powered) {
   powerUp = powered;
-  if (kind >= 0 && kind <= 5) weaponFrame = FIRST_WEAPON_ICON + kind;
+  if (kind >= 0 && kind < weapon::KINDS) weaponFrame = FIRST_WEAPON_ICON + kind;
 }
 
 void osd::drawTranslucentAt(int frame, int x, int y) {
