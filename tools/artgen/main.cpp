@@ -12,7 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "kit/io.h"
+#include "common/image.h"
+#include "common/staged.h"
 #include "kit/review.h"
 #include "kit/sheet.h"
 
@@ -42,6 +43,106 @@ void check(const SheetBuilder& s, std::vector<std::string>& faults) {
   }
 }
 
+// What one run draws: every registered sheet and picture, or those named on the command line.
+struct Request {
+  std::string assets;
+  fs::path review;
+  std::set<std::string> only;
+  bool wants(const std::string& name) const { return only.empty() || only.count(name) != 0; }
+};
+
+// What one run drew, kept for the review pictures.
+struct Drawn {
+  std::vector<std::unique_ptr<SheetBuilder>> sheets;
+  std::vector<std::pair<std::string, Canvas>> pictures;
+  std::vector<std::string> faults;
+};
+
+// Sheets and pictures in the order of their files, so that every run draws alike.
+void sortEntries(Registry& reg) {
+  std::sort(reg.sheets.begin(), reg.sheets.end(),
+            [](const SheetEntry& a, const SheetEntry& b) { return std::string(a.info->path) < b.info->path; });
+  std::sort(reg.pictures.begin(), reg.pictures.end(),
+            [](const PictureEntry& a, const PictureEntry& b) { return a.path < b.path; });
+}
+
+void refuseSharedPaths(const Registry& reg) {
+  std::set<std::string> paths;
+  for (const SheetEntry& e : reg.sheets)
+    if (!paths.insert(e.info->path).second) throw std::runtime_error(std::string("two sheets write ") + e.info->path);
+  for (const PictureEntry& e : reg.pictures)
+    if (!paths.insert(e.path).second) throw std::runtime_error("two pictures write " + e.path);
+}
+
+void drawSheets(const Request& req, const Registry& reg, Context& ctx, common::staged_output& out, Drawn& drawn) {
+  for (const SheetEntry& e : reg.sheets) {
+    if (!req.wants(e.info->name)) continue;
+    auto s = std::make_unique<SheetBuilder>(*e.info);
+    e.draw(*s, ctx);
+    s->clearUnused();
+    check(*s, drawn.faults);
+    common::writeBmp(s->compose().picture(MAGENTA), out.place(e.info->path).string());
+    drawn.sheets.push_back(std::move(s));
+  }
+}
+
+void drawPictures(const Request& req, const Registry& reg, Context& ctx, common::staged_output& out, Drawn& drawn) {
+  for (const PictureEntry& e : reg.pictures) {
+    const std::string name = fs::path(e.path).stem().string();
+    if (!req.wants(name)) continue;
+    Canvas c(e.w, e.h);
+    e.draw(c, ctx);
+    if (c.w != e.w || c.h != e.h) drawn.faults.push_back(e.path + " changed its size");
+    if (c.empty()) drawn.faults.push_back(e.path + " is empty");
+    common::writeBmp(c.picture(e.masked ? MAGENTA : rgb(0, 0, 0)), out.place(e.path).string());
+    drawn.pictures.emplace_back(name, c);
+  }
+}
+
+void writeReview(const fs::path& file, const Canvas& c, Colour clearAs = rgb(0, 0, 0)) {
+  common::writePng(c.picture(clearAs), file.string());
+}
+
+// Contact sheets and pictures of this run; the sample scenes and mock screens only when
+// every sheet was drawn.
+void writeReviews(const Request& req, const Registry& reg, Context& ctx, const Drawn& drawn) {
+  fs::create_directories(req.review);
+  std::vector<const SheetBuilder*> all;
+  for (const auto& s : drawn.sheets) {
+    writeReview(req.review / (std::string(s->info.name) + ".png"), contactSheet(*s));
+    all.push_back(s.get());
+  }
+  for (const auto& [name, c] : drawn.pictures) writeReview(req.review / (name + ".png"), c, rgb(90, 90, 100));
+  if (!req.only.empty()) return;
+  writeReview(req.review / "scenes.png", sampleScenes(all));
+  Sheets byName;
+  for (const SheetBuilder* s : all) byName[s->info.name] = s;
+  for (const ReviewEntry& r : reg.reviews) writeReview(req.review / (r.name + ".png"), r.draw(byName, ctx));
+}
+
+// Draws everything asked for; the data files move into place only when none has a fault.
+int run(const Request& req) {
+  Registry& reg = Registry::get();
+  sortEntries(reg);
+  refuseSharedPaths(reg);
+  Context ctx(req.assets);
+  Drawn drawn;
+  {
+    common::staged_output out(".artgen-staging");
+    drawSheets(req, reg, ctx, out, drawn);
+    drawPictures(req, reg, ctx, out, drawn);
+    if (!drawn.faults.empty()) {
+      for (const std::string& f : drawn.faults) std::fprintf(stderr, "artgen: %s\n", f.c_str());
+      return 1;
+    }
+    out.commit();
+  }
+  writeReviews(req, reg, ctx, drawn);
+  std::printf("artgen: %zu sheets and %zu pictures written; review pictures in %s\n", drawn.sheets.size(),
+              drawn.pictures.size(), req.review.string().c_str());
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,85 +150,11 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: artgen <assets/art folder> <review folder> [name ...]\n");
     return 2;
   }
-  const std::string assets = argv[1];
-  const fs::path review = argv[2];
-  std::set<std::string> only;
-  for (int i = 3; i < argc; ++i) only.insert(argv[i]);
-  const fs::path staging = ".artgen-staging";
-  Registry& reg = Registry::get();
-  std::sort(reg.sheets.begin(), reg.sheets.end(),
-            [](const SheetEntry& a, const SheetEntry& b) { return std::string(a.info->path) < b.info->path; });
-  std::sort(reg.pictures.begin(), reg.pictures.end(),
-            [](const PictureEntry& a, const PictureEntry& b) { return a.path < b.path; });
+  Request req{argv[1], argv[2], std::set<std::string>(argv + 3, argv + argc)};
   try {
-    std::set<std::string> paths;
-    for (const SheetEntry& e : reg.sheets)
-      if (!paths.insert(e.info->path).second) throw std::runtime_error(std::string("two sheets write ") + e.info->path);
-    for (const PictureEntry& e : reg.pictures)
-      if (!paths.insert(e.path).second) throw std::runtime_error("two pictures write " + e.path);
-
-    fs::remove_all(staging);
-    Context ctx(assets);
-    std::vector<std::string> faults;
-    std::vector<std::unique_ptr<SheetBuilder>> built;
-    std::vector<std::pair<std::string, std::string>> moves;  // staged file, final file
-    auto stage = [&](const std::string& path) {
-      const fs::path p = staging / path;
-      fs::create_directories(p.parent_path());
-      moves.emplace_back(p.string(), path);
-      return p.string();
-    };
-    for (const SheetEntry& e : reg.sheets) {
-      if (!only.empty() && !only.count(e.info->name)) continue;
-      auto s = std::make_unique<SheetBuilder>(*e.info);
-      e.draw(*s, ctx);
-      s->clearUnused();
-      check(*s, faults);
-      writeBmp(stage(e.info->path), s->compose());
-      built.push_back(std::move(s));
-    }
-    std::vector<std::pair<std::string, Canvas>> pictures;
-    for (const PictureEntry& e : reg.pictures) {
-      const std::string name = fs::path(e.path).stem().string();
-      if (!only.empty() && !only.count(name)) continue;
-      Canvas c(e.w, e.h);
-      e.draw(c, ctx);
-      if (c.w != e.w || c.h != e.h) faults.push_back(e.path + " changed its size");
-      if (c.empty()) faults.push_back(e.path + " is empty");
-      writeBmp(stage(e.path), c, e.masked ? MAGENTA : rgb(0, 0, 0));
-      pictures.emplace_back(name, c);
-    }
-    if (!faults.empty()) {
-      for (const std::string& f : faults) std::fprintf(stderr, "artgen: %s\n", f.c_str());
-      fs::remove_all(staging);
-      return 1;
-    }
-    for (const auto& [from, to] : moves) {
-      fs::create_directories(fs::path(to).parent_path());
-      fs::rename(from, to);
-    }
-    fs::remove_all(staging);
-
-    fs::create_directories(review);
-    std::vector<const SheetBuilder*> all;
-    for (const auto& s : built) {
-      writePng((review / (std::string(s->info.name) + ".png")).string(), contactSheet(*s));
-      all.push_back(s.get());
-    }
-    for (const auto& [name, c] : pictures) writePng((review / (name + ".png")).string(), c, rgb(90, 90, 100));
-    if (only.empty()) {
-      writePng((review / "scenes.png").string(), sampleScenes(all));
-      Sheets byName;
-      for (const SheetBuilder* s : all) byName[s->info.name] = s;
-      for (const ReviewEntry& r : reg.reviews) writePng((review / (r.name + ".png")).string(), r.draw(byName, ctx));
-    }
-    std::printf("artgen: %zu sheets and %zu pictures written; review pictures in %s\n", built.size(),
-                pictures.size(), review.string().c_str());
+    return run(req);
   } catch (const std::exception& ex) {
     std::fprintf(stderr, "artgen: %s\n", ex.what());
-    std::error_code ignored;
-    fs::remove_all(staging, ignored);
     return 1;
   }
-  return 0;
 }

@@ -11,7 +11,7 @@ constexpr double kPi = 3.14159265358979323846;
 constexpr double kTargetLoudness = 0.22;
 constexpr double kPeakLimit = 0.97;
 
-Wave waveNamed(const SourceFile& source, const SourceLine& line) {
+Wave waveNamed(const source_file& source, const source_line& line) {
   const std::string& name = line.words[0];
   if (name == "sine") return Wave::Sine;
   if (name == "triangle") return Wave::Triangle;
@@ -21,7 +21,7 @@ Wave waveNamed(const SourceFile& source, const SourceLine& line) {
   source.fail(line.number, "unknown layer '" + name + "' (sine, triangle, square, saw or noise)");
 }
 
-Glide glide(const SourceFile& source, int line, const std::string& text, const std::string& what) {
+Glide glide(const source_file& source, int line, const std::string& text, const std::string& what) {
   const size_t colon = text.find(':');
   const double from = source.number(line, text.substr(0, colon), what);
   const double to = colon == std::string::npos ? from : source.number(line, text.substr(colon + 1), what);
@@ -29,7 +29,7 @@ Glide glide(const SourceFile& source, int line, const std::string& text, const s
   return {from, to};
 }
 
-void pair(const SourceFile& source, int line, const std::string& text, const std::string& what,
+void pair(const source_file& source, int line, const std::string& text, const std::string& what,
           double& rate, double& depth) {
   const size_t colon = text.find(':');
   if (colon == std::string::npos) source.fail(line, what + " takes RATE:DEPTH");
@@ -37,7 +37,7 @@ void pair(const SourceFile& source, int line, const std::string& text, const std
   depth = source.number(line, text.substr(colon + 1), what + " depth");
 }
 
-Layer readLayer(const SourceFile& source, const SourceLine& line) {
+Layer readLayer(const source_file& source, const source_line& line) {
   static const std::vector<std::string> keys = {"at", "len", "freq", "steps", "attack", "hold", "curve",
                                                 "gain", "lowpass", "highpass", "bandpass", "q",
                                                 "vibrato", "tremolo"};
@@ -241,9 +241,9 @@ double loudestWindow(const std::vector<T>& samples) {
 
 }  // namespace
 
-std::vector<Effect> readEffects(const SourceFile& source) {
+std::vector<Effect> readEffects(const source_file& source) {
   std::vector<Effect> effects;
-  for (const SourceLine& line : source.lines()) {
+  for (const source_line& line : source.lines()) {
     if (line.words[0] == "effect") {
       if (line.words.size() < 2) source.fail(line.number, "an effect needs a name");
       const std::string& name = line.words[1];
@@ -260,7 +260,7 @@ std::vector<Effect> readEffects(const SourceFile& source) {
     }
   }
   for (const Effect& e : effects)
-    if (e.layers.empty()) throw SourceError(source.path() + ": effect '" + e.name + "' has no layers");
+    if (e.layers.empty()) source.fail(0, "effect '" + e.name + "' has no layers");
   return effects;
 }
 

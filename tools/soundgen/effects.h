@@ -6,9 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "source.h"
+#include "common/source.h"
 
 namespace soundgen {
+
+using common::source_error;
+using common::source_file;
+using common::source_line;
 
 constexpr int kEffectRate = 22050;
 
@@ -40,7 +44,7 @@ struct Effect {
   std::vector<Layer> layers;
 };
 
-std::vector<Effect> readEffects(const SourceFile& source);
+std::vector<Effect> readEffects(const source_file& source);
 // The finished effect, mono samples from -1 to 1 at kEffectRate, silent at both ends.
 std::vector<float> renderEffect(const Effect& effect);
 // The loudness measure that the levels are matched on: the RMS of the loudest 40 ms.

@@ -10,6 +10,7 @@
 #include "effects.h"
 #include "midi.h"
 #include "patches.h"
+#include "common/staged.h"
 #include "wav.h"
 
 namespace fs = std::filesystem;
@@ -31,14 +32,14 @@ const char* const kIntroSong = "l6";
 
 void writeEffects(const fs::path& assets, const fs::path& folder) {
   const std::string path = (assets / "sound" / "effects.txt").string();
-  const std::vector<Effect> effects = readEffects(SourceFile(path));
+  const std::vector<Effect> effects = readEffects(source_file(path));
   for (const char* name : kEffectNames) {
     auto found = std::find_if(effects.begin(), effects.end(), [&](const Effect& e) { return e.name == name; });
-    if (found == effects.end()) throw SourceError(path + ": the game needs the effect '" + name + "'");
+    if (found == effects.end()) common::fail(path, 0, std::string("the game needs the effect '") + name + "'");
   }
   for (const Effect& e : effects) {
     if (std::find(std::begin(kEffectNames), std::end(kEffectNames), e.name) == std::end(kEffectNames))
-      throw SourceError(path + ": the game plays no effect '" + e.name + "'");
+      common::fail(path, 0, "the game plays no effect '" + e.name + "'");
     writeWav((folder / (e.name + ".wav")).string(), renderEffect(e), kEffectRate);
   }
 }
@@ -47,20 +48,15 @@ std::vector<SongSource> writeSongs(const fs::path& assets, const fs::path& folde
   std::vector<SongSource> songs;
   for (const char* name : kSongNames) {
     const std::string path = (assets / "music" / (std::string(name) + ".song")).string();
-    SongSource source{path, readSong(SourceFile(path))};
+    SongSource source{path, readSong(source_file(path))};
     const bool intro = std::string(name) == kIntroSong;
     if (source.song.loop == intro)
-      throw SourceError(path + (intro ? ": the intro theme plays once, it needs 'loop no'"
-                                      : ": a stage song repeats, it needs 'loop yes'"));
-    writeFile((folder / (std::string(name) + ".mid")).string(), midiFile(source.song));
+      common::fail(path, 0, intro ? "the intro theme plays once, it needs 'loop no'"
+                                 : "a stage song repeats, it needs 'loop yes'");
+    common::writeFile((folder / (std::string(name) + ".mid")).string(), midiFile(source.song));
     songs.push_back(source);
   }
   return songs;
-}
-
-void replace(const fs::path& from, const fs::path& to) {
-  fs::remove_all(to);
-  fs::rename(from, to);
 }
 
 }  // namespace
@@ -70,20 +66,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "usage: soundgen ASSETS FREEPATS (run in the game's run folder)\n");
     return 2;
   }
-  const fs::path assets = argv[1], scratch = "data/.sound-new";
+  const fs::path assets = argv[1];
   try {
-    fs::remove_all(scratch);
-    for (const char* part : {"fx", "music", "patches"}) fs::create_directories(scratch / part);
-    writeEffects(assets, scratch / "fx");
-    writePatchSet(writeSongs(assets, scratch / "music"), argv[2], (scratch / "patches").string());
-    writeAllegroConfig("allegro.cfg.new", "data/sound/patches/default.cfg");
-    replace(scratch, "data/sound");
-    replace("allegro.cfg.new", "allegro.cfg");
+    common::staged_output out("data/.sound-new");
+    const fs::path sound = out.place("data/sound");
+    for (const char* part : {"fx", "music", "patches"}) fs::create_directories(sound / part);
+    writeEffects(assets, sound / "fx");
+    writePatchSet(writeSongs(assets, sound / "music"), argv[2], (sound / "patches").string());
+    writeAllegroConfig(out.place("allegro.cfg").string(), "data/sound/patches/default.cfg");
+    out.commit();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "soundgen: %s\n", e.what());
-    std::error_code ignored;
-    fs::remove_all(scratch, ignored);
-    fs::remove("allegro.cfg.new", ignored);
     return 1;
   }
   return 0;

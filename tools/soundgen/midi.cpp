@@ -3,6 +3,8 @@
 #include <algorithm>
 
 namespace soundgen {
+
+using namespace common;
 namespace {
 
 constexpr int kDrumChannel = 9;

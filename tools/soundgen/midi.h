@@ -1,10 +1,12 @@
 // Standard MIDI files (format 1) from songs, as Allegro's load_midi and any other player
 // read them.
 #pragma once
-#include "bytes.h"
+#include "common/bytes.h"
 #include "song.h"
 
 namespace soundgen {
+
+using common::Bytes;
 
 constexpr int kTicksPerBeat = 96;
 

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <set>
 
-#include "source.h"
+#include "common/source.h"
 
 namespace fs = std::filesystem;
 
@@ -44,15 +44,15 @@ void writePatchSet(const std::vector<SongSource>& songs, const std::string& free
       const Track& track = s.song.tracks[i];
       if (track.drums) continue;
       if (findPatch(freepats, "Tone_000", track.program - 1).empty())
-        throw SourceError(s.path + ":" + std::to_string(track.line) + ": program " + std::to_string(track.program) +
-                          " of track '" + track.name + "' has no instrument in " + freepats);
+        common::fail(s.path, track.line, "program " + std::to_string(track.program) + " of track '" + track.name +
+                                              "' has no instrument in " + freepats);
       programs.insert(track.program);
     }
     for (const Note& n : s.song.notes) {
       if (!s.song.tracks[n.track].drums) continue;
       if (findPatch(freepats, "Drum_000", n.key).empty())
-        throw SourceError(s.path + ":" + std::to_string(s.song.tracks[n.track].line) + ": drum key " +
-                          std::to_string(n.key) + " has no instrument in " + freepats);
+        common::fail(s.path, s.song.tracks[n.track].line,
+                     "drum key " + std::to_string(n.key) + " has no instrument in " + freepats);
       drums.insert(n.key);
     }
   }

@@ -30,7 +30,7 @@ struct Section {
 // Parses one track line of a section: bars separated by '|', tokens of one or more steps.
 class BarReader {
  public:
-  BarReader(const SourceFile& source, const Song& song, size_t track, Section& section, int line)
+  BarReader(const source_file& source, const Song& song, size_t track, Section& section, int line)
       : source(source), song(song), track(track), section(section), line(line),
         cursor(section.trackLength[track]) {}
 
@@ -126,7 +126,7 @@ class BarReader {
     return key;
   }
 
-  const SourceFile& source;
+  const source_file& source;
   const Song& song;
   size_t track;
   Section& section;
@@ -138,7 +138,7 @@ class BarReader {
   std::vector<Note> lastBar;  // relative to its bar, for '%'
 };
 
-void readTrack(const SourceFile& source, const SourceLine& line, Song& song) {
+void readTrack(const source_file& source, const source_line& line, Song& song) {
   if (line.words.size() < 2) source.fail(line.number, "a track needs a name");
   Track track;
   track.name = line.words[1];
@@ -170,13 +170,13 @@ void readTrack(const SourceFile& source, const SourceLine& line, Song& song) {
   song.tracks.push_back(track);
 }
 
-size_t trackNamed(const SourceFile& source, const SourceLine& line, const Song& song) {
+size_t trackNamed(const source_file& source, const source_line& line, const Song& song) {
   for (size_t i = 0; i < song.tracks.size(); ++i)
     if (song.tracks[i].name == line.words[0]) return i;
   source.fail(line.number, "'" + line.words[0] + "' is neither a setting nor a track of this song");
 }
 
-void closeSection(const SourceFile& source, const Song& song, Section& section) {
+void closeSection(const source_file& source, const Song& song, Section& section) {
   for (const auto& [track, length] : section.trackLength) section.length = std::max(section.length, length);
   for (const auto& [track, length] : section.trackLength)
     if (length != section.length)
@@ -186,7 +186,7 @@ void closeSection(const SourceFile& source, const Song& song, Section& section) 
   if (section.length == 0) source.fail(section.line, "section '" + section.name + "' has no bars");
 }
 
-void playSections(const SourceFile& source, const SourceLine& line, const std::vector<Section>& sections, Song& song) {
+void playSections(const source_file& source, const source_line& line, const std::vector<Section>& sections, Song& song) {
   for (size_t i = 1; i < line.words.size(); ++i) {
     std::string name = line.words[i];
     int times = 1;
@@ -215,7 +215,7 @@ int drumKey(const std::string& name) {
   return -1;
 }
 
-Song readSong(const SourceFile& source) {
+Song readSong(const source_file& source) {
   Song song;
   std::vector<Section> sections;
   bool inSection = false, played = false;
@@ -223,7 +223,7 @@ Song readSong(const SourceFile& source) {
     if (inSection) closeSection(source, song, sections.back());
     inSection = false;
   };
-  for (const SourceLine& line : source.lines()) {
+  for (const source_line& line : source.lines()) {
     const std::string& word = line.words[0];
     const int n = line.number;
     auto value = [&]() -> const std::string& {
@@ -264,8 +264,8 @@ Song readSong(const SourceFile& source) {
     }
   }
   close();
-  if (song.tracks.empty()) throw SourceError(source.path() + ": the song has no tracks");
-  if (!played) throw SourceError(source.path() + ": the song has no 'play' line");
+  if (song.tracks.empty()) source.fail(0, "the song has no tracks");
+  if (!played) source.fail(0, "the song has no 'play' line");
   if (!song.loop) song.length += song.barSteps;  // a bar of quiet for the last notes to ring out
   std::stable_sort(song.notes.begin(), song.notes.end(), [](const Note& a, const Note& b) { return a.start < b.start; });
   return song;

@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "source.h"
+#include "common/source.h"
 
 namespace soundgen {
+
+using common::source_error;
+using common::source_file;
+using common::source_line;
 
 struct Track {
   std::string name;
@@ -32,7 +36,7 @@ struct Song {
   long length = 0;          // in steps, always whole bars
 };
 
-Song readSong(const SourceFile& source);
+Song readSong(const source_file& source);
 // The MIDI key of a drum name of the kit ('k' kick, 's' snare, ...), or -1.
 int drumKey(const std::string& name);
 

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "bytes.h"
+#include "common/bytes.h"
 
 namespace soundgen {
+
+using namespace common;
 
 void writeWav(const std::string& path, const std::vector<float>& samples, int rate) {
   const uint32_t dataSize = static_cast<uint32_t>(samples.size() * 2);

@@ -3,11 +3,15 @@
 #pragma once
 #include <string>
 
-#include "image.h"
+#include "common/image.h"
 #include "source.h"
 #include "terrain.h"
 
 namespace stagec {
+
+using common::CLEAR;
+using common::colour;
+using common::image;
 
 // Index of a name in the catalogues, -1 when unknown.
 int materialIndex(const std::string& name);

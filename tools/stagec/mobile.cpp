@@ -1,11 +1,11 @@
 #include "mobile.h"
 
 #include <algorithm>
-#include <fstream>
-#include <stdexcept>
+#include <sstream>
 #include <vector>
 
 #include "art.h"
+#include "common/bytes.h"
 
 namespace stagec {
 
@@ -226,7 +226,7 @@ std::vector<mobile_frame> allFrames() {
 void writeMobile(const std::string& dir) {
   std::vector<mobile_frame> frames = allFrames();
   image sheet(COLS * (FRAME_W + 1), ROWS * (FRAME_H + 1));
-  std::ofstream dat(dir + "/mobile.dat");
+  std::ostringstream dat;
   dat << FRAMES << "\n";
   for (int i = 0; i < FRAMES; ++i) {
     sheet.paste(frames[i].pic, (i % COLS) * (FRAME_W + 1), (i / COLS) * (FRAME_H + 1));
@@ -234,7 +234,7 @@ void writeMobile(const std::string& dir) {
     dat << r.wallLeft << " " << r.wallRight << " " << r.wallHLeft << " " << r.wallHRight << " " << r.hHit << " "
         << r.vHit << " " << r.mobileH << "\n";
   }
-  if (!dat) throw std::runtime_error(dir + "/mobile.dat: cannot write");
+  common::writeFile(dir + "/mobile.dat", dat.str());
   writeBmp(sheet, dir + "/mobile.bmp");
 }
 

@@ -1,15 +1,8 @@
 #include "source.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "art.h"
 
 namespace stagec {
-
-void fail(const std::string& file, int line, const std::string& what) {
-  throw source_error(file + ":" + std::to_string(line) + ": " + what);
-}
 
 namespace {
 
@@ -56,13 +49,6 @@ struct line_reader {
     return index;
   }
 };
-
-std::vector<std::string> splitWords(const std::string& text) {
-  std::vector<std::string> words;
-  std::istringstream in(text.substr(0, text.find('#')));
-  for (std::string w; in >> w;) words.push_back(w);
-  return words;
-}
 
 void requireSize(const stage_source& s, const line_reader& r) {
   if (s.screensX == 0) r.error("'screens' must come before the pieces of the stage");
@@ -156,29 +142,25 @@ void readLine(stage_source& s, line_reader& r) {
 
 }  // namespace
 
-stage_source parseStage(const std::string& file, const std::string& text) {
+stage_source readStage(const common::source_file& source) {
+  const std::string& file = source.path();
   stage_source s;
   s.file = file;
-  std::istringstream in(text);
-  int lineNo = 0;
-  for (std::string text; std::getline(in, text);) {
-    ++lineNo;
-    line_reader r{file, lineNo, splitWords(text)};
-    if (!r.words.empty()) readLine(s, r);
+  for (const common::source_line& line : source.lines()) {
+    line_reader r{file, line.number, line.words};
+    readLine(s, r);
   }
-  int last = lineNo + 1;
+  const int last = static_cast<int>(source.all().size()) + 1;
   if (s.stage < 0) fail(file, last, "the source never says which 'stage' it is");
   if (s.screensX == 0) fail(file, last, "the source never gives the 'screens' of the stage");
   if (s.back < 0) fail(file, last, "the source never names its 'back' picture");
   return s;
 }
 
-stage_source loadStage(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) fail(file, 0, "cannot read the file");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parseStage(file, text.str());
+stage_source parseStage(const std::string& file, const std::string& text) {
+  return readStage(common::source_file(file, text));
 }
+
+stage_source loadStage(const std::string& file) { return readStage(common::source_file(file)); }
 
 }  // namespace stagec

@@ -17,17 +17,16 @@
 // layer, drawn over the sprites. Blank lines and text
 // after '#' are ignored.
 #pragma once
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/source.h"
+
 namespace stagec {
 
-// A fault in a stage source; the text starts with "file:line: ".
-struct source_error : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
-[[noreturn]] void fail(const std::string& file, int line, const std::string& what);
+// A fault in a stage source is a source_error whose text starts with "file:line: ".
+using common::fail;
+using common::source_error;
 
 struct solid_piece {
   int line;

@@ -1,9 +1,9 @@
 #include "stage.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "art.h"
+#include "common/bytes.h"
 
 namespace stagec {
 
@@ -17,12 +17,6 @@ tile_layer cut(const stage_source& s, const image& picture, int line, const char
          std::string("the ") + layer + " layer needs " + std::to_string(used) +
              " different tiles, more than the 1024 a sheet holds");
   return out;
-}
-
-void writeText(const std::string& file, const std::string& text) {
-  std::ofstream out(file);
-  out << text;
-  if (!out) throw std::runtime_error(file + ": cannot write");
 }
 
 std::string gridText(const std::vector<int>& cells, int cols, int rows, bool hex) {
@@ -79,15 +73,15 @@ void writeStage(const compiled_stage& c, const std::string& dir) {
   writeBmp(c.back.sheet, dir + "/map0.bmp");
   writeBmp(c.main.sheet, dir + "/map1.bmp");
   writeBmp(c.top.sheet, dir + "/maph.bmp");
-  writeText(dir + "/0.map", mapText(c, c.back));
-  writeText(dir + "/1.map", mapText(c, c.main));
-  writeText(dir + "/h.map", mapText(c, c.top));
+  common::writeFile(dir + "/0.map", mapText(c, c.back));
+  common::writeFile(dir + "/1.map", mapText(c, c.main));
+  common::writeFile(dir + "/h.map", mapText(c, c.top));
   const collision& col = c.col;
-  writeText(dir + "/platform.map", gridText(col.platform, col.cols, col.rows, false));
-  writeText(dir + "/platform.dat", profilesText(col));
-  writeText(dir + "/stair.map", gridText(col.stairs, col.cols, col.rows, false));
-  writeText(dir + "/wall.map", gridText(col.walls, col.cols, col.rows, false));
-  writeText(dir + "/wall.dat", wallDefsText(col));
+  common::writeFile(dir + "/platform.map", gridText(col.platform, col.cols, col.rows, false));
+  common::writeFile(dir + "/platform.dat", profilesText(col));
+  common::writeFile(dir + "/stair.map", gridText(col.stairs, col.cols, col.rows, false));
+  common::writeFile(dir + "/wall.map", gridText(col.walls, col.cols, col.rows, false));
+  common::writeFile(dir + "/wall.dat", wallDefsText(col));
 }
 
 }  // namespace stagec

@@ -3,9 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "image.h"
+#include "common/image.h"
 
 namespace stagec {
+
+using common::CLEAR;
+using common::colour;
+using common::image;
 
 struct tile_layer {
   int cols = 0, rows = 0;

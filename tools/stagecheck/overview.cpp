@@ -1,6 +1,6 @@
 #include "overview.h"
 
-#include "image.h"
+#include "common/image.h"
 
 namespace {
 
@@ -61,12 +61,12 @@ void markCollision(const stage_world& w, BITMAP* b) {
   textout_ex(b, font, "checkpoint", w.plan.checkpointX + 4, 4, green, -1);
 }
 
-stagec::image toImage(BITMAP* b) {
-  stagec::image img(b->w, b->h);
+common::image toImage(BITMAP* b) {
+  common::image img(b->w, b->h);
   for (int y = 0; y < b->h; ++y)
     for (int x = 0; x < b->w; ++x) {
       int c = getpixel(b, x, y);
-      img.px[size_t(y) * b->w + x] = stagec::colour(getr32(c) << 16 | getg32(c) << 8 | getb32(c));
+      img.px[size_t(y) * b->w + x] = common::colour(getr32(c) << 16 | getg32(c) << 8 | getb32(c));
     }
   return img;
 }
@@ -75,8 +75,8 @@ stagec::image toImage(BITMAP* b) {
 
 void writeOverviews(const stage_world& w, const std::string& base) {
   BITMAP* whole = composeLayers(w);
-  stagec::writePng(toImage(whole), base + ".png");
+  common::writePng(toImage(whole), base + ".png");
   markCollision(w, whole);
-  stagec::writePng(toImage(whole), base + "-collision.png");
+  common::writePng(toImage(whole), base + "-collision.png");
   destroy_bitmap(whole);
 }

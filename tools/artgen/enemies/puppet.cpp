@@ -117,7 +117,7 @@ Ramp rampOf(const art::GridFile& grids, const std::string& name) {
   const std::string key = "ramp_" + name;
   const Canvas& strip = grids[key];
   if (strip.w != 5 || strip.h != 1)
-    throw art::SourceError(grids.path, grids.lineOf.at(key), "a ramp is one row of five colours");
+    throw common::source_error(grids.path, grids.lineOf.at(key), "a ramp is one row of five colours");
   Ramp r;
   for (int i = 0; i < 5; ++i) r.c[i] = strip.get(i, 0);
   return r;

@@ -61,6 +61,13 @@ Canvas Canvas::flipped() const {
   return out;
 }
 
+common::image Canvas::picture(Colour clearAs) const {
+  common::image out(w, h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) out.set(x, y, (solid(x, y) ? get(x, y) : clearAs).packed());
+  return out;
+}
+
 Canvas Canvas::scaled(int f) const {
   Canvas out(w * f, h * f);
   for (int y = 0; y < out.h; ++y)

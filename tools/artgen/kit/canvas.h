@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "common/image.h"
+
 namespace art {
 
 struct Colour {
   uint8_t r = 0, g = 0, b = 0;
   bool operator==(const Colour& o) const { return r == o.r && g == o.g && b == o.b; }
   bool operator!=(const Colour& o) const { return !(*this == o); }
+  constexpr common::colour packed() const { return common::pack(r, g, b); }
 };
 constexpr Colour rgb(int r, int g, int b) {
   return Colour{static_cast<uint8_t>(r), static_cast<uint8_t>(g), static_cast<uint8_t>(b)};
@@ -57,6 +60,8 @@ class Canvas {
   // Draws src with its top-left at (x, y); clear pixels of src leave this canvas alone.
   void draw(const Canvas& src, int x, int y, bool flipX = false);
   Canvas flipped() const;
+  // The picture as written to a file, its clear pixels in `clearAs`.
+  common::image picture(Colour clearAs) const;
   Canvas scaled(int factor) const;
   // Replaces colours: every pixel equal to from[i] becomes to[i].
   void swap(const std::vector<Colour>& from, const std::vector<Colour>& to);

@@ -65,7 +65,7 @@ int textWidth(const GridFile& font, const std::string& text, int spacing) {
   int w = 0;
   for (char ch : text) {
     const Canvas* g = glyph(font, ch);
-    if (!g) throw SourceError(font.path, 0, std::string("has no glyph for '") + ch + "'");
+    if (!g) throw common::source_error(font.path, 0, std::string("has no glyph for '") + ch + "'");
     w += g->w + spacing;
   }
   return text.empty() ? 0 : w - spacing;
@@ -76,7 +76,7 @@ int drawText(Canvas& c, const GridFile& font, int x, int y, const std::string& t
   const int x0 = x;
   for (char ch : text) {
     const Canvas* g = glyph(font, ch);
-    if (!g) throw SourceError(font.path, 0, std::string("has no glyph for '") + ch + "'");
+    if (!g) throw common::source_error(font.path, 0, std::string("has no glyph for '") + ch + "'");
     for (int gy = 0; gy < g->h; ++gy)
       for (int gx = 0; gx < g->w; ++gx)
         if (g->solid(gx, gy)) c.set(x + gx, y + gy, keep ? g->get(gx, gy) : col);

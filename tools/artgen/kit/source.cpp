@@ -1,24 +1,11 @@
 #include "kit/source.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <sstream>
 
 namespace art {
 
 namespace {
-
-std::vector<std::string> readLines(const std::string& path) {
-  std::ifstream in(path);
-  if (!in) throw SourceError(path, 0, "cannot be read");
-  std::vector<std::string> lines;
-  std::string l;
-  while (std::getline(in, l)) {
-    if (!l.empty() && l.back() == '\r') l.pop_back();
-    lines.push_back(l);
-  }
-  return lines;
-}
 
 std::string trim(const std::string& s) {
   const size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
@@ -36,24 +23,24 @@ bool parseNumber(const std::string& s, float& out) {
 
 const Canvas& GridFile::operator[](const std::string& name) const {
   auto it = grids.find(name);
-  if (it == grids.end()) throw SourceError(path, 0, "has no grid called '" + name + "'");
+  if (it == grids.end()) throw common::source_error(path, 0, "has no grid called '" + name + "'");
   return it->second;
 }
 
 GridFile readGrids(const std::string& path) {
   GridFile f;
   f.path = path;
-  const std::vector<std::string> lines = readLines(path);
+  const common::source_file source(path);
   std::string current;
   int start = 0;
   std::vector<std::string> rows;
-  for (size_t i = 0; i < lines.size(); ++i) {
-    const int ln = static_cast<int>(i) + 1;
-    const std::string& raw = lines[i];
+  for (const common::source_line& line : source.all()) {
+    const int ln = line.number;
+    const std::string& raw = line.text;
     if (!current.empty()) {
       const std::string t = trim(raw);
       if (t == "end") {
-        if (rows.empty()) throw SourceError(path, start, "grid '" + current + "' has no rows");
+        if (rows.empty()) throw common::source_error(path, start, "grid '" + current + "' has no rows");
         Canvas c(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
         for (size_t y = 0; y < rows.size(); ++y)
           for (size_t x = 0; x < rows[y].size(); ++x) {
@@ -67,12 +54,12 @@ GridFile readGrids(const std::string& path) {
         continue;
       }
       if (!rows.empty() && t.size() != rows[0].size())
-        throw SourceError(path, ln, "row of grid '" + current + "' is " + std::to_string(t.size()) +
+        throw common::source_error(path, ln, "row of grid '" + current + "' is " + std::to_string(t.size()) +
                                         " wide, the grid's first row is " + std::to_string(rows[0].size()));
       for (char ch : t)
         if (ch != '.' && !f.legend.count(ch))
-          throw SourceError(path, ln, std::string("character '") + ch + "' is not in the legend");
-      if (t.empty()) throw SourceError(path, ln, "empty row inside grid '" + current + "' (close it with 'end')");
+          throw common::source_error(path, ln, std::string("character '") + ch + "' is not in the legend");
+      if (t.empty()) throw common::source_error(path, ln, "empty row inside grid '" + current + "' (close it with 'end')");
       rows.push_back(t);
       continue;
     }
@@ -86,18 +73,18 @@ GridFile readGrids(const std::string& path) {
       int r = -1, g = -1, b = -1;
       ss >> ch >> r >> g >> b;
       if (ch.size() != 1 || ch == "." || !ss || r < 0 || g < 0 || b < 0 || r > 255 || g > 255 || b > 255)
-        throw SourceError(path, ln, "expected 'colour <char> <red> <green> <blue>' with values 0 to 255");
+        throw common::source_error(path, ln, "expected 'colour <char> <red> <green> <blue>' with values 0 to 255");
       f.legend[ch[0]] = rgb(r, g, b);
     } else if (word == "grid") {
       ss >> current;
-      if (current.empty()) throw SourceError(path, ln, "expected 'grid <name>'");
-      if (f.grids.count(current)) throw SourceError(path, ln, "grid '" + current + "' is defined twice");
+      if (current.empty()) throw common::source_error(path, ln, "expected 'grid <name>'");
+      if (f.grids.count(current)) throw common::source_error(path, ln, "grid '" + current + "' is defined twice");
       start = ln;
     } else {
-      throw SourceError(path, ln, "expected 'colour', 'grid' or a comment, found '" + word + "'");
+      throw common::source_error(path, ln, "expected 'colour', 'grid' or a comment, found '" + word + "'");
     }
   }
-  if (!current.empty()) throw SourceError(path, start, "grid '" + current + "' has no 'end'");
+  if (!current.empty()) throw common::source_error(path, start, "grid '" + current + "' has no 'end'");
   return f;
 }
 
@@ -132,28 +119,22 @@ const Record* RecordFile::find(const std::string& name) const {
 
 const Record& RecordFile::operator[](const std::string& name) const {
   const Record* r = find(name);
-  if (!r) throw SourceError(path, 0, "has no record called '" + name + "'");
+  if (!r) throw common::source_error(path, 0, "has no record called '" + name + "'");
   return *r;
 }
 
 RecordFile readRecords(const std::string& path) {
   RecordFile f;
   f.path = path;
-  const std::vector<std::string> lines = readLines(path);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    std::string t = lines[i];
-    const size_t hash = t.find('#');
-    if (hash != std::string::npos) t = t.substr(0, hash);
-    t = trim(t);
-    if (t.empty()) continue;
+  const common::source_file source(path);
+  for (const common::source_line& line : source.lines()) {
     Record r;
     r.file = path;
-    r.line = static_cast<int>(i) + 1;
-    std::istringstream ss(t);
-    ss >> r.name;
+    r.line = line.number;
+    r.name = line.words[0];
     if (r.name.find('=') != std::string::npos) r.fail("a record starts with its name, found '" + r.name + "'");
-    std::string field;
-    while (ss >> field) {
+    for (size_t i = 1; i < line.words.size(); ++i) {
+      const std::string& field = line.words[i];
       const size_t eq = field.find('=');
       if (eq == std::string::npos || eq == 0 || eq + 1 == field.size())
         r.fail("expected key=value, found '" + field + "'");

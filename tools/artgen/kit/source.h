@@ -13,20 +13,15 @@
 //   walk1  hip=4 knee=-10 arm=20
 #pragma once
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "common/source.h"
 #include "kit/canvas.h"
 
 namespace art {
 
-// A fault in a source file, reported as "file:line: message".
-class SourceError : public std::runtime_error {
- public:
-  SourceError(const std::string& file, int line, const std::string& msg)
-      : std::runtime_error(file + ":" + std::to_string(line) + ": " + msg) {}
-};
+// A fault in a source file is a common::source_error, reported as "file:line: message".
 
 struct GridFile {
   std::string path;
@@ -49,7 +44,7 @@ struct Record {
   int integer(const std::string& key) const;
   int integer(const std::string& key, int fallback) const;
   std::string text(const std::string& key, const std::string& fallback = "") const;
-  [[noreturn]] void fail(const std::string& msg) const { throw SourceError(file, line, msg); }
+  [[noreturn]] void fail(const std::string& msg) const { throw common::source_error(file, line, msg); }
 };
 struct RecordFile {
   std::string path;

@@ -18,7 +18,7 @@ const char* const kSongHead =
     "track lead program=74\n"
     "track drums drums\n";
 
-Song song(const std::string& body) { return readSong(SourceFile("t.song", std::string(kSongHead) + body)); }
+Song song(const std::string& body) { return readSong(source_file("t.song", std::string(kSongHead) + body)); }
 
 struct Fault {
   const char* body;     // follows kSongHead, which ends on line 5
@@ -33,7 +33,7 @@ void expectRefused(const Fault (&faults)[N], Read read) {
     try {
       read(f.body);
       ADD_FAILURE() << "accepted";
-    } catch (const SourceError& e) {
+    } catch (const source_error& e) {
       EXPECT_EQ(std::string(e.what()).rfind(f.message, 0), 0u) << e.what();
     }
   }
@@ -89,7 +89,7 @@ TEST(SongSource, NotesChordsHoldsRepeatsAndSectionOrder) {
 }
 
 TEST(SongSource, ASongThatPlaysOnceGetsABarToRingOut) {
-  const Song s = readSong(SourceFile("t.song", "bar 4 2\nloop no\ntrack a program=1\nsection x\na | c4:4 |\nplay x\n"));
+  const Song s = readSong(source_file("t.song", "bar 4 2\nloop no\ntrack a program=1\nsection x\na | c4:4 |\nplay x\n"));
   EXPECT_FALSE(s.loop);
   EXPECT_EQ(s.length, 8);
 }
@@ -109,10 +109,10 @@ TEST(EffectSource, MistakesAreNamedWithFileAndLine) {
       {"effect a\nnoise len=0.1\neffect a\n", "fx.txt:3: effect 'a' is given twice"},
       {"effect a\n", "fx.txt: effect 'a' has no layers"},
   };
-  expectRefused(faults, [](const std::string& text) { readEffects(SourceFile("fx.txt", text)); });
+  expectRefused(faults, [](const std::string& text) { readEffects(source_file("fx.txt", text)); });
 }
 
-std::vector<float> render(const std::string& text) { return renderEffect(readEffects(SourceFile("fx.txt", text)).at(0)); }
+std::vector<float> render(const std::string& text) { return renderEffect(readEffects(source_file("fx.txt", text)).at(0)); }
 
 TEST(EffectRendering, EveryEffectComesOutAtTheCommonLoudnessAndLevelShiftsIt) {
   const double plain = loudness(render("effect a\nsine len=0.3 freq=440 gain=0.1\n"));

@@ -1,14 +1,19 @@
-// A plain 24-bit picture in memory, with magenta as the see-through colour, and the
-// writers for the files the game and the reviewers read.
+// A plain 24-bit picture in memory, with magenta as the see-through colour, and its
+// writers: BMP for the files the game loads, PNG for the review pictures.
 #pragma once
 #include <cstdint>
 #include <string>
 #include <vector>
 
-namespace stagec {
+namespace common {
 
 using colour = uint32_t;  // 0xRRGGBB
 constexpr colour CLEAR = 0xFF00FF;
+
+constexpr colour pack(int r, int g, int b) { return colour(r) << 16 | colour(g) << 8 | colour(b); }
+constexpr int red(colour c) { return (c >> 16) & 0xFF; }
+constexpr int green(colour c) { return (c >> 8) & 0xFF; }
+constexpr int blue(colour c) { return c & 0xFF; }
 
 struct image {
   int w = 0, h = 0;
@@ -28,8 +33,8 @@ struct image {
   image crop(int x, int y, int cw, int ch) const;
 };
 
-// Throws std::runtime_error naming the file when it cannot be written.
+// Both throw std::runtime_error naming the file when it cannot be written.
 void writeBmp(const image& img, const std::string& file);
 void writePng(const image& img, const std::string& file);
 
-}  // namespace stagec
+}  // namespace common
