@@ -225,17 +225,68 @@ TEST_F(Flow, TheKeyLeadsToTheNextStageKeepingArmourAndShield) {
   PL->setDress(player::GOLD);
   PL->setShild(true);
   PL->takeBonus(bonus::EXIT_KEY, 0);
-  EXPECT_EQ(STAGE, 1);
-  EXPECT_EQ(CKPOINT, 0);
   for (int frame = 0; frame < 2000 && !PL->getReadyGo(); ++frame) playFrame();
   ASSERT_TRUE(PL->getReadyGo()) << "the hero never asked for the next stage";
+  EXPECT_EQ(STAGE, 0) << "the cleared stage is drawn until the restart";
   playFrame();
   EXPECT_EQ(STAGE, 1);
+  EXPECT_EQ(CKPOINT, 0);
   EXPECT_EQ(LIVES, 1) << "the key costs no life";
   EXPECT_EQ(GAME_OVER, 0);
   EXPECT_EQ(PL->getGlobX(), STAGE_RULES[1].startX);
   EXPECT_EQ(PL->getDress(), +player::GOLD);
   EXPECT_TRUE(PL->getShild());
+}
+
+// The frames between the key and the restart show the cleared stage as it was: its own
+// layers where the hero stands, the hero where he took the key, the clock standing, the
+// banner with the score; the leaving sequence lasts as long as it always did.
+TEST_F(Flow, LeavingAClearedStageShowsThatStageWithTheClockStopped) {
+  for (int stage = 0; stage < STAGES - 1; ++stage) {
+    startStage(stage);
+    for (int frame = 0; frame < 10; ++frame) playFrame();
+    const int x = PL->getGlobX(), y = PL->getGlobY();
+    const std::array<int, 6> view = viewOf(stage);
+    const int clock = MIN * 60 + SEC;
+    PL->takeBonus(bonus::EXIT_KEY, 0);
+    int frames = 0;
+    for (; frames < 2000 && !PL->getReadyGo(); ++frames) {
+      counter = counter + 100;
+      playFrame();
+    }
+    EXPECT_EQ(STAGE, stage);
+    EXPECT_EQ(viewOf(stage), view) << "stage " << stage;
+    EXPECT_EQ(PL->getGlobX(), x) << "stage " << stage;
+    EXPECT_EQ(PL->getGlobY(), y) << "stage " << stage;
+    EXPECT_EQ(MIN * 60 + SEC, clock) << "the clock stands, stage " << stage;
+    EXPECT_GE(frames, 100) << "the leaving sequence takes its two and a half seconds";
+    EXPECT_LE(frames, 140);
+  }
+}
+
+// What the frame draws: the cleared stage's own back layer, not the next stage's.
+TEST_F(Flow, TheFrameAfterTheKeyDrawsTheClearedStagesLayers) {
+  startStage(0);
+  walkTo(3000);
+  for (int frame = 0; frame < 20; ++frame) playFrame();
+  PL->takeBonus(bonus::EXIT_KEY, 0);
+  playFrame();
+  BITMAP* shown = create_bitmap_ex(32, G_RESX, G_RESY);
+  blit(VSCR, shown, 0, 0, 0, 0, G_RESX, G_RESY);
+  clear_to_color(VSCR, 0);
+  MAP0[0]->drawMap();
+  int same = 0, total = 0;
+  for (int y = 0; y < G_RESY; y += 4)
+    for (int x = 0; x < G_RESX; x += 4) {
+      const int drawn = getpixel(VSCR, x, y);
+      if (drawn == 0) continue;
+      ++total;
+      if (getpixel(shown, x, y) == drawn) ++same;
+    }
+  destroy_bitmap(shown);
+  ASSERT_GT(total, 0);
+  EXPECT_GT(same * 4, total) << "the back layer of stage 0 shows through the frame";
+  EXPECT_EQ(STAGE, 0);
 }
 
 TEST_F(Flow, TheKeyOfTheLastStageEndsTheGameWithoutAFifthStage) {

@@ -72,7 +72,7 @@ TEST_F(Pickups, EachItemGivesItsEffectWhenTouched) {
       {bonus::ARMOUR, [](player& h, int, int) { return h.getDress(); }, player::STEEL},
       {bonus::SHIELD, [](player& h, int, int) { return int(h.getShild()); }, 1},
       {bonus::POWER_UP, [](player& h, int, int) { return int(h.getPowerUp()); }, 1},
-      {bonus::EXIT_KEY, [](player&, int, int stage) { return stage; }, 1},
+      {bonus::EXIT_KEY, [](player& h, int, int) { return int(h.getKeyTaked()); }, 1},
   };
   for (const give_case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type);
@@ -152,7 +152,6 @@ TEST_F(Pickups, TheShieldItemAndTheKeyAreTakenAtFirstTouch) {
   place(*exitKey, bonus::EXIT_KEY, HERO_X, FLOOR - 20);
   play();
   EXPECT_FALSE(exitKey->isActive());
-  EXPECT_EQ(stage, 1);
   EXPECT_TRUE(hero->getKeyTaked());
 }
 

@@ -78,7 +78,7 @@ TEST_F(HeroHits, AHitInGoldArmourEndsTheMagicGauge) {
 struct end_case {
   const char* name;
   void (*cause)(player*);
-  int lives, stage;
+  int lives, stage;  // the stage number is the restart's to raise, never the hero's
 };
 
 class HeroLifeEnd : public HeroHits, public ::testing::WithParamInterface<end_case> {};
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  p->setHitted(true);
                                },
                                2, 0},
-                      end_case{"exitKey", [](player* p) { p->takeBonus(bonus::EXIT_KEY, 0); }, 3, 1}),
+                      end_case{"exitKey", [](player* p) { p->takeBonus(bonus::EXIT_KEY, 0); }, 3, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeroHits, DyingEndsWithTheDeathFramesAfterLanding) {

@@ -106,7 +106,7 @@ void HeroWorld::build(const hero_stage& stage, int x, int y) {
   writeSheet("bonus.bmp", 25, 3, 46, 46, BLOCK);
   for (const char* s : {"gauge_down", "land", "armour01", "dead", "armour02", "shild01", "bonus",
                         "gauge_up", "throw01", "throw02", "throw04", "hard", "flame", "magic01",
-                        "magic03"})
+                        "magic03", "stageclear"})
     writeSound(("data/sound/fx/" + std::string(s) + ".wav").c_str());
 
   layer = stage.toStage().load();
@@ -114,10 +114,9 @@ void HeroWorld::build(const hero_stage& stage, int x, int y) {
   hero->setStageP(&this->stage);
   hero->setLivesP(&lives);
   hero->setScoreP(&score);
-  hero->setCkPointP(&ckPoint);
   const char* heroSounds[] = {"gauge_down", "land", "armour01", "dead", "armour02", "shild01",
                               "bonus", "gauge_up", "throw01", "throw02", "throw01", "throw04",
-                              "throw01", "throw01"};
+                              "throw01", "throw01", "stageclear"};
   for (int slot = 0; slot < player::N_SAMPLES; ++slot)
     hero->loadSample(("data/sound/fx/" + std::string(heroSounds[slot]) + ".wav").c_str(), slot);
   display = std::make_unique<osd>("data/obj/player/osd.bmp", 0, 0, VSCR, 0, nullptr);

@@ -72,5 +72,5 @@ class HeroWorld : public HeadlessTest {
   std::unique_ptr<player> hero;
   std::unique_ptr<osd> display;
   std::unique_ptr<bonus> shieldItem;
-  int stage = 0, lives = 3, score = 0, ckPoint = 0, minutes = 2, seconds = 30;
+  int stage = 0, lives = 3, score = 0, minutes = 2, seconds = 30;
 };

@@ -20,7 +20,7 @@ const char* const kEffects[] = {
     "gauge_down", "land",    "armour01", "dead",    "armour02", "shild01", "bonus",   "gauge_up",
     "throw01",    "throw02", "throw04",  "hard",    "flame",    "magic01", "magic03", "rise01",
     "kill01",     "rise02",  "kill02",   "hit01",   "hit02",    "kill03",  "kill04",  "blade",
-    "step",       "fireup",  "boing",    "thunder", "stagemap",
+    "step",       "fireup",  "boing",    "thunder", "stagemap", "stageclear",
 };
 
 std::string effectPath(const char* name) { return std::string("data/sound/fx/") + name + ".wav"; }

@@ -1,5 +1,7 @@
 #include "core/flow.h"
 
+#include <cstdio>
+
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -63,11 +65,32 @@ void checkCheckpoint() {
   }
 }
 
+void runClock() {
+  if (READY_GO == 0 && !TIMEOVER) countOffSecond();
+  if (SEC == 0 && MIN == 0 && TIMEOVER) textout_ex(VSCR, font, "Time Over", 150, 106, red(), -1);
+  checkCheckpoint();
+}
+
 // The layers draw before they scroll, so a try starts with them already following the hero.
 void settleView() {
   applyCameraRule();
   PL->scrollAndPlace();
   Scroll();
+}
+
+// Where the next stage is set up, and not before: until then the cleared stage is drawn.
+void openNextStage() {
+  ++STAGE;
+  CKPOINT = 0;
+}
+
+// While the hero leaves a cleared stage the clock stands and the banner shows his score.
+void showStageClear() {
+  const int gold = makecol32(255, 220, 96), white = makecol32(255, 255, 255);
+  char score[32];
+  snprintf(score, sizeof score, "Score: %d", SCORE);
+  textout_centre_ex(VSCR, font, "STAGE CLEAR", G_RESX / 2, 92, gold, -1);
+  textout_centre_ex(VSCR, font, score, G_RESX / 2, 108, white, -1);
 }
 
 bool skipKeyDown() { return key[KEY_LCONTROL] || key[KEY_ALT] || key[KEY_SPACE] || key[KEY_ESC]; }
@@ -110,6 +133,7 @@ void restartStage(int) {
   const bool keyTaken = PL->getKeyTaked();
   const int dress = PL->getDress();
   const bool shield = PL->getShild();
+  if (keyTaken) openNextStage();
   resetObj();
   if (keyTaken) {
     if (dress != player::NAKED && dress != player::DYING) PL->setDress(dress);
@@ -126,9 +150,10 @@ void restartStage(int) {
 }
 
 void checkTimer() {
-  if (READY_GO == 0 && !TIMEOVER) countOffSecond();
-  if (SEC == 0 && MIN == 0 && TIMEOVER) textout_ex(VSCR, font, "Time Over", 150, 106, red(), -1);
-  checkCheckpoint();
+  if (PL->getKeyTaked())
+    showStageClear();
+  else
+    runClock();
   readyGo();
 }
 

@@ -89,7 +89,6 @@ void buildHero() {
   PL->setStageP(&STAGE);
   PL->setLivesP(&LIVES);
   PL->setScoreP(&SCORE);
-  PL->setCkPointP(&CKPOINT);
   OSD = new osd("data/obj/player/osd.bmp", 0, 0, VSCR, 0, nullptr);
   OSD->setLivesP(&LIVES);
   OSD->setScoreP(&SCORE);
@@ -228,7 +227,7 @@ void loadHeroSamples() {
   static const char* const files[player::N_SAMPLES] = {
       "gauge_down.wav", "land.wav",    "armour01.wav", "dead.wav",    "armour02.wav",
       "shild01.wav",    "bonus.wav",   "gauge_up.wav", "throw01.wav", "throw02.wav",
-      "throw01.wav",    "throw04.wav", "throw01.wav",  "throw01.wav"};
+      "throw01.wav",    "throw04.wav", "throw01.wav",  "throw01.wav", "stageclear.wav"};
   char path[96];
   for (int slot = 0; slot < player::N_SAMPLES; ++slot) {
     snprintf(path, sizeof path, "%s%s", FX, files[slot]);

@@ -21,13 +21,15 @@ const int T_WALK = 0, T_POSE = 1, T_BLINK = 2, T_WAIT = 3, T_DEATH = 4, T_GOLD =
 
 // Sample slots.
 const int S_GAUGE_DOWN = 0, S_LAND = 1, S_ARMOUR_HIT = 2, S_DEAD = 3, S_ARMOUR_UP = 4,
-          S_SHIELD_HIT = 5, S_BONUS = 6, S_GAUGE_UP = 7, S_THROW = 8;
+          S_SHIELD_HIT = 5, S_BONUS = 6, S_GAUGE_UP = 7, S_THROW = 8, S_STAGE_CLEAR = 14;
 
 // Body poses (actFrame within the dress row).
 const int F_STAND = 0, F_WALK_FIRST = 1, F_WALK_LAST = 6, F_CROUCH = 7, F_JUMP_MOVING = 8,
           F_JUMP_STANDING = 9, F_THROW = 10, F_THROW_CROUCH = 12, F_THROW_UP = 14,
           F_THROW_DOWN = 16, F_CLIMB_FIRST = 18, F_CLIMB_LAST = 21, F_CLIMB_DOWN = 23,
           F_KNOCKED = 24, F_GOLD_FIRST = 41, F_CAST = 43, F_GOLD_END = 44;
+// Leaving a cleared stage he holds the key up: the second frame of the upward throw.
+const int F_VICTORY = F_THROW_UP + 1;
 const int F_DEATH_LAST = 21, F_DEAD = 20;
 
 // Overlay frames.
@@ -166,7 +168,7 @@ void player::moveSprite() {
     dress = NAKED;
     setHitted(true);
   }
-  if (dead) return;
+  if (dead || keyTaked) return;
   magicpw = dress == GOLD;
   if (!magicpw) clearCharge();
   if (climbing) fireReady = false;
@@ -351,6 +353,10 @@ void player::shootMagic() {
 
 void player::animSprite() {
   for (weapon* w : weapons) w->strikeFloor(scrollX, scrollY);
+  if (keyTaked) {
+    victoryPose();
+    return;
+  }
   if (deathDone) return;
   // A fatal hit (time out, a drop below the screen) does not wait for the transformation,
   // which would put the gold armour back on.
@@ -706,17 +712,36 @@ void player::takeBonus(int type, int extra) {
   }
 }
 
-// The key ends the try as a finished death does, but costs no life; the restart then opens
-// the next stage. The last stage has no next one: the game is won instead.
+// The key ends the try as a finished death does, but costs no life: the hero stops where
+// he stands and holds the key up to the jingle until his restart request. The restart opens
+// the next stage; the last stage has no next one, and the game is won instead.
 void player::takeExitKey() {
-  if (*stageP < STAGES - 1)
-    ++*stageP;
-  else
-    GAME_CLEARED = true;
-  *ckPointP = 0;
-  worldX = worldY = 0;
-  deathDone = true;
+  if (*stageP == STAGES - 1) GAME_CLEARED = true;
   keyTaked = true;
+  deathDone = true;
+  timers[T_WAIT].reset();
+  hittable = true;
+  if (gold) dress = GOLD;  // a transformation under way is finished, not lost
+  gold = walking = jumping = jumpFalling = hitJump = hitFalling = climbing = crouch = false;
+  clearShootFlags();
+  clearCharge();
+  stopSample(S_GAUGE_UP);
+  vx = 0;
+  // The stage's song gives way to the jingle.
+  stop_midi();
+  playSample(S_STAGE_CLEAR);
+}
+
+// Taken in the air, the key lets him come down first. A dying hero lies where he fell.
+void player::victoryPose() {
+  if (dress == DYING) return;
+  if (worldY < platY) {
+    worldY = worldY + vy < platY ? worldY + vy : platY;
+    actFrame = F_JUMP_STANDING;
+  } else {
+    worldY = platY;
+    actFrame = F_VICTORY;
+  }
 }
 
 void player::startGold() {

@@ -17,7 +17,7 @@ class map;
 class player : public sprite {
  public:
   static constexpr int N_WEAPONS = 52;
-  static constexpr int N_SAMPLES = 14;
+  static constexpr int N_SAMPLES = 15;
 
   // Armour states; each picks a block of 25 body frames.
   static constexpr int STEEL = 0, NAKED = 1, GOLD = 2, DYING = 3;
@@ -51,7 +51,8 @@ class player : public sprite {
 
   void setHitted(bool h);
   void setShildHit(bool);
-  bool isHittable() const { return hittable; }
+  // Leaving a cleared stage, nothing can hurt him.
+  bool isHittable() const { return hittable && !keyTaked; }
   bool isGold() const { return gold; }
   bool isMagicFire() const { return magicFire && !jumping && !jumpFalling && !falling && !climbing; }
 
@@ -83,7 +84,6 @@ class player : public sprite {
   void setStageP(int* p) { stageP = p; }
   void setLivesP(int* p) { livesP = p; }
   void setScoreP(int* p) { scoreP = p; }
-  void setCkPointP(int* p) { ckPointP = p; }
   void setShildP(bonus* p) { shildP = p; }
   void setOSD(osd* p) { osdP = p; }
   void setScrollCenterX(int x) { scrollCenterX = x; }
@@ -134,6 +134,7 @@ class player : public sprite {
   void climbFrames();
   void updatePlatLayer();
   void takeExitKey();
+  void victoryPose();
   void startGold();
   void changeWeapon(int kind);
 
@@ -157,7 +158,6 @@ class player : public sprite {
   int* stageP = nullptr;
   int* livesP = nullptr;
   int* scoreP = nullptr;
-  int* ckPointP = nullptr;
   int armourX[6] = {}, armourY[6] = {};
   int shieldX[2] = {}, shieldY[2] = {};
   int platY = 0;
