@@ -449,7 +449,7 @@ TEST_F(Combat, AMagicPartThatIsOffStrikesNothing) {
   magic* m = castAt(300, 50);
   int off = -1;
   for (int k = 0; k < PL->getNMagic() && off < 0; ++k)
-    if (!m->isSpriteOn(k)) off = k;
+    if (!m->canSpriteStrike(k)) off = k;
   ASSERT_GE(off, 0) << "the wall of fire leaves a part unused";
   m->getPosXP()[off] = 100 + 23;
   m->getPosYP()[off] = 50 + 8;
@@ -459,6 +459,27 @@ TEST_F(Combat, AMagicPartThatIsOffStrikesNothing) {
   collisionMagicEnemies();
   EXPECT_FALSE(ZO[9]->isHitted());
   EXPECT_EQ(SCORE, 0);
+}
+
+// The rain's drops burst at the hero's height beside him: hidden while they burst, they
+// strike there for their 16 frames, before they glide away.
+TEST_F(Combat, ABurstingRainDropStrikesWhereItBurst) {
+  putHeroAt(100, 100);
+  magic* m = PL->getMagic();
+  m->setActWeapon(0);
+  m->shoot(PL->getX() + 200, PL->getY(), false, 0, 1, false, false, false);
+  for (int i = 0; i < 200 && m->getState(0) != magic::BURSTING; ++i) {
+    m->drawSprite(0, 0);
+    m->timeSprite();
+    m->animSprite();
+  }
+  ASSERT_EQ(m->getState(0), magic::BURSTING);
+  ASSERT_FALSE(m->isSpriteShown(0));
+  m->colFrames[0] = m->colFrames[1] = solidMasks;
+  standAt(*ZO[9], m->getX(0), m->getY(0));
+  ASSERT_TRUE(m->canHit());
+  collisionMagicEnemies();
+  EXPECT_TRUE(ZO[9]->isHitted());
 }
 
 TEST_F(Combat, AWeaponAndTheMagicOnTheSameSkeletonBothPay) {

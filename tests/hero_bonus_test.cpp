@@ -2,6 +2,7 @@
 // frames, a taken treasure's value, and the carried vase that breaks and lets its content out.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <set>
 #include <vector>
@@ -80,6 +81,35 @@ TEST_F(Bonuses, AnItemPopsUpFallsOntoThePlatformAndOnlyATreasureWaitsForTheLandi
     for (int i = 0; i < 10; ++i) frame(b);
     EXPECT_EQ(y(b), FLOOR) << "an item placed on the floor stays on it";
     EXPECT_TRUE(b.isTakeble());
+  }
+}
+
+// Past its appearance point the pop-up goes on at its own speed: 8 pixels below, then 9,
+// then falling from there. Only an item placed on a surface, which that speed would carry
+// through it, stops where it comes back to the surface.
+TEST_F(Bonuses, ThePopUpComesDownSmoothlyAndStopsOnTheSurfaceItWasPlacedOn) {
+  struct fall_case {
+    int startY;
+    bool sinksBelowStart;
+  } cases[] = {{150, true}, {FLOOR, false}, {FLOOR + 4, false}};
+  for (const fall_case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "from " << c.startY);
+    bonus& b = item(bonus::ARMOUR, 100, c.startY);
+    std::vector<int> path;
+    for (int i = 0; i < 40; ++i) {
+      frame(b);
+      path.push_back(y(b));
+    }
+    const size_t peak = size_t(std::min_element(path.begin(), path.end()) - path.begin());
+    for (size_t i = peak + 1; i < path.size(); ++i) EXPECT_GE(path[i], path[i - 1]) << "frame " << i;
+    if (c.sinksBelowStart) {
+      const auto below = std::find(path.begin(), path.end(), c.startY + 8);
+      ASSERT_NE(below, path.end());
+      EXPECT_EQ(*(below + 1), c.startY + 9);
+    } else {
+      EXPECT_EQ(*std::max_element(path.begin() + long(peak), path.end()), FLOOR) << "never into the floor";
+    }
+    EXPECT_EQ(path.back(), FLOOR);
   }
 }
 

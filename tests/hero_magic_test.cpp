@@ -65,7 +65,10 @@ TEST_F(Magic, ACastWithAKindThatHasNoMagicBlocksCastingUntilAMagicKindHasRunItsT
     SCOPED_TRACE(testing::Message() << "kind " << kind);
     shoot(kind);
     EXPECT_EQ(framesWhileFired(300), 300) << "nothing runs the time out";
-    for (int i = 0; i < magic::N_SPRITES; ++i) EXPECT_FALSE(cast->isSpriteOn(i));
+    for (int i = 0; i < magic::N_SPRITES; ++i) {
+      EXPECT_FALSE(cast->isSpriteShown(i));
+      EXPECT_FALSE(cast->canSpriteStrike(i));
+    }
     cast->setActWeapon(0);
     EXPECT_EQ(framesWhileFired(), 100);
   }
@@ -84,8 +87,14 @@ TEST_F(Magic, RainDropsFallInStepsBurstAtTheHerosHeightAndGlideOffToBothSides) {
   }
   ASSERT_EQ(cast->getState(0), magic::BURSTING);
   EXPECT_GT(cast->getY(0), heroY - 24);
-  EXPECT_FALSE(cast->isSpriteOn(0)) << "a bursting drop is not shown";
-  for (int i = 0; i < 16; ++i) frame();
+  const int burstX = cast->getX(0), burstY = cast->getY(0);
+  for (int i = 0; i < 16; ++i) {
+    EXPECT_FALSE(cast->isSpriteShown(0)) << "a bursting drop is not shown";
+    EXPECT_TRUE(cast->canSpriteStrike(0)) << "but strikes for its 16 frames, frame " << i;
+    EXPECT_EQ(cast->getX(0), burstX);
+    EXPECT_EQ(cast->getY(0), burstY);
+    frame();
+  }
   ASSERT_EQ(cast->getState(0), magic::GLIDING);
   while (cast->getState(1) != magic::GLIDING && cast->isFired()) frame();
   const int x0 = cast->getPosXP()[0], x1 = cast->getPosXP()[1];
@@ -110,9 +119,9 @@ TEST_F(Magic, TheWallStandsAroundTheCastPointAndIsMirroredFacingLeft) {
     for (const piece& p : pieces) {
       EXPECT_EQ(cast->getPosXP()[p.sprite] - cx, left ? p.dxLeft : p.dxRight) << "sprite " << p.sprite;
       EXPECT_EQ(cast->getPosYP()[p.sprite] - cy, p.dy) << "sprite " << p.sprite;
-      EXPECT_TRUE(cast->isSpriteOn(p.sprite));
+      EXPECT_TRUE(cast->isSpriteShown(p.sprite));
     }
-    for (int i = 5; i < 8; ++i) EXPECT_FALSE(cast->isSpriteOn(i)) << "sprite " << i;
+    for (int i = 5; i < 8; ++i) EXPECT_FALSE(cast->canSpriteStrike(i)) << "sprite " << i;
   }
 }
 

@@ -74,6 +74,22 @@ TEST_F(HeroHits, AHitInGoldArmourEndsTheMagicGauge) {
   EXPECT_FALSE(*hero->getMagicpwP());
 }
 
+// Gold armour taken in the air turns him gold once he lands; a hit that does not kill him
+// on the way down leaves the transformation waiting.
+TEST_F(HeroHits, AHitWhileTheGoldArmourWaitsForTheLandingKeepsTheGold) {
+  press(KEY_ALT);
+  frames(3);
+  release(KEY_ALT);
+  hero->takeBonus(bonus::GOLD_ARMOUR, 0);
+  ASSERT_TRUE(hero->isGold());
+  hitNow();
+  frame();
+  EXPECT_EQ(hero->getDress(), player::NAKED);
+  EXPECT_TRUE(hero->isGold()) << "still waiting";
+  framesUntil([&] { return !hero->isGold(); }, 400);
+  EXPECT_EQ(hero->getDress(), player::GOLD);
+}
+
 // How a life ends: the restart request, and what it costs.
 struct end_case {
   const char* name;

@@ -43,8 +43,8 @@ bool weaponTouches(weapon* w, T& target, const mask_test& t) {
 
 template <class T>
 bool magicTouches(magic* m, int part, T& target, const mask_test& t) {
-  // A part that is off is not on the screen either: it strikes nothing from where it was.
-  if (!m->isSpriteOn(part)) return false;
+  // A part that is off strikes nothing from where it was.
+  if (!m->canSpriteStrike(part)) return false;
   return hitTestFast8(m->getActFrameColP(part), target.getActFrameColP(), m->getX(part),
                       m->getY(part), target.getPosX(), target.getPosY(), t.step, t.x, t.y, false);
 }

@@ -116,16 +116,25 @@ void bonus::moveItem() {
   }
   if (rising) {
     ++vy;
-    // Back at the appearance point it falls on from there: an item placed on a platform
-    // must come down within the landing snap, not up to a whole step below it.
     if (worldY > startY) {
       rising = false;
       falling = true;
-      worldY = startY;
       vy = 1;
     }
   }
   worldY += vy;
+  if (rising && vy > 0) landOnStartSurface();
+}
+
+// The pop-up comes down faster than the landing snap can catch: an item placed on a surface
+// (or sunk into it) would go on through. It lands where it comes back to that surface. An
+// item placed above its ground falls on and is caught as usual.
+void bonus::landOnStartSurface() {
+  const int surface = platformMap->getActPlatformEnemies(worldX, startY, 0, false);
+  if (surface > startY || worldY < surface) return;
+  worldY = platY = surface;
+  rising = false;
+  vy = 0;
 }
 
 void bonus::moveVase() {

@@ -56,6 +56,7 @@ class bonus : public sprite {
  private:
   void setFrames(int type);
   void moveItem();
+  void landOnStartSurface();
   void moveVase();
   void breakVase();
 

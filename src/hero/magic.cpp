@@ -183,16 +183,17 @@ void magic::drawSprite(int scrollX, int scrollY) {
   spriteWY[HERO_SPRITE] = spriteY[HERO_SPRITE] + scrollY + 12;
   if (fired && castsSprites())
     for (int i = 0; i < N_SPRITES; ++i)
-      if (isSpriteOn(i)) drawSpriteFrame(i);
+      if (isSpriteShown(i)) drawSpriteFrame(i);
   if (hardAnim) drawFrameAt(hardFrame, hardImpactX - scrollX, hardImpactY - scrollY, flip);
   if (softAnim) drawFrameAt(softFrame, softImpactX - scrollX, softImpactY - scrollY, flip);
 }
 
 // Bursting drops of the rain are not shown; every cast hides the sprites it switched off.
-bool magic::isSpriteOn(int i) const {
-  if (spriteState[i] == OFF) return false;
-  return kind != KIND_RAIN || spriteState[i] != BURSTING;
+bool magic::isSpriteShown(int i) const {
+  return canSpriteStrike(i) && (kind != KIND_RAIN || spriteState[i] != BURSTING);
 }
+
+bool magic::canSpriteStrike(int i) const { return castsSprites() && spriteState[i] != OFF; }
 
 void magic::drawSpriteFrame(int i) {
   if (timers[T_LOOP].isOn() && ++spriteFrame[i] > spriteLoopEnd[i]) spriteFrame[i] = spriteLoopStart[i];

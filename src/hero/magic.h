@@ -26,8 +26,11 @@ class magic : public sprite {
   BITMAP* getActFrameColP(int i) const { return colFrames[flip ? 1 : 0][spriteFrame[i]]; }
   bool canHit() const { return canHitFlag && timeLeft < range; }
   bool inScreen() const { return true; }
-  // Whether sprite i is in play (shown and moving) in the current cast.
-  bool isSpriteOn(int i) const;
+  // Whether sprite i is drawn in the current cast.
+  bool isSpriteShown(int i) const;
+  // Whether sprite i can strike: every sprite in play, drawn or not (a bursting drop of the
+  // rain is hidden but still strikes where it burst).
+  bool canSpriteStrike(int i) const;
   // Impact pictures; neither ends the magic.
   void hitSoft(int i);
   void hitHard(int i);

@@ -417,10 +417,13 @@ void player::castPose() {
 
 void player::hitReaction() {
   standing = true;
-  gold = walking = jumping = jumpFalling = crouch = climbing = falling = turn = false;
+  walking = jumping = jumpFalling = crouch = climbing = falling = turn = false;
   clearShootFlags();
   if (dress == NAKED) {
     dress = DYING;
+    // A transformation still waiting for the landing would put the gold armour back on the
+    // dead hero; any other hit leaves it waiting.
+    gold = false;
   } else if (dress == STEEL) {
     dress = NAKED;
     resetArmour();
