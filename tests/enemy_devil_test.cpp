@@ -141,19 +141,22 @@ TEST_F(LittleDevil, OneStrikeKillsItAndItWaitsAgainBelowTheHero) {
   EXPECT_EQ(devil->getEnergy(), 1) << "each entry gets its strike back";
 }
 
-TEST_F(LittleDevil, ThePrototypeTracesEveryActiveFrameAndTheOthersStayQuiet) {
+TEST_F(LittleDevil, ThePrototypeTracesEveryActiveFrameOnlyWithTheDebugTextsOn) {
   struct trace_case {
     const char* what;
     open_devil* who;
     bool active;
+    bool debugTexts;
     const char* line;
   };
   const trace_case cases[] = {
-      {"prototype in play", prototype.get(), true, "py 123 | cy: 400 | Act:5\n"},
-      {"prototype switched off", prototype.get(), false, ""},
-      {"another devil", devil.get(), true, ""},
+      {"prototype in play", prototype.get(), true, true, "py 123 | cy: 400 | Act:5\n"},
+      {"prototype in play, debug texts off", prototype.get(), true, false, ""},
+      {"prototype switched off", prototype.get(), false, true, ""},
+      {"another devil", devil.get(), true, true, ""},
   };
   for (const trace_case& c : cases) {
+    DBUG = c.debugTexts;
     c.who->resetObj(c.active);
     c.who->setState(little_devil::HOVER);
     c.who->worldX = heroX;

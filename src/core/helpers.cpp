@@ -10,6 +10,15 @@
 
 void (*WAIT_TICK)() = nullptr;
 
+namespace {
+
+// Gives the processor back for a little less than `left` milliseconds: a sleep may end a
+// little late, and the last millisecond is slept alone so that the wait ends on the tick it
+// asked for.
+void sleepAtMost(int left) { rest(left > 1 ? left - 1 : 1); }
+
+}  // namespace
+
 void count() { counter = counter + 1; }
 END_OF_FUNCTION(count)
 
@@ -17,8 +26,11 @@ int AR_Clock() { return counter; }
 
 void wait(int ms) {
   const int end = AR_Clock() + ms;
-  while (AR_Clock() < end) {
-    if (WAIT_TICK) WAIT_TICK();
+  for (int left = ms; left > 0; left = end - AR_Clock()) {
+    if (WAIT_TICK)
+      WAIT_TICK();
+    else
+      sleepAtMost(left);
     quitIfCloseRequested();
   }
 }

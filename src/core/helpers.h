@@ -5,7 +5,7 @@
 // The tick callback: one call per millisecond from the library's timer thread.
 void count();
 int AR_Clock();
-// Busy-waits until counter has advanced by ms; the process never sleeps.
+// Waits until counter has advanced by ms, sleeping meanwhile.
 void wait(int ms);
 // While set, wait() calls this on every spin instead of relying on the timer thread:
 // the headless test harness advances the clock this way, deterministically.

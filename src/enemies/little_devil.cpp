@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/globals.h"
 #include "core/helpers.h"
 
 namespace {
@@ -41,8 +42,9 @@ void little_devil::animSprite() {
 }
 
 void little_devil::trace() const {
-  // Formatted straight into the stream's own buffer: nothing is allocated per frame.
-  if (shared == 0) printf("py %d | cy: %d | Act:%d\n", worldY, heroY(), state);
+  // A developer's aid, so it speaks only with the debug texts on; formatted straight into
+  // the stream's own buffer: nothing is allocated per frame.
+  if (shared == 0 && DBUG) printf("py %d | cy: %d | Act:%d\n", worldY, heroY(), state);
 }
 
 void little_devil::wait() {
