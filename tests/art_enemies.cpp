@@ -27,55 +27,22 @@ Solid measure(BITMAP* mask) {
   return s;
 }
 
-// The geometry the game cuts each kind's sheet by.
-struct Kind {
-  const artcat::SheetInfo* info;
-  sheet_layout layout;
-};
-
-const Kind KINDS[] = {
-    {&artcat::kBladeSheet, {25, 1, 46, 46, false}},
-    {&artcat::kZombieSheet, {25, 2, 46, 46, false}},
-    {&artcat::kSkeletonSheet, {25, 2, 46, 46, false}},
-    {&artcat::kVoltureSheet, {19, 2, 62, 46, false}},
-    {&artcat::kRedVexmireSheet, {25, 1, 46, 46, false}},
-    {&artcat::kRedVexmireKingSheet, {15, 1, 76, 46, false}},
-    {&artcat::kPlantSheet, {25, 3, 46, 46, false}},
-    {&artcat::kGhostSheet, {25, 1, 46, 46, false}},
-    {&artcat::kBatSheet, {25, 1, 46, 46, false}},
-    {&artcat::kGiantSheet, {25, 3, 46, 46, false}},
-    {&artcat::kFirewallSheet, {25, 1, 46, 100, false}},
-    {&artcat::kInsectSheet, {24, 1, 49, 46, false}},
-    {&artcat::kFireGrizzlySheet, {18, 3, 64, 64, false}},
-    {&artcat::kClamSheet, {25, 3, 46, 46, false}},
-    {&artcat::kTurtleSheet, {19, 3, 62, 40, false}},
-    {&artcat::kLittleDevilSheet, {57, 1, 20, 25, false}},
-    {&artcat::kBigCrabSheet, {12, 2, 92, 49, false}},
-    {&artcat::kPorkSheet, {17, 3, 67, 53, false}},
-};
-
-void PrintTo(const Kind& k, std::ostream* os) { *os << k.info->name; }
-
-// Where a bullet's anchor lies in any frame it is lent (its draw offset).
-const int BULLET_ANCHOR_ROW = 12;
+// Each kind's sheet, with the grid the game cuts it by (core/sheets.h, which the catalogue
+// reads too).
+using Kind = const artcat::SheetInfo*;
 
 class ArtEnemies : public ::testing::TestWithParam<Kind> {};
 
 TEST_P(ArtEnemies, SheetCutsIntoTheCataloguedFrames) {
-  const Kind& k = GetParam();
-  const artcat::SheetInfo& info = *k.info;
-  EXPECT_EQ(info.geometry.cols, k.layout.cols);
-  EXPECT_EQ(info.geometry.rows, k.layout.rows);
-  EXPECT_EQ(info.geometry.w, k.layout.w);
-  EXPECT_EQ(info.geometry.h, k.layout.h);
-
-  sprite s(k.layout, sprite_placement{info.dx, info.dy, -32});
+  const artcat::SheetInfo& info = *GetParam();
+  const sheet_layout& layout = info.geometry;
+  sprite s(layout, sprite_placement{info.dx, info.dy, -32});
   s.loadSpriteFrames(info.path);
-  ASSERT_EQ(s.frameCount(), k.layout.cols * k.layout.rows);
+  ASSERT_EQ(s.frameCount(), layout.gridFrames());
   for (int i = 0; i < s.frameCount(); ++i) {
     SCOPED_TRACE(testing::Message() << info.name << " frame " << i);
-    EXPECT_EQ(s.frames[i]->w, k.layout.w);
-    EXPECT_EQ(s.frames[i]->h, k.layout.h);
+    EXPECT_EQ(s.frames[i]->w, layout.w);
+    EXPECT_EQ(s.frames[i]->h, layout.h);
     const Solid solid = measure(s.colFrames[0][i]);
     const artcat::FrameUse* use = info.useOf(i);
     if (!use) {
@@ -90,8 +57,8 @@ TEST_P(ArtEnemies, SheetCutsIntoTheCataloguedFrames) {
       // Bullets are tested with the unmirrored mask even when drawn mirrored, and are aimed
       // from their anchor row.
       EXPECT_TRUE(solid.symmetric) << use->what;
-      EXPECT_LE(solid.top, BULLET_ANCHOR_ROW) << use->what;
-      EXPECT_GE(solid.lowest, BULLET_ANCHOR_ROW) << use->what;
+      EXPECT_LE(solid.top, sheets::BULLET_DY) << use->what;
+      EXPECT_GE(solid.lowest, sheets::BULLET_DY) << use->what;
     }
   }
 }
@@ -106,19 +73,19 @@ bool samePicture(BITMAP* a, BITMAP* b) {
 TEST_P(ArtEnemies, EveryAnimationMoves) {
   // Frames the game steps through one after another (a walk, a wing beat, a death) must each
   // show something new, or the animation stands still on screen.
-  const Kind& k = GetParam();
-  sprite s(k.layout, sprite_placement{k.info->dx, k.info->dy, -32});
-  s.loadSpriteFrames(k.info->path);
-  for (size_t u = 0; u < k.info->nUses; ++u) {
-    const artcat::FrameUse& use = k.info->uses[u];
+  const artcat::SheetInfo& info = *GetParam();
+  sprite s(info.geometry, sprite_placement{info.dx, info.dy, -32});
+  s.loadSpriteFrames(info.path);
+  for (size_t u = 0; u < info.nUses; ++u) {
+    const artcat::FrameUse& use = info.uses[u];
     for (int i = use.first + 1; i <= use.last; ++i)
       EXPECT_FALSE(samePicture(s.frames[i - 1], s.frames[i]))
-          << k.info->name << " frames " << i - 1 << " and " << i << " (" << use.what << ") are the same";
+          << info.name << " frames " << i - 1 << " and " << i << " (" << use.what << ") are the same";
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryKind, ArtEnemies, ::testing::ValuesIn(KINDS),
-                         [](const testing::TestParamInfo<Kind>& p) { return std::string(p.param.info->name); });
+INSTANTIATE_TEST_SUITE_P(EveryKind, ArtEnemies, ::testing::ValuesIn(artcat::kEnemySheets),
+                         [](const testing::TestParamInfo<Kind>& p) { return std::string(p.param->name); });
 
 TEST(ArtEnemiesCatalogue, FeetRowsFollowTheDrawOffsets) {
   // Standing feet lie 32 pixels below the anchor, so each kind's feet row is fixed by its

@@ -19,29 +19,19 @@ int lowestSolidRow(BITMAP* mask) {
   return -1;
 }
 
-struct Expected {
-  const artcat::SheetInfo* info;
-  sheet_layout layout;  // the game's geometry of the class
-};
-
-void checkSheet(const Expected& e) {
-  const artcat::SheetInfo& info = *e.info;
+// The generated sheet cut as the game cuts it (the catalogue and the game share the grid,
+// core/sheets.h): every frame of its size, every catalogued frame drawn and nothing else.
+void checkSheet(const artcat::SheetInfo& info) {
   SCOPED_TRACE(info.path);
-  // The catalogue agrees with the geometry the game cuts by.
-  EXPECT_EQ(info.geometry.cols, e.layout.cols);
-  EXPECT_EQ(info.geometry.rows, e.layout.rows);
-  EXPECT_EQ(info.geometry.w, e.layout.w);
-  EXPECT_EQ(info.geometry.h, e.layout.h);
-  EXPECT_EQ(info.geometry.frameCount(), e.layout.frameCount());
-
-  sprite s(e.layout, sprite_placement{info.dx, info.dy, -32});
+  const sheet_layout& layout = info.geometry;
+  sprite s(layout, sprite_placement{info.dx, info.dy, -32});
   s.loadSpriteFrames(info.path);
-  ASSERT_EQ(s.frameCount(), e.layout.frameCount());
+  ASSERT_EQ(s.frameCount(), layout.frameCount());
   for (int i = 0; i < s.frameCount(); ++i) {
     BITMAP* frame = s.frames[i];
-    const bool extra = i >= e.layout.cols * e.layout.rows;
-    EXPECT_EQ(frame->w, extra ? e.layout.extraW : e.layout.w) << "frame " << i;
-    EXPECT_EQ(frame->h, extra ? e.layout.extraH : e.layout.h) << "frame " << i;
+    const bool extra = i >= layout.gridFrames();
+    EXPECT_EQ(frame->w, extra ? layout.extraW : layout.w) << "frame " << i;
+    EXPECT_EQ(frame->h, extra ? layout.extraH : layout.h) << "frame " << i;
     const artcat::FrameUse* use = info.useOf(i);
     const int lowest = lowestSolidRow(s.colFrames[0][i]);
     if (!use) {
@@ -57,17 +47,15 @@ void checkSheet(const Expected& e) {
 
 }  // namespace
 
-TEST(ArtHero, PlayerSheet) {
-  checkSheet({&artcat::kPlayerSheet, {25, 7, 46, 46, true, 0, 541, 104, 59}});
-}
+TEST(ArtHero, PlayerSheet) { checkSheet(artcat::kPlayerSheet); }
 
-TEST(ArtHero, WeaponSheet) { checkSheet({&artcat::kWeaponSheet, {25, 5, 46, 46, true}}); }
+TEST(ArtHero, WeaponSheet) { checkSheet(artcat::kWeaponSheet); }
 
-TEST(ArtHero, MagicSheet) { checkSheet({&artcat::kMagicSheet, {24, 4, 48, 48, true}}); }
+TEST(ArtHero, MagicSheet) { checkSheet(artcat::kMagicSheet); }
 
-TEST(ArtHero, DisplaySheet) { checkSheet({&artcat::kOsdSheet, {33, 3, 32, 30, false}}); }
+TEST(ArtHero, DisplaySheet) { checkSheet(artcat::kOsdSheet); }
 
-TEST(ArtHero, BonusSheet) { checkSheet({&artcat::kBonusSheet, {25, 3, 46, 46, false}}); }
+TEST(ArtHero, BonusSheet) { checkSheet(artcat::kBonusSheet); }
 
 TEST(ArtHero, StandingFeetRowFollowsTheDrawOffset) {
   // A 46x46 frame drawn at (23, 12) from its anchor has its feet on row 44.
@@ -96,7 +84,7 @@ Tones tonesOf(BITMAP* frame) {
 }
 
 TEST(ArtHero, DressesArePlainToSeeAndShareTheirPoses) {
-  sprite s({25, 7, 46, 46, true, 0, 541, 104, 59}, {23, 12, -32});
+  sprite s(sheets::PLAYER.grid, placementOf(sheets::PLAYER, -32));
   s.loadSpriteFrames(artcat::kPlayerSheet.path);
   for (int pose : {0, 1, 3, 7, 8, 9, 11, 14, 17, 18, 24}) {
     SCOPED_TRACE("pose " + std::to_string(pose));

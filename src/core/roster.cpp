@@ -32,7 +32,6 @@ thunder* TH_SFX[4] = {};
 
 namespace {
 
-const char* const ENEMY_SHEETS = "data/obj/enemies/";
 const char* const FX = "data/sound/fx/";
 
 int yellow() { return makecol32(255, 255, 0); }
@@ -42,23 +41,17 @@ void loadingStep(const char* text, int y, int percent) {
   drawBar(percent, yellow(), SCREENX);
 }
 
-void sheetName(char* out, size_t size, const char* kind) {
-  snprintf(out, size, "%s%s.bmp", ENEMY_SHEETS, kind);
-}
-
 // Slot 0 of a kind loads the sheet; the others borrow its frames. `make` builds one object
 // from (file, shared, prototype).
 template <class T, int N, class Make>
-void buildKind(T* (&objects)[N], const char* kind, Make make) {
-  char sheet[96];
-  sheetName(sheet, sizeof sheet, kind);
-  objects[0] = make(sheet, 0, nullptr);
+void buildKind(T* (&objects)[N], const sheet_file& sheet, Make make) {
+  objects[0] = make(sheet.path, 0, nullptr);
   for (int slot = 1; slot < N; ++slot) objects[slot] = make("", slot, objects[0]);
 }
 
 template <class T, int N>
-void buildKind(T* (&objects)[N], const char* kind) {
-  buildKind(objects, kind, [](const char* file, int shared, T* prototype) {
+void buildKind(T* (&objects)[N], const sheet_file& sheet) {
+  buildKind(objects, sheet, [](const char* file, int shared, T* prototype) {
     return new T(file, 0, 0, VSCR, shared, prototype);
   });
 }
@@ -85,11 +78,11 @@ void loadKindSamples(T* (&objects)[N], std::initializer_list<const char*> files)
 }
 
 void buildHero() {
-  PL = new player("data/obj/player/player.bmp", 0, 0, VSCR);
+  PL = new player(sheets::PLAYER.path, 0, 0, VSCR);
   PL->setStageP(&STAGE);
   PL->setLivesP(&LIVES);
   PL->setScoreP(&SCORE);
-  OSD = new osd("data/obj/player/osd.bmp", 0, 0, VSCR, 0, nullptr);
+  OSD = new osd(sheets::OSD.path, 0, 0, VSCR, 0, nullptr);
   OSD->setLivesP(&LIVES);
   OSD->setScoreP(&SCORE);
   OSD->setMagicpwP(PL->getMagicpwP());
@@ -100,41 +93,39 @@ void buildHero() {
 
 // Blade slots 0 to 5 swing; the last slot is the other look.
 void buildBlades() {
-  char sheet[96];
-  sheetName(sheet, sizeof sheet, "blade");
-  BL[0] = new blade(sheet, 0, 0, 0, 0, VSCR, 0, 0, nullptr);
+  BL[0] = new blade(sheets::BLADE.path, 0, 0, 0, 0, VSCR, 0, 0, nullptr);
   for (int slot = 1; slot < N_BL - 1; ++slot) BL[slot] = new blade("", 0, 0, 0, 0, VSCR, 0, slot, BL[0]);
   BL[N_BL - 1] = new blade("", 0, 0, 0, 0, VSCR, 1, N_BL - 1, BL[0]);
 }
 
 // The kinds that aim, chase or come in beside the hero also watch where he stands.
 template <class T, int N>
-void buildKindFollowingHero(T* (&objects)[N], const char* kind) {
-  buildKind(objects, kind);
+void buildKindFollowingHero(T* (&objects)[N], const sheet_file& sheet) {
+  buildKind(objects, sheet);
   followHero(objects);
 }
 
 void buildEnemies() {
   buildBlades();
-  buildKind(SK, "skeleton");
-  buildKind(ZO, "zombie");
-  buildKind(VO, "volture");
-  buildKindFollowingHero(RV, "red_vexmire");
-  buildKindFollowingHero(RK, "red_vexmire_king");
-  buildKindFollowingHero(P2, "plant_mk2");
-  buildKindFollowingHero(GO, "ghost");
-  buildKindFollowingHero(BA, "bat");
-  buildKindFollowingHero(GI, "giant");
-  buildKind(FW, "firewall", [](const char* file, int shared, firewall* prototype) {
+  buildKind(SK, sheets::SKELETON);
+  buildKind(ZO, sheets::ZOMBIE);
+  buildKind(VO, sheets::VOLTURE);
+  buildKindFollowingHero(RV, sheets::RED_VEXMIRE);
+  buildKindFollowingHero(RK, sheets::RED_VEXMIRE_KING);
+  buildKindFollowingHero(P2, sheets::PLANT);
+  buildKindFollowingHero(GO, sheets::GHOST);
+  buildKindFollowingHero(BA, sheets::BAT);
+  buildKindFollowingHero(GI, sheets::GIANT);
+  buildKind(FW, sheets::FIREWALL, [](const char* file, int shared, firewall* prototype) {
     return new firewall(file, 0, 0, 0, 0, VSCR, shared, prototype);
   });
-  buildKindFollowingHero(IN, "insect");
-  buildKindFollowingHero(FG, "fire_grizzly");
-  buildKindFollowingHero(CL, "clam");
-  buildKindFollowingHero(TU, "turtle");
-  buildKindFollowingHero(LD, "little_devil");
-  buildKindFollowingHero(BC, "big_crab");
-  buildKindFollowingHero(PO, "pork");
+  buildKindFollowingHero(IN, sheets::INSECT);
+  buildKindFollowingHero(FG, sheets::FIRE_GRIZZLY);
+  buildKindFollowingHero(CL, sheets::CLAM);
+  buildKindFollowingHero(TU, sheets::TURTLE);
+  buildKindFollowingHero(LD, sheets::LITTLE_DEVIL);
+  buildKindFollowingHero(BC, sheets::BIG_CRAB);
+  buildKindFollowingHero(PO, sheets::PORK);
 }
 
 // Frames a and b and the kind of each moving object slot; kind 2 (chests) has fixed frames.
@@ -154,7 +145,7 @@ void buildMobiles() {
   MOBILE = new mobile*[MOBILES];
   for (int slot = 0; slot < MOBILES; ++slot) {
     const mobile_slot& m = MOBILE_SLOTS[slot];
-    MOBILE[slot] = new mobile(slot == 0 ? "data/obj/mobile/mobile.bmp" : "",
+    MOBILE[slot] = new mobile(slot == 0 ? sheets::MOBILE.path : "",
                               "data/obj/mobile/mobile.dat", 0, 0, m.a, m.b, m.kind, VSCR, slot,
                               slot == 0 ? nullptr : MOBILE[0]);
   }
@@ -166,7 +157,7 @@ void buildMobiles() {
 }
 
 void buildBonuses() {
-  BONUSB[0] = new bonus("data/obj/player/bonus.bmp", 0, 0, VSCR, 0, 0, nullptr);
+  BONUSB[0] = new bonus(sheets::BONUS.path, 0, 0, VSCR, 0, 0, nullptr);
   for (int slot = 1; slot < BONUSES; ++slot) BONUSB[slot] = new bonus("", 0, 0, VSCR, 0, slot, BONUSB[0]);
   for (bonus*& vase : BVASE) vase = new bonus("", 0, 0, VSCR, 0, 1, BONUSB[0]);
   // The object in each odd slot is the content of the vase before it.

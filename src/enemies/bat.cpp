@@ -5,7 +5,7 @@
 #include "core/helpers.h"
 
 namespace {
-const flyer_kind KIND = {{{25, 1, 46, 46, false}, {23, 12, -446}, 2, 100},
+const flyer_kind KIND = {{sheets::BAT.grid, placementOf(sheets::BAT, -446), 2, 100},
                          768,        // window right
                          3,          // last flying frame
                          3,          // first death frame

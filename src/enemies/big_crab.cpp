@@ -1,7 +1,7 @@
 #include "enemies/big_crab.h"
 
 namespace {
-const lurker_kind KIND = {{{12, 2, 92, 49, false}, {31, 6, -72}, 2, 200, {3, 38, 40, 0, 24}},
+const lurker_kind KIND = {{sheets::BIG_CRAB.grid, placementOf(sheets::BIG_CRAB, -72), 2, 200, {3, 38, 40, 0, 24}},
                           {1, 17},  // harmful
                           {6, 17},  // hittable
                           {1, 5},   // hard

@@ -6,7 +6,7 @@
 
 namespace {
 const sheet_layout NO_SHEET = {0, 1, 0, 0, false};
-const sprite_placement BULLET_PLACEMENT = {23, 12, -32};
+const sprite_placement BULLET_PLACEMENT = {sheets::BULLET_DX, sheets::BULLET_DY, -32};
 }  // namespace
 
 step aimedStep(int x, int y, int targetX, int targetY, int speed) {

@@ -4,7 +4,7 @@
 
 namespace {
 // Mode 1: the shots always travel the way the clam faces.
-const shooter_kind KIND = {{{25, 3, 46, 46, false}, {23, 12, -62}, 6, 300, {3, 50, 52, 1, 75}}, false};
+const shooter_kind KIND = {{sheets::CLAM.grid, placementOf(sheets::CLAM, -62), 6, 300, {3, 50, 52, 1, 75}}, false};
 }
 
 clam::clam(const char* file, int startX, int startY, BITMAP* out, int shared, clam* prototype)

@@ -3,7 +3,7 @@
 #include "core/helpers.h"
 
 namespace {
-const walker_kind KIND = {{{18, 3, 64, 64, false}, {30, 30, -62}, 20, 500, {8, 36, 39, 0, 54}},
+const walker_kind KIND = {{sheets::FIRE_GRIZZLY.grid, placementOf(sheets::FIRE_GRIZZLY, -62), 20, 500, {8, 36, 39, 0, 54}},
                           6,                  // attack frames 6 and 7
                           8, 15,              // death frames 8 to 14
                           {{1, 7}, {1, 0}},   // harmful

@@ -3,7 +3,7 @@
 #include "core/helpers.h"
 
 namespace {
-const enemy_kind KIND = {{25, 1, 46, 46, false}, {23, 12, -446}, 2, 100};
+const enemy_kind KIND = {sheets::GHOST.grid, placementOf(sheets::GHOST, -446), 2, 100};
 const int VIEW_W = 384;
 const int VIEW_LEFT = -446, VIEW_RIGHT = 768, VIEW_TOP = 400, VIEW_BOTTOM = 700;
 const int APPEAR_TOP = 468, APPEAR_SPAN = 184;

@@ -3,7 +3,7 @@
 #include "core/helpers.h"
 
 namespace {
-const walker_kind KIND = {{{25, 3, 46, 46, false}, {23, 12, -62}, 16, 400, {4, 50, 53, 0, 75}},
+const walker_kind KIND = {{sheets::GIANT.grid, placementOf(sheets::GIANT, -62), 16, 400, {4, 50, 53, 0, 75}},
                           25,                     // attack frames 25 and 26
                           6, 12,                  // death frames 6 to 11
                           {{1, 5}, {25, 26}},     // harmful

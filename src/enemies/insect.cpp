@@ -3,7 +3,7 @@
 #include "core/helpers.h"
 
 namespace {
-const flyer_kind KIND = {{{24, 1, 49, 46, false}, {23, 12, -484}, 1, 100},
+const flyer_kind KIND = {{sheets::INSECT.grid, placementOf(sheets::INSECT, -484), 1, 100},
                          868,  // window right
                          4,    // last flying frame
                          4};   // first death frame

@@ -6,7 +6,7 @@
 #include "core/helpers.h"
 
 namespace {
-const lurker_kind KIND = {{{57, 1, 20, 25, false}, {31, 6, -72}, 1, 50, {3, 38, 40, 0, 57}},
+const lurker_kind KIND = {{sheets::LITTLE_DEVIL.grid, placementOf(sheets::LITTLE_DEVIL, -72), 1, 50, {3, 38, 40, 0, 57}},
                           {1, 9},  // harmful
                           {1, 9},  // hittable
                           {1, 0},  // never hard

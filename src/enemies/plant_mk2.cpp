@@ -1,7 +1,7 @@
 #include "enemies/plant_mk2.h"
 
 namespace {
-const shooter_kind KIND = {{{25, 3, 46, 46, false}, {23, 12, -62}, 3, 200, {3, 50, 53, 0, 75}}, true};
+const shooter_kind KIND = {{sheets::PLANT.grid, placementOf(sheets::PLANT, -62), 3, 200, {3, 50, 53, 0, 75}}, true};
 }
 
 plant_mk2::plant_mk2(const char* file, int startX, int startY, BITMAP* out, int shared, plant_mk2* prototype)

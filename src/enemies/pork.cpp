@@ -4,7 +4,7 @@
 
 namespace {
 const int RECOIL_FRAME = 9;  // also the first death frame
-const lurker_kind KIND = {{{17, 3, 67, 53, false}, {31, 18, -72}, 2, 300, {3, 38, 40, 0, 51}},
+const lurker_kind KIND = {{sheets::PORK.grid, placementOf(sheets::PORK, -72), 2, 300, {3, 38, 40, 0, 51}},
                           {1, 9},  // harmful
                           {1, 9},  // hittable
                           {1, 0},  // never hard

@@ -1,7 +1,7 @@
 #include "enemies/red_vexmire.h"
 
 namespace {
-const vexmire_kind KIND = {{{25, 1, 46, 46, false}, {23, 12, -32}, 5, 300}, 0, 0};
+const vexmire_kind KIND = {{sheets::RED_VEXMIRE.grid, placementOf(sheets::RED_VEXMIRE, -32), 5, 300}, 0, 0};
 const int VASE_CHANCE = 500, VASE_DX = 0, VASE_DY = 8;
 }  // namespace
 

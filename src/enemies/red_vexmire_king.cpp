@@ -3,7 +3,7 @@
 #include "hero/bonus.h"
 
 namespace {
-const vexmire_kind KIND = {{{15, 1, 76, 46, false}, {38, 12, -76}, 12, 500}, 6, 16};
+const vexmire_kind KIND = {{sheets::RED_VEXMIRE_KING.grid, placementOf(sheets::RED_VEXMIRE_KING, -76), 12, 500}, 6, 16};
 const int KEY_ABOVE = 10;  // the key appears this far above the king's last anchor
 }  // namespace
 

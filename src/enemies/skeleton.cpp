@@ -2,7 +2,7 @@
 
 namespace {
 const undead_kind SKELETON = {
-    {{25, 2, 46, 46, false}, {23, 12, -32}, 1, 100},
+    {sheets::SKELETON.grid, placementOf(sheets::SKELETON, -32), 1, 100},
     -1,     // a step every frame
     2,      // death timer
     9,      // last walking frame

@@ -6,7 +6,7 @@
 #include "core/helpers.h"
 
 namespace {
-const lurker_kind KIND = {{{19, 3, 62, 40, false}, {31, 6, -72}, 2, 200, {3, 38, 40, 0, 57}},
+const lurker_kind KIND = {{sheets::TURTLE.grid, placementOf(sheets::TURTLE, -72), 2, 200, {3, 38, 40, 0, 57}},
                           {1, 17},  // harmful
                           {6, 17},  // hittable: out of the shell
                           {1, 5},   // hard: the shell

@@ -2,7 +2,7 @@
 
 namespace {
 const undead_kind ZOMBIE = {
-    {{25, 2, 46, 46, false}, {23, 12, -32}, 1, 50},
+    {sheets::ZOMBIE.grid, placementOf(sheets::ZOMBIE, -32), 1, 50},
     2,        // step timer
     3,        // death timer
     13,       // last walking frame

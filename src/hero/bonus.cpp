@@ -6,8 +6,8 @@
 #include "world/map.h"
 
 namespace {
-const sheet_layout LAYOUT = {25, 3, 46, 46, false};
-const sprite_placement PLACEMENT = {23, 12, -32};
+const sheet_layout LAYOUT = sheets::BONUS.grid;
+const sprite_placement PLACEMENT = placementOf(sheets::BONUS, -32);
 
 const int POP_UP_SPEED = -8;
 const int LANDING_SNAP = 8;

@@ -1,8 +1,8 @@
 #include "hero/magic.h"
 
 namespace {
-const sheet_layout LAYOUT = {24, 4, 48, 48, true};
-const sprite_placement PLACEMENT = {23, 8, -48};
+const sheet_layout LAYOUT = sheets::MAGIC.grid;
+const sprite_placement PLACEMENT = placementOf(sheets::MAGIC, -48);
 
 const int KIND_RAIN = 0, KIND_WALL = 2, KIND_FOUNTAIN = 3;
 // Timer slots: the impact pictures, the sprites' frame loops, the rain's steps.

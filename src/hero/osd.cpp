@@ -8,9 +8,9 @@ namespace {
 const int ALPHA = 180;
 const int FULL_GAUGE = 76;
 
-const sheet_layout OSD_SHEET = {33, 3, 32, 30, false};
+const sheet_layout OSD_SHEET = sheets::OSD.grid;
 // The display is drawn at fixed screen positions, not from an anchor.
-const sprite_placement OSD_PLACEMENT = {0, 0, 0};
+const sprite_placement OSD_PLACEMENT = placementOf(sheets::OSD, 0);
 
 const int FRAME_LIFE = 1;
 const int FRAME_BOX_GLOW = 2, FRAME_BOX_GLOW_BLINK = 35;

@@ -12,8 +12,8 @@
 
 namespace {
 
-const sheet_layout PLAYER_SHEET = {25, 7, 46, 46, true, 0, 541, 104, 59};
-const sprite_placement PLAYER_PLACEMENT = {23, 12, -46};
+const sheet_layout PLAYER_SHEET = sheets::PLAYER.grid;
+const sprite_placement PLAYER_PLACEMENT = placementOf(sheets::PLAYER, -46);
 
 // Timer slots.
 const int T_WALK = 0, T_POSE = 1, T_BLINK = 2, T_WAIT = 3, T_DEATH = 4, T_GOLD = 5, T_CAST = 6,
@@ -78,7 +78,7 @@ player::~player() {
 }
 
 void player::createWeapons(BITMAP* out) {
-  weapons[0] = new weapon("data/obj/player/weapon.bmp", out, 0, nullptr);
+  weapons[0] = new weapon(sheets::WEAPON.path, out, 0, nullptr);
   weapons[0]->loadSample("data/sound/fx/hard.wav", weapon::SAMPLE_HARD);
   weapons[0]->loadSample("data/sound/fx/flame.wav", weapon::SAMPLE_FLAME);
   for (int i = 1; i < N_WEAPONS; ++i) {
@@ -95,7 +95,7 @@ void player::createWeapons(BITMAP* out) {
 }
 
 void player::createMagic(BITMAP* out) {
-  magicP = new magic("data/obj/player/magic.bmp", out, 0, nullptr);
+  magicP = new magic(sheets::MAGIC.path, out, 0, nullptr);
   magicP->loadSample("data/sound/fx/hard.wav", 0);
   magicP->loadSample("data/sound/fx/magic01.wav", 1);
   magicP->loadSample("data/sound/fx/magic01.wav", 2);

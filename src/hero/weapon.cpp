@@ -4,8 +4,8 @@
 #include "world/map.h"
 
 namespace {
-const sheet_layout LAYOUT = {25, 5, 46, 46, true};
-const sprite_placement PLACEMENT = {23, 12, -32};
+const sheet_layout LAYOUT = sheets::WEAPON.grid;
+const sprite_placement PLACEMENT = placementOf(sheets::WEAPON, -32);
 
 // Pool bands: first slot, slots (= how many may fly at once) and projectiles per volley.
 struct band {

@@ -5,8 +5,8 @@
 #include "core/resources.h"
 
 namespace {
-const sheet_layout LAYOUT = {22, 3, 48, 54, false};
-const sprite_placement PLACEMENT = {24, 20, -48};
+const sheet_layout LAYOUT = sheets::MOBILE.grid;
+const sprite_placement PLACEMENT = placementOf(sheets::MOBILE, -48);
 
 // Chest frames: waiting at 44, rising to 49, struck at 48 to 50, opening 51 to 55.
 const int CHEST_FIRST = 44, CHEST_RISEN = 49, CHEST_SECOND_HIT = 50, CHEST_OPEN = 55;

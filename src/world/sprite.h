@@ -8,23 +8,18 @@
 
 #include <initializer_list>
 
+#include "core/sheets.h"
 #include "core/timer.h"
-
-// How a kind's sheet is cut: a grid of w x h frames with one-pixel separators, and an
-// optional extra frame outside the grid (the hero's).
-struct sheet_layout {
-  int cols, rows;
-  int w, h;
-  bool mirrored;  // a second mask row, mirrored left to right
-  int extraX = 0, extraY = 0, extraW = 0, extraH = 0;
-  int frameCount() const { return cols * rows + (extraW > 0 ? 1 : 0); }
-};
 
 // Where a kind draws relative to its anchor and how far left it may stand and still draw.
 struct sprite_placement {
   int dx, dy;
   int marginLeft;
 };
+// The placement of a sheet's frames (core/sheets.h: how a kind's sheet is cut).
+constexpr sprite_placement placementOf(const sheet_file& sheet, int marginLeft) {
+  return {sheet.dx, sheet.dy, marginLeft};
+}
 
 class sprite {
  public:

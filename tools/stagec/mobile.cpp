@@ -6,12 +6,15 @@
 
 #include "art.h"
 #include "common/bytes.h"
+#include "core/sheets.h"
 
 namespace stagec {
 
 namespace {
 
-constexpr int FRAME_W = 48, FRAME_H = 54, COLS = 22, ROWS = 3, FRAMES = COLS * ROWS;
+// The grid the game cuts the sheet by.
+constexpr int FRAME_W = sheets::MOBILE.grid.w, FRAME_H = sheets::MOBILE.grid.h, COLS = sheets::MOBILE.grid.cols,
+              ROWS = sheets::MOBILE.grid.rows, FRAMES = COLS * ROWS;
 // The row of a frame that lies on the ground line under the anchor.
 constexpr int GROUND_ROW = 52;
 

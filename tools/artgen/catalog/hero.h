@@ -45,8 +45,7 @@ inline constexpr FrameUse kPlayerUses[] = {
 #undef ARTCAT_BODY_BLOCK
 
 inline constexpr SheetInfo kPlayerSheet =
-    sheet("player", "data/obj/player/player.bmp", {25, 7, 46, 46, true, 0, 541, 104, 59}, 23, 12,
-          kPlayerUses);
+    sheet(sheets::PLAYER, kPlayerUses);
 
 // Weapon frames. Frame 0 stays empty on purpose: the hidden bombs of a powered fire-bomb
 // volley fly with it.
@@ -74,7 +73,7 @@ inline constexpr FrameUse kWeaponUses[] = {
 };
 
 inline constexpr SheetInfo kWeaponSheet =
-    sheet("weapon", "data/obj/player/weapon.bmp", {25, 5, 46, 46, true}, 23, 12, kWeaponUses);
+    sheet(sheets::WEAPON, kWeaponUses);
 
 inline constexpr FrameUse kMagicUses[] = {
     {1, 4, Use::Effect, "fire rain: falling fireball"},
@@ -91,7 +90,7 @@ inline constexpr FrameUse kMagicUses[] = {
 };
 
 inline constexpr SheetInfo kMagicSheet =
-    sheet("magic", "data/obj/player/magic.bmp", {24, 4, 48, 48, true}, 23, 8, kMagicUses);
+    sheet(sheets::MAGIC, kMagicUses);
 
 inline constexpr FrameUse kOsdUses[] = {
     {1, 1, Use::Icon, "spare life"},
@@ -110,7 +109,7 @@ inline constexpr FrameUse kOsdUses[] = {
 };
 
 inline constexpr SheetInfo kOsdSheet =
-    sheet("osd", "data/obj/player/osd.bmp", {33, 3, 32, 30, false}, 0, 0, kOsdUses);
+    sheet(sheets::OSD, kOsdUses);
 
 inline constexpr FrameUse kBonusUses[] = {
     {1, 1, Use::Ground, "steel armour"},
@@ -135,6 +134,6 @@ inline constexpr FrameUse kBonusUses[] = {
 };
 
 inline constexpr SheetInfo kBonusSheet =
-    sheet("bonus", "data/obj/player/bonus.bmp", {25, 3, 46, 46, false}, 23, 12, kBonusUses);
+    sheet(sheets::BONUS, kBonusUses);
 
 }  // namespace artcat

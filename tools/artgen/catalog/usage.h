@@ -4,6 +4,8 @@
 #pragma once
 #include <cstddef>
 
+#include "core/sheets.h"
+
 namespace artcat {
 
 enum class Use {
@@ -24,16 +26,8 @@ struct FrameUse {
   const char* what;
 };
 
-struct Geometry {
-  int cols, rows;
-  int w, h;
-  bool mirrored;
-  int extraX = 0, extraY = 0, extraW = 0, extraH = 0;  // one extra frame outside the grid
-  constexpr int gridFrames() const { return cols * rows; }
-  constexpr int frameCount() const { return cols * rows + (extraW > 0 ? 1 : 0); }
-  constexpr int sheetW() const { return cols * (w + 1) - 1 > extraX + extraW ? cols * (w + 1) - 1 : extraX + extraW; }
-  constexpr int sheetH() const { return rows * (h + 1) - 1 > extraY + extraH ? rows * (h + 1) - 1 : extraY + extraH; }
-};
+// The grid the game cuts the sheet by (core/sheets.h).
+using Geometry = sheet_layout;
 
 struct SheetInfo {
   const char* name;  // class name, e.g. "player"
@@ -51,10 +45,10 @@ struct SheetInfo {
   }
 };
 
+// A sheet of the game (core/sheets.h) with the use of its frames.
 template <std::size_t N>
-constexpr SheetInfo sheet(const char* name, const char* path, Geometry g, int dx, int dy,
-                          const FrameUse (&uses)[N]) {
-  return SheetInfo{name, path, g, dx, dy, uses, N};
+constexpr SheetInfo sheet(const sheet_file& file, const FrameUse (&uses)[N]) {
+  return SheetInfo{file.name, file.path, file.grid, file.dx, file.dy, uses, N};
 }
 
 }  // namespace artcat

@@ -11,7 +11,7 @@ inline constexpr FrameUse kBladeUses[] = {
     {0, 1, Use::Ground, "blade on its chain, edge down (two looks), resting on the floor"},
 };
 inline constexpr SheetInfo kBladeSheet =
-    sheet("blade", "data/obj/enemies/blade.bmp", {25, 1, 46, 46, false}, 23, 12, kBladeUses);
+    sheet(sheets::BLADE, kBladeUses);
 
 inline constexpr FrameUse kZombieUses[] = {
     {0, 0, Use::Ground, "ground cracking before a rise"},
@@ -20,7 +20,7 @@ inline constexpr FrameUse kZombieUses[] = {
     {14, 20, Use::Ground, "death: falls apart and rots into the ground"},
 };
 inline constexpr SheetInfo kZombieSheet =
-    sheet("zombie", "data/obj/enemies/zombie.bmp", {25, 2, 46, 46, false}, 23, 12, kZombieUses);
+    sheet(sheets::ZOMBIE, kZombieUses);
 
 inline constexpr FrameUse kSkeletonUses[] = {
     {0, 0, Use::Ground, "grave earth cracking before a rise"},
@@ -30,7 +30,7 @@ inline constexpr FrameUse kSkeletonUses[] = {
     {25, 41, Use::Overlay, "drawn over frames 0 to 16, 15 px behind and 8 px lower: dust, earth, bones"},
 };
 inline constexpr SheetInfo kSkeletonSheet =
-    sheet("skeleton", "data/obj/enemies/skeleton.bmp", {25, 2, 46, 46, false}, 23, 12, kSkeletonUses);
+    sheet(sheets::SKELETON, kSkeletonUses);
 
 inline constexpr FrameUse kVoltureUses[] = {
     {1, 2, Use::Pose, "wings up, wings down (1 also perched before take-off)"},
@@ -38,7 +38,7 @@ inline constexpr FrameUse kVoltureUses[] = {
     {20, 35, Use::Impact, "death: bursts into feathers; 35 stays in the air"},
 };
 inline constexpr SheetInfo kVoltureSheet =
-    sheet("volture", "data/obj/enemies/volture.bmp", {19, 2, 62, 46, false}, 30, 12, kVoltureUses);
+    sheet(sheets::VOLTURE, kVoltureUses);
 
 inline constexpr FrameUse kRedVexmireUses[] = {
     {0, 0, Use::Ground, "asleep, crouched, wings folded"},
@@ -46,11 +46,9 @@ inline constexpr FrameUse kRedVexmireUses[] = {
     {5, 5, Use::Pose, "stunned by a strike"},
     {6, 13, Use::Impact, "death: burns apart; 13 stays"},
 };
-inline constexpr SheetInfo kRedVexmireSheet = sheet("red_vexmire", "data/obj/enemies/red_vexmire.bmp",
-                                                    {25, 1, 46, 46, false}, 23, 12, kRedVexmireUses);
+inline constexpr SheetInfo kRedVexmireSheet = sheet(sheets::RED_VEXMIRE, kRedVexmireUses);
 inline constexpr SheetInfo kRedVexmireKingSheet =
-    sheet("red_vexmire_king", "data/obj/enemies/red_vexmire_king.bmp", {15, 1, 76, 46, false}, 38, 12,
-          kRedVexmireUses);
+    sheet(sheets::RED_VEXMIRE_KING, kRedVexmireUses);
 
 inline constexpr FrameUse kPlantUses[] = {
     {0, 0, Use::Ground, "remains: a withered stump"},
@@ -60,7 +58,7 @@ inline constexpr FrameUse kPlantUses[] = {
     {50, 53, Use::Bullet, "spinning seed"},
 };
 inline constexpr SheetInfo kPlantSheet =
-    sheet("plant_mk2", "data/obj/enemies/plant_mk2.bmp", {25, 3, 46, 46, false}, 23, 12, kPlantUses);
+    sheet(sheets::PLANT, kPlantUses);
 
 inline constexpr FrameUse kGhostUses[] = {
     {0, 0, Use::Pose, "faint, not yet appeared"},
@@ -70,7 +68,7 @@ inline constexpr FrameUse kGhostUses[] = {
     {11, 14, Use::Impact, "death: dissolves"},
 };
 inline constexpr SheetInfo kGhostSheet =
-    sheet("ghost", "data/obj/enemies/ghost.bmp", {25, 1, 46, 46, false}, 23, 12, kGhostUses);
+    sheet(sheets::GHOST, kGhostUses);
 
 inline constexpr FrameUse kBatUses[] = {
     {0, 0, Use::Pose, "hanging, wings wrapped"},
@@ -78,7 +76,7 @@ inline constexpr FrameUse kBatUses[] = {
     {4, 11, Use::Impact, "death: bursts apart"},
 };
 inline constexpr SheetInfo kBatSheet =
-    sheet("bat", "data/obj/enemies/bat.bmp", {25, 1, 46, 46, false}, 23, 12, kBatUses);
+    sheet(sheets::BAT, kBatUses);
 
 inline constexpr FrameUse kGiantUses[] = {
     {0, 0, Use::Ground, "remains: armour and bones on the ground"},
@@ -89,14 +87,14 @@ inline constexpr FrameUse kGiantUses[] = {
     {50, 53, Use::Bullet, "tumbling rock"},
 };
 inline constexpr SheetInfo kGiantSheet =
-    sheet("giant", "data/obj/enemies/giant.bmp", {25, 3, 46, 46, false}, 23, 12, kGiantUses);
+    sheet(sheets::GIANT, kGiantUses);
 
 inline constexpr FrameUse kFirewallUses[] = {
     {0, 0, Use::Effect, "column of fire igniting"},
     {1, 4, Use::Effect, "column of fire, flames licking"},
 };
 inline constexpr SheetInfo kFirewallSheet =
-    sheet("firewall", "data/obj/enemies/firewall.bmp", {25, 1, 46, 100, false}, 23, 12, kFirewallUses);
+    sheet(sheets::FIREWALL, kFirewallUses);
 
 inline constexpr FrameUse kInsectUses[] = {
     {0, 0, Use::Pose, "resting, wings folded"},
@@ -104,7 +102,7 @@ inline constexpr FrameUse kInsectUses[] = {
     {5, 11, Use::Impact, "death: bursts apart"},
 };
 inline constexpr SheetInfo kInsectSheet =
-    sheet("insect", "data/obj/enemies/insect.bmp", {24, 1, 49, 46, false}, 23, 12, kInsectUses);
+    sheet(sheets::INSECT, kInsectUses);
 
 inline constexpr FrameUse kFireGrizzlyUses[] = {
     {0, 0, Use::Ground, "remains: a charred carcass"},
@@ -114,8 +112,7 @@ inline constexpr FrameUse kFireGrizzlyUses[] = {
     {8, 14, Use::Ground, "death: collapses and smoulders"},
     {36, 39, Use::Bullet, "fireball"},
 };
-inline constexpr SheetInfo kFireGrizzlySheet = sheet("fire_grizzly", "data/obj/enemies/fire_grizzly.bmp",
-                                                     {18, 3, 64, 64, false}, 30, 30, kFireGrizzlyUses);
+inline constexpr SheetInfo kFireGrizzlySheet = sheet(sheets::FIRE_GRIZZLY, kFireGrizzlyUses);
 
 inline constexpr FrameUse kClamUses[] = {
     {0, 0, Use::Ground, "remains: an empty broken shell"},
@@ -125,7 +122,7 @@ inline constexpr FrameUse kClamUses[] = {
     {50, 52, Use::Bullet, "water bubble"},
 };
 inline constexpr SheetInfo kClamSheet =
-    sheet("clam", "data/obj/enemies/clam.bmp", {25, 3, 46, 46, false}, 23, 12, kClamUses);
+    sheet(sheets::CLAM, kClamUses);
 
 inline constexpr FrameUse kTurtleUses[] = {
     {1, 4, Use::Ground, "spinning shell"},
@@ -137,7 +134,7 @@ inline constexpr FrameUse kTurtleUses[] = {
     {38, 40, Use::Bullet, "spat stone"},
 };
 inline constexpr SheetInfo kTurtleSheet =
-    sheet("turtle", "data/obj/enemies/turtle.bmp", {19, 3, 62, 40, false}, 31, 6, kTurtleUses);
+    sheet(sheets::TURTLE, kTurtleUses);
 
 // The little devil is drawn 11 to 31 pixels left of its anchor (its draw offset is wider
 // than its frame); it only flies.
@@ -148,14 +145,13 @@ inline constexpr FrameUse kLittleDevilUses[] = {
     {10, 12, Use::Impact, "death: pops into smoke"},
     {38, 40, Use::Bullet, "spark (lent, never fired)"},
 };
-inline constexpr SheetInfo kLittleDevilSheet = sheet("little_devil", "data/obj/enemies/little_devil.bmp",
-                                                     {57, 1, 20, 25, false}, 31, 6, kLittleDevilUses);
+inline constexpr SheetInfo kLittleDevilSheet = sheet(sheets::LITTLE_DEVIL, kLittleDevilUses);
 
 inline constexpr FrameUse kBigCrabUses[] = {
     {5, 8, Use::Ground, "snapping its claws"},
 };
 inline constexpr SheetInfo kBigCrabSheet =
-    sheet("big_crab", "data/obj/enemies/big_crab.bmp", {12, 2, 92, 49, false}, 31, 6, kBigCrabUses);
+    sheet(sheets::BIG_CRAB, kBigCrabUses);
 
 inline constexpr FrameUse kPorkUses[] = {
     {1, 4, Use::Ground, "walk cycle; 2 also standing still"},
@@ -164,7 +160,7 @@ inline constexpr FrameUse kPorkUses[] = {
     {38, 40, Use::Bullet, "spat stone (lent, never fired)"},
 };
 inline constexpr SheetInfo kPorkSheet =
-    sheet("pork", "data/obj/enemies/pork.bmp", {17, 3, 67, 53, false}, 31, 18, kPorkUses);
+    sheet(sheets::PORK, kPorkUses);
 
 inline constexpr const SheetInfo* kEnemySheets[] = {
     &kBladeSheet,  &kZombieSheet,      &kSkeletonSheet, &kVoltureSheet, &kRedVexmireSheet,
