@@ -63,6 +63,29 @@ TEST_F(Sprite, CutsFramesRowByRowAndBuildsPlainAndMirroredMasks) {
   EXPECT_EQ(s.getActFrameColP(), s.colFrames[0][5]);
 }
 
+// Blank grid places are many (half of all frames); they share one picture and one mask.
+TEST_F(Sprite, BlankPlacesShareOneFrameThatDrawsAndStrikesNothing) {
+  harness::TempDir dir;
+  SheetFile sheet(3, 1, 12, 12);
+  sheet.paint(1, 0, 5, 5, makecol32(10, 20, 30));
+  const std::string file = sheet.save(dir);
+  sprite s({3, 1, 12, 12, true}, {0, 0, 0});
+  s.loadSpriteFrames(file.c_str());
+  EXPECT_EQ(s.frames[0], s.frames[2]);
+  EXPECT_NE(s.frames[0], s.frames[1]);
+  EXPECT_EQ(s.colFrames[0][0], s.colFrames[1][2]);
+  EXPECT_EQ(s.colFrames[0][1]->line[5][5], 1);
+  BITMAP* out = harness::solidBitmap(12, 12, makecol32(1, 1, 1));
+  s.setOutBitmap(out);
+  s.drawFrameAt(0, 0, 0, false);
+  s.drawFrameAt(2, 0, 0, true);
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) ASSERT_EQ(getpixel(out, x, y), makecol32(1, 1, 1));
+  for (int y = 0; y < 12; ++y)
+    for (int x = 0; x < 12; ++x) ASSERT_EQ(s.colFrames[0][0]->line[y][x], 0);
+  destroy_bitmap(out);
+}
+
 TEST_F(Sprite, CutsTheExtraFrameOutsideTheGrid) {
   harness::TempDir dir;
   SheetFile sheet(2, 1, 10, 10, 30, 20, 40);

@@ -129,12 +129,18 @@ void map::loadMap(const char* sheet, const char* mapFile) {
 }
 
 void map::cutTiles(const char* sheet) {
+  // Only the tiles the grid shows are kept: a sheet's unused places would cost memory.
+  bool used[MAX_TILES] = {};
+  for (int r = 0; r < mapRows; ++r)
+    for (int c = 0; c < mapCols; ++c)
+      if (tileMap[c][r] != NO_TILE) used[tileMap[c][r]] = true;
   BITMAP* picture = requireBitmap(sheet);
   for (int r = 0; r < SHEET_COLS; ++r)
     for (int c = 0; c < SHEET_COLS; ++c) {
       const int x = c * (TILE_SIZE + 1), y = r * (TILE_SIZE + 1);
       // A sheet may stop after its last tile; the tiles it does not reach stay absent.
-      if (x + TILE_SIZE > picture->w || y + TILE_SIZE > picture->h) continue;
+      if (!used[r * SHEET_COLS + c] || x + TILE_SIZE > picture->w || y + TILE_SIZE > picture->h)
+        continue;
       BITMAP* tile = create_bitmap_ex(32, TILE_SIZE, TILE_SIZE);
       blit(picture, tile, x, y, 0, 0, TILE_SIZE, TILE_SIZE);
       tiles[r * SHEET_COLS + c] = tile;

@@ -4,7 +4,18 @@
 
 namespace {
 const int MASK_COLOUR = 0xFF00FF;  // magenta: (255, 0, 255)
+
+// True when every pixel of the area is the mask colour: such a frame draws nothing and
+// strikes nothing.
+bool blankArea(BITMAP* sheet, int x, int y, int w, int h) {
+  const int magenta = makecol_depth(bitmap_color_depth(sheet), 255, 0, 255);
+  for (int py = y; py < y + h; ++py)
+    for (int px = x; px < x + w; ++px)
+      if (getpixel(sheet, px, py) != magenta) return false;
+  return true;
 }
+
+}  // namespace
 
 sprite::sprite(const sheet_layout& layout, const sprite_placement& placement)
     : layout(layout), placement(placement) {}
@@ -15,10 +26,12 @@ sprite::~sprite() {
     if (samples[slot]) destroy_sample(samples[slot]);
   const int n = frameCount();
   for (int i = 0; i < n; ++i) {
-    destroy_bitmap(frames[i]);
+    if (frames[i] != blankFrame) destroy_bitmap(frames[i]);
     for (BITMAP** masks : colFrames)
-      if (masks) destroy_bitmap(masks[i]);
+      if (masks && masks[i] != blankMask) destroy_bitmap(masks[i]);
   }
+  if (blankFrame) destroy_bitmap(blankFrame);
+  if (blankMask) destroy_bitmap(blankMask);
   delete[] frames;
   delete[] colFrames[0];
   delete[] colFrames[1];
@@ -60,6 +73,10 @@ void sprite::loadSpriteFrames(const char* file) {
 }
 
 void sprite::cutFrame(BITMAP* sheet, int index, int x, int y, int w, int h) {
+  if (w == layout.w && h == layout.h && blankArea(sheet, x, y, w, h)) {
+    shareBlankFrame(index);
+    return;
+  }
   BITMAP* frame = create_bitmap_ex(32, w, h);
   blit(sheet, frame, x, y, 0, 0, w, h);
   BITMAP* mask = create_bitmap_ex(8, w, h);
@@ -80,6 +97,18 @@ void sprite::cutFrame(BITMAP* sheet, int index, int x, int y, int w, int h) {
   frames[index] = frame;
   colFrames[0][index] = mask;
   if (mirror) colFrames[1][index] = mirror;
+}
+
+void sprite::shareBlankFrame(int index) {
+  if (!blankFrame) {
+    blankFrame = create_bitmap_ex(32, layout.w, layout.h);
+    clear_to_color(blankFrame, MASK_COLOUR);
+    blankMask = create_bitmap_ex(8, layout.w, layout.h);
+    clear_to_color(blankMask, 0);
+  }
+  frames[index] = blankFrame;
+  colFrames[0][index] = blankMask;
+  if (layout.mirrored) colFrames[1][index] = blankMask;
 }
 
 void sprite::assignSpriteFrame(const sprite* prototype) {

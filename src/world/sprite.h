@@ -83,4 +83,9 @@ class sprite {
 
  private:
   void cutFrame(BITMAP* sheet, int index, int x, int y, int w, int h);
+  // Sheets hold many unused grid places; their frames all share one blank picture and mask.
+  void shareBlankFrame(int index);
+
+  BITMAP* blankFrame = nullptr;
+  BITMAP* blankMask = nullptr;
 };
