@@ -114,11 +114,35 @@ TEST_F(TitleMenu, SoundMenuRewritesTheFileEveryFrameAndGoesBack) {
   pressAll({KEY_RIGHT, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
   ASSERT_EQ(menu.page, title_menu::SOUND);
   remove("config.cfg");
-  press(KEY_DOWN);
+  press(KEY_UP);
   EXPECT_EQ(menu.cursor, 0);
   EXPECT_EQ(configFile(), "[screenres]\n2\n[scanlines]\n2\n[fscreen]\n0\n[stretch]\n1\n[debug]\n0");
   press(KEY_LEFT);
   EXPECT_EQ(menu.page, title_menu::OPTIONS);
+}
+
+// The volumes change the sound at once and are in sound.cfg as soon as they change; they
+// stop at silent and at full.
+TEST_F(TitleMenu, SoundMenuSetsTheVolumesAtOnceAndKeepsThem) {
+  pressAll({KEY_RIGHT, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
+  ASSERT_EQ(menu.page, title_menu::SOUND);
+  const int fullEffects = effectVolume();
+  pressAll({KEY_DOWN, KEY_LEFT, KEY_LEFT, KEY_LEFT, KEY_DOWN, KEY_LEFT});
+  EXPECT_EQ(menu.volumes.music, VOLUME_STEPS - 3);
+  EXPECT_EQ(menu.volumes.effects, VOLUME_STEPS - 1);
+  EXPECT_LT(effectVolume(), fullEffects) << "applied without a restart";
+  sound_volumes kept = readSoundSettings();
+  EXPECT_EQ(kept.music, VOLUME_STEPS - 3);
+  EXPECT_EQ(kept.effects, VOLUME_STEPS - 1);
+  for (int i = 0; i < VOLUME_STEPS + 2; ++i) press(KEY_LEFT);
+  EXPECT_EQ(menu.volumes.effects, 0);
+  EXPECT_EQ(effectVolume(), 0);
+  for (int i = 0; i < VOLUME_STEPS + 2; ++i) press(KEY_RIGHT);
+  EXPECT_EQ(menu.volumes.effects, VOLUME_STEPS);
+  EXPECT_EQ(effectVolume(), fullEffects);
+  title_menu reopened;
+  EXPECT_EQ(reopened.volumes.music, VOLUME_STEPS - 3) << "read again when the title opens";
+  EXPECT_EQ(configFile().find("music"), std::string::npos) << "config.cfg keeps its ten lines";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "core/population.h"
 #include "core/resources.h"
 #include "core/roster.h"
+#include "core/sound_settings.h"
 #include "core/stages.h"
 #include "hero/player.h"
 #include "world/map.h"
@@ -180,7 +181,7 @@ void stageMap() {
   stop_midi();
   SAMPLE* jingle = requireSample("data/sound/fx/stagemap.wav");
   BITMAP* picture = requireBitmap("data/stagemap.bmp");
-  play_sample(jingle, 120, 150, 1000, false);
+  play_sample(jingle, effectVolume(), 150, 1000, false);
   blit(picture, VSCR, 0, 0, 0, 0, G_RESX, G_RESY);
   rePaint(MFPS);
   clear_keybuf();

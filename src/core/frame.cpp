@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "core/quit.h"
 #include "core/roster.h"
+#include "core/sound_settings.h"
 #include "effects/effects.h"
 #include "hero/bonus.h"
 #include "hero/magic.h"
@@ -31,8 +32,12 @@ void init() {
     exit(1);
   }
   install_keyboard();
+  // A voice in the centre plays at full level, not at half: the mix has its headroom in the
+  // volumes of sound.cfg instead.
+  set_volume_per_voice(0);
   install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
-  set_volume(255, 136);
+  set_volume(255, -1);
+  applyVolumes(readSoundSettings());
   VSCR = create_bitmap_ex(SCREEND, G_RESX, G_RESY);
   set_color_depth(SCREEND);
   const int card = FSCREEN ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;

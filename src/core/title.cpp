@@ -48,6 +48,7 @@ title_menu::title_menu() {
   stretch = STRETCH;
   debug = DEBUG;
   readConf(&screenres, &scanlines, &fscreen, &stretch, &debug);
+  volumes = readSoundSettings();
 }
 
 title_menu::action title_menu::frame(BITMAP* out, BITMAP* cursorPicture) {
@@ -161,15 +162,31 @@ void title_menu::videoPage(BITMAP* out, BITMAP* cursorPicture) {
   releaseLeftRight();
 }
 
+// The volumes act at once (the title theme plays on while they change) and are kept in
+// sound.cfg as soon as they change.
 void title_menu::soundPage(BITMAP* out, BITMAP* cursorPicture) {
-  static const char* const lines[] = {"<<< Back    "};
+  char musicLine[32], effectsLine[32];
+  snprintf(musicLine, sizeof musicLine, "Music volume:   %d", volumes.music);
+  snprintf(effectsLine, sizeof effectsLine, "Effects volume: %d", volumes.effects);
+  const char* const lines[] = {"<<< Back    ", musicLine, effectsLine};
   drawNote(out, 165, "(Sound menu)");
-  drawRestartNote(out);
-  drawLines(out, lines, 1, cursorPicture);
-  moveCursor(0);
+  drawLines(out, lines, 3, cursorPicture);
+  moveCursor(2);
   saveSettings();
-  if (key[KEY_LEFT]) page = OPTIONS;
+  const bool left = key[KEY_LEFT], right = key[KEY_RIGHT];
+  if (cursor == 0 && left) page = OPTIONS;
+  if (cursor == 1) changeVolume(&volumes.music, left, right);
+  if (cursor == 2) changeVolume(&volumes.effects, left, right);
   releaseLeftRight();
+}
+
+void title_menu::changeVolume(int* step, bool lower, bool higher) {
+  const int before = *step;
+  if (lower && *step > 0) --*step;
+  if (higher && *step < VOLUME_STEPS) ++*step;
+  if (*step == before) return;
+  applyVolumes(volumes);
+  writeSoundSettings(volumes);
 }
 
 void Intro() {

@@ -2,6 +2,8 @@
 #pragma once
 #include <allegro.h>
 
+#include "core/sound_settings.h"
+
 void Intro();
 // Returns when the player starts a game, after initGame has set up its first stage.
 void Title();
@@ -13,7 +15,7 @@ class title_menu {
   enum page_id { MAIN, OPTIONS, GAME, VIDEO, SOUND };
   enum action { STAY, START, EXIT };
 
-  // Working copies of the settings are read from config.cfg.
+  // Working copies of the settings are read from config.cfg, the volumes from sound.cfg.
   title_menu();
   // Draws the pages on `out` (cursor picture `cursor`) and handles this frame's keys.
   action frame(BITMAP* out, BITMAP* cursor);
@@ -24,6 +26,7 @@ class title_menu {
   int lives = 3;
   int screenres, scanlines;
   bool fscreen, stretch, debug;
+  sound_volumes volumes;
 
  private:
   action mainPage(BITMAP* out, BITMAP* cursorPicture);
@@ -31,6 +34,7 @@ class title_menu {
   void gamePage(BITMAP* out, BITMAP* cursorPicture);
   void videoPage(BITMAP* out, BITMAP* cursorPicture);
   void soundPage(BITMAP* out, BITMAP* cursorPicture);
+  void changeVolume(int* step, bool lower, bool higher);
   void drawLines(BITMAP* out, const char* const* lines, int count, BITMAP* cursorPicture) const;
   void moveCursor(int lastLine);
   void saveSettings() const;

@@ -1,6 +1,7 @@
 #include "effects/flash.h"
 
 #include "core/resources.h"
+#include "core/sound_settings.h"
 
 flash::flash(int startX, int startY, BITMAP* out, int shared, flash*)
     : sfx(startX, startY, out, shared) {
@@ -32,7 +33,7 @@ void flash::startFlash() {
   armed = false;
   flashing = true;
   flashStep = 0;
-  if (sample) play_sample(sample, 120, 150, 1000, 0);
+  if (sample) play_sample(sample, effectVolume(), 150, 1000, 0);
 }
 
 // White with a black flicker at each of the first two openings of the flicker timer, then

@@ -1,6 +1,7 @@
 #include "world/sprite.h"
 
 #include "core/resources.h"
+#include "core/sound_settings.h"
 
 namespace {
 const int MASK_COLOUR = 0xFF00FF;  // magenta: (255, 0, 255)
@@ -126,7 +127,7 @@ void sprite::timeSprite() {
 }
 
 void sprite::playSample(int slot) const {
-  if (samples[slot]) play_sample(samples[slot], 120, 150, 1000, 0);
+  if (samples[slot]) play_sample(samples[slot], effectVolume(), 150, 1000, 0);
 }
 
 void sprite::placeOnScreen(int scrollX, int scrollY) {

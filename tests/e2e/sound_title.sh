@@ -9,6 +9,9 @@ source "$VEX_E2E_LIB/audio.sh"
 # Quiet stays far below this; the theme and the jingle are far above it.
 audible=0.005
 silent=0.0005
+# The mix sits about -16 dBFS RMS: the theme is louder than -22 dBFS and never clips.
+theme_floor=0.08
+full_scale=0.999
 # The right channel over the left: about 1 for the theme, 150 / 105 for an effect.
 effect_balance=1.3
 
@@ -33,6 +36,11 @@ done
 audio_louder_than "$theme" "$audible" || xg_fail "the intro's theme is not heard: $(cat "$XG_DIR/game.log")"
 xg_key space
 sleep 2
+theme=$(audio_rms "$capture" "$(audio_bytes "$capture" 0.5)")
+theme_peak=$(audio_read "$capture" 44 "$(audio_size "$capture")" null stat 2>&1 |
+  awk '/^Maximum amplitude/ { hi = $3 } /^Minimum amplitude/ { lo = -$3 } END { print (hi > lo ? hi : lo) }')
+audio_louder_than "$theme" "$theme_floor" || xg_fail "the theme is too quiet: RMS $theme"
+audio_louder_than "$full_scale" "$theme_peak" || xg_fail "the theme clips: peak $theme_peak"
 
 # "Start game", the second line of the main menu: the stage map screen stops the music and
 # plays its jingle once, then stays quiet while it scrolls. The capture is looked at as it

@@ -1,0 +1,52 @@
+#include "core/sound_settings.h"
+
+#include <allegro.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+const char* const SOUND_FILE = "sound.cfg";
+// The library's volumes at the top step. Effects play right of centre (pan 150), so their
+// top leaves headroom for the music under them: together they stay below clipping.
+const int MUSIC_FULL = 255, EFFECTS_FULL = 150;
+
+int effectsVolume = EFFECTS_FULL;
+
+int scaled(int step, int full) { return full * step / VOLUME_STEPS; }
+
+// One key word and its step; anything else, or a step out of range, is damage.
+bool readStep(FILE* f, const char* word, int* step) {
+  char found[16];
+  int value;
+  if (fscanf(f, "%15s%d", found, &value) != 2) return false;
+  if (strcmp(found, word) != 0 || value < 0 || value > VOLUME_STEPS) return false;
+  *step = value;
+  return true;
+}
+
+}  // namespace
+
+sound_volumes readSoundSettings() {
+  sound_volumes read;
+  FILE* f = fopen(SOUND_FILE, "r");
+  if (!f) return read;
+  const bool whole = readStep(f, "[music]", &read.music) && readStep(f, "[effects]", &read.effects);
+  fclose(f);
+  return whole ? read : sound_volumes{};
+}
+
+void writeSoundSettings(const sound_volumes& volumes) {
+  FILE* f = fopen(SOUND_FILE, "w");
+  if (!f) return;  // the volumes then simply do not survive
+  fprintf(f, "[music]\n%d\n[effects]\n%d\n", volumes.music, volumes.effects);
+  fclose(f);
+}
+
+void applyVolumes(const sound_volumes& volumes) {
+  set_volume(-1, scaled(volumes.music, MUSIC_FULL));
+  effectsVolume = scaled(volumes.effects, EFFECTS_FULL);
+}
+
+int effectVolume() { return effectsVolume; }
