@@ -9,13 +9,22 @@ constexpr kind_plan alike(placed_kind kind, int count, int x, int y) {
   return plan;
 }
 
-// The giants of stage 2 with their start positions and x ranges. Stages 3 and 4 place them
-// the same, so they walk the ranges that belong to them.
-constexpr kind_plan caveGiants(placing how) {
-  return {GIANT, how, 6,
-          {{0, 1358, 576, 850, 1500}, {1, 2100, 449, 1620, 2050}, {2, 3200, 449, 1950, 2700},
-           {3, 2600, 576, 1600, 2600}, {4, 3200, 322, 1900, 2750}, {5, 2800, 322, 1700, 2750}}};
-}
+// The giants of stage 2 with their start positions and x ranges.
+constexpr kind_plan CAVE_GIANTS = {
+    GIANT, placing::SET_THEN_ON, 6,
+    {{0, 1358, 576, 850, 1500}, {1, 2100, 449, 1620, 2050}, {2, 3200, 449, 1950, 2700},
+     {3, 2600, 576, 1600, 2600}, {4, 3200, 322, 1900, 2750}, {5, 2800, 322, 1700, 2750}}};
+
+// Stages 3 and 4 start the giants where stage 2 does, each on a stretch of its own ground;
+// in stage 3 the two of the high gallery walk on into the fortress, where they are seen.
+constexpr kind_plan FORTRESS_GIANTS = {
+    GIANT, placing::ON_SET_ON, 6,
+    {{0, 1358, 576, 1360, 1690}, {1, 2100, 449, 1830, 2300}, {2, 3200, 449, 2900, 3300},
+     {3, 2600, 576, 2590, 2720}, {4, 3200, 322, 3400, 4280}, {5, 2800, 322, 3300, 4200}}};
+constexpr kind_plan CASTLE_GIANTS = {
+    GIANT, placing::ON_SET_ON, 6,
+    {{0, 1358, 576, 1340, 1640}, {1, 2100, 449, 1700, 2300}, {2, 3200, 449, 1950, 2700},
+     {3, 2600, 576, 2000, 2780}, {4, 3200, 322, 1900, 2750}, {5, 2800, 322, 1700, 2750}}};
 
 // Stage 0: graveyard and forest by night.
 const kind_plan STAGE0_ENEMIES[] = {
@@ -102,7 +111,7 @@ const kind_plan STAGE2_ENEMIES[] = {
     {RED_VEXMIRE, placing::ALL_OFF_FIRST, 2, {{0, 500, 591}, {1, 2600, 449}}},
     {KING, placing::SET_THEN_ON, 1, {{0, 5220, 520}}},
     alike(BAT, 8, 0, 6000),
-    caveGiants(placing::SET_THEN_ON),
+    CAVE_GIANTS,
     {CLAM, placing::SET_THEN_ON, 8,
      {{0, 3898, 578, 0}, {1, 4152, 500, 1}, {2, 4160, 548, 1}, {3, 4172, 387, 0},
       {4, 4120, 226, 1}, {5, 4684, 300, 1}, {6, 4712, 500, 1}, {7, 4862, 566, 0}}},
@@ -135,15 +144,17 @@ const effect_spot STAGE2_EFFECTS[] = {
     effectSpot(RAIN_1, 3050, 516),
 };
 
-// Stages 3 and 4: the ice fortress and the demon castle share their enemies and effects.
-const kind_plan STAGE3_ENEMIES[] = {
-    {PLANT, placing::ALL_OFF_FIRST, 4, {{0, 850, 591}, {1, 2850, 591}, {2, 4715, 290}, {3, 5021, 394}}},
-    {VOLTURE, placing::SET_THEN_ON, 1, {{0, 2240, 568}}},
-    {RED_VEXMIRE, placing::ALL_OFF_FIRST, 2, {{0, 500, 591}, {1, 2600, 449}}},
-    {KING, placing::SET_THEN_ON, 1, {{0, 6050, 600}}},
-    alike(BAT, 8, 0, 6000),
-    caveGiants(placing::ON_SET_ON),
-};
+// Stages 3 and 4: the ice fortress and the demon castle share their enemies and effects,
+// but for the giants' stretches.
+constexpr kind_plan ICE_PLANTS = {
+    PLANT, placing::ALL_OFF_FIRST, 4, {{0, 850, 591}, {1, 2850, 591}, {2, 4715, 290}, {3, 5021, 394}}};
+constexpr kind_plan ICE_VOLTURE = {VOLTURE, placing::SET_THEN_ON, 1, {{0, 2240, 568}}};
+constexpr kind_plan ICE_VEXMIRES = {RED_VEXMIRE, placing::ALL_OFF_FIRST, 2, {{0, 500, 591}, {1, 2600, 449}}};
+constexpr kind_plan ICE_KING = {KING, placing::SET_THEN_ON, 1, {{0, 6050, 600}}};
+constexpr kind_plan ICE_BATS = alike(BAT, 8, 0, 6000);
+
+const kind_plan STAGE3_ENEMIES[] = {ICE_PLANTS, ICE_VOLTURE, ICE_VEXMIRES, ICE_KING, ICE_BATS, FORTRESS_GIANTS};
+const kind_plan STAGE4_ENEMIES[] = {ICE_PLANTS, ICE_VOLTURE, ICE_VEXMIRES, ICE_KING, ICE_BATS, CASTLE_GIANTS};
 
 const platform_spot STAGE3_PLATFORMS[] = {
     chest(0, 30, 598, 130, 0),     chest(1, 846, 592, 100, 0),     chest(2, 1230, 592, -80, 0),
@@ -209,7 +220,7 @@ const stage_plan STAGE_PLANS[STAGES] = {
      STAGE2_EFFECTS, count(STAGE2_EFFECTS)},
     {STAGE3_ENEMIES, count(STAGE3_ENEMIES), {on(STAGE3_PLATFORMS), on(STAGE3_STEPS_AND_LIFTS)},
      STAGE3_EFFECTS, count(STAGE3_EFFECTS)},
-    {STAGE3_ENEMIES, count(STAGE3_ENEMIES),
+    {STAGE4_ENEMIES, count(STAGE4_ENEMIES),
      {on(STAGE4_PLATFORMS), parked(STAGE4_PARKED), parked(STAGE3_STEPS_AND_LIFTS)},
      STAGE3_EFFECTS, count(STAGE3_EFFECTS)},
 };

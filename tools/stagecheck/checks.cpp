@@ -1,5 +1,6 @@
 #include "checks.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
@@ -64,6 +65,54 @@ long checkTable(const std::string& file, long most, long width, faults& out) {
 
 std::string where(const spot& s) { return s.what + " (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ")"; }
 
+const int LANDING_SNAP = 8;
+const int VIEW_W = 384, VIEW_H = 224;
+// An enemy's body is drawn from 12 pixels above its anchor to 34 below: it is seen when
+// this point, its middle, is in view.
+const int BODY_MIDDLE = 12;
+
+std::string named(const std::string& what, int slot) { return what + " slot " + std::to_string(slot); }
+
+// The x a walker covers: from its start to its stretch, one step past each limit, where
+// it turns.
+int firstX(const walker& k) { return std::min(k.startX, k.minX) - 1; }
+int lastX(const walker& k) { return std::max(k.startX, k.maxX) + 1; }
+
+// Where a walker stands at x, coming from `height` at the x beside it; noPlatform() when
+// the way it walks has no ground there.
+int heightAt(const stage_world& w, const walker& k, int x, int height) {
+  int ground = w.noPlatform();
+  if (k.rule == walk_rule::AT_HEIGHT) ground = w.ground(x, height);
+  if (k.rule == walk_rule::ON_GROUND) ground = w.main->getActPlatformEnemies(x, height, 0, false);
+  if (k.rule == walk_rule::HIGHEST) ground = w.main->getActPlatformEnemies(x, 0, 0, false);
+  if (std::abs(ground - height) > LANDING_SNAP) return w.noPlatform();
+  return k.rule == walk_rule::AT_HEIGHT ? height : ground;
+}
+
+// Walks from the start toward one end; the first x without ground, or `end` + step.
+int walkToward(const stage_world& w, const walker& k, int end, int& height) {
+  const int step = end < k.startX ? -1 : 1;
+  height = k.rule == walk_rule::HIGHEST ? w.main->getActPlatformEnemies(k.startX, 0, 0, false) : k.y;
+  for (int x = k.startX; x != end + step; x += step) {
+    const int next = heightAt(w, k, x, height);
+    if (next == w.noPlatform()) return x;
+    height = next;
+  }
+  return end + step;
+}
+
+bool inView(const view& v, int x0, int x1, int y) {
+  const int middle = y + BODY_MIDDLE;
+  return x0 < v.scrollX + VIEW_W && x1 >= v.scrollX && v.scrollY <= middle && middle < v.scrollY + VIEW_H;
+}
+
+void checkSeen(const std::vector<view>& route, const std::string& what, int x0, int x1, int y, faults& out) {
+  for (const view& v : route)
+    if (inView(v, x0, x1, y)) return;
+  out.push_back(what + " at x " + std::to_string(x0) + (x1 > x0 ? " to " + std::to_string(x1) : "") + ", y " +
+                std::to_string(y) + ": never in view on the way from the start to the king");
+}
+
 }  // namespace
 
 void checkFiles(const stage_plan& plan, faults& out) {
@@ -98,6 +147,18 @@ void checkStanding(const stage_world& w, faults& out) {
   if (w.width() <= w.plan.king.x + 24) out.push_back("the stage ends before it reaches past the king");
 }
 
+void checkWalkers(const stage_world& w, faults& out) {
+  for (const walker& k : w.plan.walkers)
+    for (int end : {firstX(k), lastX(k)}) {
+      int height = 0;
+      const int x = walkToward(w, k, end, height);
+      if (x == end + (end < k.startX ? -1 : 1)) continue;
+      out.push_back(named(k.what, k.slot) + ": no ground within " + std::to_string(LANDING_SNAP) +
+                    " pixels of y " + std::to_string(height) + " at x " + std::to_string(x));
+      break;
+    }
+}
+
 void checkRoutes(const stage_world& w, faults& out) {
   auto route = [&](const spot& from, int goalX, const std::string& to) {
     reach_result r = reachable(w, from.x, from.y, goalX);
@@ -106,6 +167,16 @@ void checkRoutes(const stage_world& w, faults& out) {
                     std::to_string(r.furthestX) + ", " + std::to_string(r.furthestY) + ")");
   };
   route(w.plan.start, w.plan.checkpointX + 1, "the checkpoint at x " + std::to_string(w.plan.checkpointX));
-  route(w.plan.start, w.plan.king.x - 40, "the " + where(w.plan.king));
   route(w.plan.restart, w.plan.king.x - 40, "the " + where(w.plan.king));
+  std::vector<view> seen;
+  if (!reachable(w, w.plan.start.x, w.plan.start.y, w.plan.king.x - 40, &seen).found) {
+    route(w.plan.start, w.plan.king.x - 40, "the " + where(w.plan.king));
+    return;
+  }
+  for (const placed& e : w.plan.enemies) checkSeen(seen, named(e.what, e.slot), e.x0, e.x1, e.y, out);
+  for (const walker& k : w.plan.walkers) {
+    // One that keeps to the highest ground is seen there, whatever height it starts at.
+    const int y = k.rule == walk_rule::HIGHEST ? w.main->getActPlatformEnemies(k.startX, 0, 0, false) : k.y;
+    checkSeen(seen, named(k.what, k.slot), firstX(k), lastX(k), y, out);
+  }
 }

@@ -11,5 +11,8 @@ using faults = std::vector<std::string>;
 void checkFiles(const stage_plan& plan, faults& out);
 // Start, restart and every ground-standing placement on a surface; walkers' ground.
 void checkStanding(const stage_world& w, faults& out);
-// From the start past the checkpoint to the king, and from the restart to the king.
+// Every walker's whole way, from its start over its stretch, on ground at its height.
+void checkWalkers(const stage_world& w, faults& out);
+// From the start past the checkpoint to the king, and from the restart to the king; and
+// every placed enemy in view from some standing place on the way from the start to the king.
 void checkRoutes(const stage_world& w, faults& out);

@@ -26,6 +26,7 @@ int main(int argc, char** argv) {
     if (found.empty()) {
       stage_world w(plan);
       checkStanding(w, found);
+      checkWalkers(w, found);
       checkRoutes(w, found);
       if (!review.empty()) {
         std::filesystem::create_directories(review);

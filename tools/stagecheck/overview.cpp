@@ -1,5 +1,8 @@
 #include "overview.h"
 
+#include <algorithm>
+#include <string>
+
 #include "common/image.h"
 
 namespace {
@@ -56,6 +59,18 @@ void markCollision(const stage_world& w, BITMAP* b) {
     hline(b, s.x - 6, feet, s.x + 6, green);
     vline(b, s.x, feet - 10, feet, green);
     textout_centre_ex(b, font, s.what.c_str(), s.x, feet - 22, white, -1);
+  }
+  // Each walker's way, at the height it walks at (its feet drawn 32 pixels lower), with a
+  // mark where it starts.
+  const int orange = makecol32(255, 150, 0);
+  for (const walker& k : w.plan.walkers) {
+    const int feet = k.y + 32;
+    hline(b, std::min(k.startX, k.minX), feet + 2, std::max(k.startX, k.maxX), orange);
+    vline(b, k.minX, feet - 4, feet + 6, orange);
+    vline(b, k.maxX, feet - 4, feet + 6, orange);
+    rectfill(b, k.startX - 2, feet - 2, k.startX + 2, feet + 6, orange);
+    const std::string label = k.what + " " + std::to_string(k.slot);
+    textout_ex(b, font, label.c_str(), std::max(k.startX, k.maxX) - text_length(font, label.c_str()), feet + 8, orange, -1);
   }
   vline(b, w.plan.checkpointX, 0, w.height(), green);
   textout_ex(b, font, "checkpoint", w.plan.checkpointX + 4, 4, green, -1);

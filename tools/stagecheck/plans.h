@@ -16,10 +16,33 @@ struct platform_spot {
   int minY = 0, maxY = 0;
 };
 
-// A walker that keeps to the highest ground of its column over a stretch.
+// Enemies that rise at random places keep to the highest ground of their column.
 struct stretch {
   std::string what;
   int minX, maxX;
+};
+
+// How a walking enemy finds its height as it goes.
+enum class walk_rule {
+  AT_HEIGHT,  // keeps its start height whatever is under it (the giants but the first)
+  ON_GROUND,  // steps up and down the ground near its height (the boar)
+  HIGHEST,    // the highest surface of each column (the fire grizzly, the first giant)
+};
+
+// An enemy that walks from its start to its stretch and back and forth inside it.
+struct walker {
+  std::string what;
+  int slot;
+  int startX, y;
+  int minX, maxX;
+  walk_rule rule;
+};
+
+// An enemy the stage places, seen where it waits or along the line it flies (x0 to x1).
+struct placed {
+  std::string what;
+  int slot;
+  int x0, x1, y;
 };
 
 struct stage_plan {
@@ -30,6 +53,9 @@ struct stage_plan {
   int heldUntilX;
   std::vector<spot> standing;
   std::vector<stretch> highest;
+  std::vector<walker> walkers;
+  // Every placed enemy but the walkers, which are seen on their stretch.
+  std::vector<placed> enemies;
   std::vector<platform_spot> platforms;
 };
 

@@ -183,7 +183,7 @@ std::vector<std::pair<keys, keys>> moves() {
 
 }  // namespace
 
-reach_result reachable(const stage_world& w, int x, int y, int goalX) {
+reach_result reachable(const stage_world& w, int x, int y, int goalX, std::vector<view>* route) {
   hero start;
   start.x = start.posX = x;
   start.y = start.posY = start.platY = y;
@@ -200,6 +200,7 @@ reach_result reachable(const stage_world& w, int x, int y, int goalX) {
   while (!todo.empty()) {
     hero h = todo.front();
     todo.pop_front();
+    if (route) route->push_back({h.scrollX, h.scrollY});
     if (h.x >= goalX) return {true, h.x, h.y};
     if (h.x > result.furthestX) result = {false, h.x, h.y};
     for (const auto& [first, then] : all) {

@@ -2,6 +2,8 @@
 // jumping, falling, ladders, the landing snap, walls and the camera's hold on him), run
 // over the collision layers of a stage from a standing place to every other one.
 #pragma once
+#include <vector>
+
 #include "world.h"
 
 struct reach_result {
@@ -9,5 +11,12 @@ struct reach_result {
   int furthestX, furthestY;  // the standing place furthest right, when not found
 };
 
-// Can the hero stand somewhere with x >= goalX, setting out from (x, y)?
-reach_result reachable(const stage_world& w, int x, int y, int goalX);
+// The top-left corner of the view (the main layer's scroll) at a standing place.
+struct view {
+  int scrollX, scrollY;
+};
+
+// Can the hero stand somewhere with x >= goalX, setting out from (x, y)? `route` (if given)
+// receives the views of the standing places on the way: every place found no more moves
+// away than the goal, so a side path counts but a far corner beyond the goal does not.
+reach_result reachable(const stage_world& w, int x, int y, int goalX, std::vector<view>* route = nullptr);
