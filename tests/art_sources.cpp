@@ -17,7 +17,7 @@ namespace {
 
 // The generator lies beside the run folder the tests run in; the sources in the source tree.
 fs::path generator() { return fs::absolute("../tools/artgen/artgen"); }
-fs::path sources() { return fs::path(VEX_FIXTURES).parent_path().parent_path() / "assets" / "art"; }
+fs::path sources() { return fs::path(VEX_SOURCE_ROOT) / "assets" / "art"; }
 
 struct GeneratorRun {
   int status;

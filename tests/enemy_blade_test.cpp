@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "enemies/blade.h"
-#include "enemy_kinds_a.h"
+#include "enemy_kind_fixture.h"
 
 namespace {
 
-const sheet_layout BLADE_SHEET = {25, 1, 46, 46, false};
+const sheet_layout BLADE_SHEET = sheets::BLADE.grid;
 // The drop clock opens every 18th frame; a drop starts on its tenth firing.
 const int CLOCK = 18;
 

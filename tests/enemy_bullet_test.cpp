@@ -16,7 +16,7 @@ class Bullet : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    writeSolidSheet("turtle.bmp", {19, 3, 62, 40, false});
+    writeSolidSheet("turtle.bmp", sheets::TURTLE.grid);
     owner = std::make_unique<turtle>("turtle.bmp", 0, 0, VSCR, 0, nullptr);
     owner->setCtrlXP(&heroX);
     owner->setCtrlYP(&heroY);
@@ -99,7 +99,7 @@ TEST_F(Bullet, AnOwnerShootsItsLowestIdleBulletFromAheadOfItself) {
 
 // The big crab lends its bullets 24 frames but gives them frames 38 to 40: they never fly.
 TEST_F(Bullet, NeverFliesWithFramesItWasNotLent) {
-  writeSolidSheet("big_crab.bmp", {12, 2, 92, 49, false});
+  writeSolidSheet("big_crab.bmp", sheets::BIG_CRAB.grid);
   big_crab crab("big_crab.bmp", 0, 0, VSCR, 0, nullptr);
   crab.setCtrlXP(&heroX);
   crab.setCtrlYP(&heroY);

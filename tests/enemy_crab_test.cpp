@@ -5,7 +5,7 @@
 
 #include "core/globals.h"
 #include "enemies/big_crab.h"
-#include "fixtures/enemies_b/kinds.h"
+#include "enemy_play.h"
 #include "support/harness.h"
 
 namespace {
@@ -16,7 +16,7 @@ class BigCrab : public HeadlessTest {
 
   void SetUp() override {
     HeadlessTest::SetUp();
-    writeSolidSheet("big_crab.bmp", {12, 2, 92, 49, false});
+    writeSolidSheet("big_crab.bmp", sheets::BIG_CRAB.grid);
     layer = stage.load();
     crab = std::make_unique<big_crab>("big_crab.bmp", 0, 0, VSCR, 0, nullptr);
     crab->setPlatformMap(layer.get());

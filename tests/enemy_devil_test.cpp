@@ -8,7 +8,7 @@
 
 #include "core/globals.h"
 #include "enemies/little_devil.h"
-#include "fixtures/enemies_b/kinds.h"
+#include "enemy_play.h"
 #include "support/harness.h"
 
 namespace {
@@ -21,7 +21,7 @@ class LittleDevil : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     srand(11);
-    writeSolidSheet("little_devil.bmp", {57, 1, 20, 25, false});
+    writeSolidSheet("little_devil.bmp", sheets::LITTLE_DEVIL.grid);
     prototype = std::make_unique<open_devil>("little_devil.bmp", 0, 0, VSCR, 0, nullptr);
     // The prototype writes its trace line; the tests watch a quiet one.
     devil = std::make_unique<open_devil>("", 0, 0, VSCR, 1, prototype.get());

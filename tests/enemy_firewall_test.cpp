@@ -5,7 +5,7 @@
 
 #include "core/globals.h"
 #include "enemies/firewall.h"
-#include "fixtures/enemies_b/kinds.h"
+#include "enemy_play.h"
 #include "support/harness.h"
 
 namespace {
@@ -18,7 +18,7 @@ class FireColumn : public HeadlessTest {
 
   void SetUp() override {
     HeadlessTest::SetUp();
-    writeSolidSheet("firewall.bmp", {25, 1, 46, 100, false});
+    writeSolidSheet("firewall.bmp", sheets::FIREWALL.grid);
     column = std::make_unique<firewall>("firewall.bmp", 0, 0, 0, 0, VSCR, 0, nullptr);
   }
   // As the stage population does it: the values first, then switched on.

@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "enemies/ghost.h"
-#include "enemy_kinds_a.h"
+#include "enemy_kind_fixture.h"
 
 namespace {
 

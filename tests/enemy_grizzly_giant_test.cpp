@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "enemies/fire_grizzly.h"
 #include "enemies/giant.h"
-#include "fixtures/enemies_b/kinds.h"
+#include "enemy_play.h"
 #include "support/harness.h"
 
 namespace {
@@ -28,8 +28,8 @@ class BigWalker : public HeadlessTest {
 
   void SetUp() override {
     HeadlessTest::SetUp();
-    writeSolidSheet("fire_grizzly.bmp", {18, 3, 64, 64, false});
-    writeSolidSheet("giant.bmp", {25, 3, 46, 46, false});
+    writeSolidSheet("fire_grizzly.bmp", sheets::FIRE_GRIZZLY.grid);
+    writeSolidSheet("giant.bmp", sheets::GIANT.grid);
     // A ledge one row above the floor from x 1600 on.
     for (int c = 50; c < enemy_stage::COLS; ++c) stage.upper.push_back(c);
     layer = stage.load();

@@ -7,7 +7,7 @@
 #include "core/globals.h"
 #include "enemies/bat.h"
 #include "enemies/insect.h"
-#include "fixtures/enemies_b/kinds.h"
+#include "enemy_play.h"
 #include "support/harness.h"
 
 namespace {
@@ -18,8 +18,8 @@ class Flyers : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     srand(3);
-    writeSolidSheet("insect.bmp", {24, 1, 49, 46, false});
-    writeSolidSheet("bat.bmp", {25, 1, 46, 46, false});
+    writeSolidSheet("insect.bmp", sheets::INSECT.grid);
+    writeSolidSheet("bat.bmp", sheets::BAT.grid);
     bug = std::make_unique<insect>("insect.bmp", 1900, 1200, VSCR, 0, nullptr);
     flier = std::make_unique<bat>("bat.bmp", 0, 6000, VSCR, 0, nullptr);
     for (flyer* f : {static_cast<flyer*>(bug.get()), static_cast<flyer*>(flier.get())}) {

@@ -4,11 +4,12 @@
 
 #include "enemies/clam.h"
 #include "enemies/plant_mk2.h"
-#include "enemy_kinds_a.h"
+#include "enemy_kind_fixture.h"
 
 namespace {
 
-const sheet_layout SHOOTER_SHEET = {25, 3, 46, 46, false};
+// The plant and the clam are cut alike.
+const sheet_layout SHOOTER_SHEET = sheets::PLANT.grid;
 using shooter = stationary_shooter;
 
 class Shooter : public KindTest {

@@ -6,7 +6,7 @@
 
 #include "core/globals.h"
 #include "enemies/pork.h"
-#include "fixtures/enemies_b/kinds.h"
+#include "enemy_play.h"
 #include "support/harness.h"
 
 namespace {
@@ -18,7 +18,7 @@ class Boar : public HeadlessTest {
 
   void SetUp() override {
     HeadlessTest::SetUp();
-    writeSolidSheet("pork.bmp", {17, 3, 67, 53, false});
+    writeSolidSheet("pork.bmp", sheets::PORK.grid);
     layer = stage.load();
     boar = std::make_unique<pork>("pork.bmp", 0, 0, VSCR, 0, nullptr);
     boar->setPlatformMap(layer.get());

@@ -4,14 +4,14 @@
 
 #include "enemies/red_vexmire.h"
 #include "enemies/red_vexmire_king.h"
-#include "enemy_kinds_a.h"
+#include "enemy_kind_fixture.h"
 #include "hero/bonus.h"
 
 namespace {
 
-const sheet_layout VEXMIRE_SHEET = {25, 1, 46, 46, false};
-const sheet_layout KING_SHEET = {15, 1, 76, 46, false};
-const sheet_layout BONUS_SHEET = {25, 3, 46, 46, false};
+const sheet_layout VEXMIRE_SHEET = sheets::RED_VEXMIRE.grid;
+const sheet_layout KING_SHEET = sheets::RED_VEXMIRE_KING.grid;
+const sheet_layout BONUS_SHEET = sheets::BONUS.grid;
 
 class Vexmire : public KindTest {
  protected:

@@ -9,7 +9,7 @@
 #include "enemies/little_devil.h"
 #include "enemies/pork.h"
 #include "enemies/turtle.h"
-#include "fixtures/enemies_b/kinds.h"
+#include "enemy_play.h"
 #include "hero/bonus.h"
 #include "support/harness.h"
 
@@ -21,10 +21,10 @@ class Carriers : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    writeSolidSheet("turtle.bmp", {19, 3, 62, 40, false});
-    writeSolidSheet("little_devil.bmp", {57, 1, 20, 25, false});
-    writeSolidSheet("pork.bmp", {17, 3, 67, 53, false});
-    writeSolidSheet("big_crab.bmp", {12, 2, 92, 49, false});
+    writeSolidSheet("turtle.bmp", sheets::TURTLE.grid);
+    writeSolidSheet("little_devil.bmp", sheets::LITTLE_DEVIL.grid);
+    writeSolidSheet("pork.bmp", sheets::PORK.grid);
+    writeSolidSheet("big_crab.bmp", sheets::BIG_CRAB.grid);
     shell = std::make_unique<opened<turtle>>("turtle.bmp", 0, 0, VSCR, 0, nullptr);
     prototype = std::make_unique<opened<little_devil>>("little_devil.bmp", 0, 0, VSCR, 0, nullptr);
     devil = std::make_unique<opened<little_devil>>("", 0, 0, VSCR, 1, prototype.get());

@@ -7,7 +7,7 @@
 
 #include "core/globals.h"
 #include "enemies/turtle.h"
-#include "fixtures/enemies_b/kinds.h"
+#include "enemy_play.h"
 #include "support/harness.h"
 
 namespace {

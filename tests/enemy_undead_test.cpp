@@ -26,7 +26,7 @@ class Undead : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    writeSolidSheet("undead.bmp", {25, 2, 46, 46, false});
+    writeSolidSheet("undead.bmp", sheets::ZOMBIE.grid);  // the skeleton is cut alike
     // A ledge one row above the floor over the first 40 columns.
     for (int c = 0; c < 40; ++c) stage.upper.push_back(c);
     stage.walls.push_back({50, enemy_stage::FLOOR_ROW, 16});

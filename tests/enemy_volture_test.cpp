@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "enemies/volture.h"
-#include "enemy_kinds_a.h"
+#include "enemy_kind_fixture.h"
 
 namespace {
 
-const sheet_layout VOLTURE_SHEET = {19, 2, 62, 46, false};
+const sheet_layout VOLTURE_SHEET = sheets::VOLTURE.grid;
 
 class Volture : public KindTest {
  protected:

@@ -8,7 +8,7 @@
 
 #include "hero/pickups.h"
 #include "hero_player_world.h"
-#include "hero_weapon_fixtures.h"
+#include "small_worlds.h"
 #include "world/mobile.h"
 
 namespace {
@@ -23,7 +23,7 @@ class Pickups : public HeroWorld {
     // Solid masks, so that contact depends on position only.
     for (int i = 0; i < hero->frameCount(); ++i)
       for (BITMAP** masks : hero->colFrames) clear_to_color(masks[i], 1);
-    hero_b::writeSheet("solid.bmp", 25, 3, 46, 46);
+    small_worlds::writeSheet("solid.bmp", sheets::BONUS.grid);
     prototype = std::make_unique<bonus>("solid.bmp", 0, 0, VSCR, 0, 0, nullptr);
     for (int i = 0; i < 12; ++i) items.push_back(make());
     for (int i = 0; i < 8; ++i) vases.push_back(make());
@@ -156,7 +156,7 @@ TEST_F(Pickups, TheShieldItemAndTheKeyAreTakenAtFirstTouch) {
 }
 
 TEST_F(Pickups, TheStrikeThatBreaksAChestReleasesItsBonusAboveIt) {
-  hero_b::writeSheet("mobile.bmp", 22, 3, 48, 54);
+  small_worlds::writeSheet("mobile.bmp", sheets::MOBILE.grid);
   std::ofstream("mobile.dat") << "0\n";
   mobile chest("mobile.bmp", "mobile.dat", 300, 120, -10, 100, mobile::CHEST, VSCR, 0, nullptr);
   int bonusSeq = 4, x = 0, y = 0;  // place 4: a treasure whatever the dress

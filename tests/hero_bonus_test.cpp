@@ -9,7 +9,7 @@
 
 #include "core/globals.h"
 #include "hero/bonus.h"
-#include "hero_weapon_fixtures.h"
+#include "small_worlds.h"
 #include "support/harness.h"
 
 namespace {
@@ -20,8 +20,8 @@ class Bonuses : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    hero_b::writeSheet("bonus.bmp", 25, 3, 46, 46);
-    stage = hero_b::flatStage(40, 7, {6});
+    small_worlds::writeSheet("bonus.bmp", sheets::BONUS.grid);
+    stage = small_worlds::flatStage(40, 7, {6});
     prototype = make("bonus.bmp", 0, nullptr);
   }
 

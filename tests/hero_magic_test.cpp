@@ -7,7 +7,7 @@
 
 #include "core/globals.h"
 #include "hero/magic.h"
-#include "hero_weapon_fixtures.h"
+#include "small_worlds.h"
 #include "support/harness.h"
 
 namespace {
@@ -16,7 +16,7 @@ class Magic : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    hero_b::writeSheet("magic.bmp", 24, 4, 48, 48);
+    small_worlds::writeSheet("magic.bmp", sheets::MAGIC.grid);
     cast = std::make_unique<magic>("magic.bmp", VSCR, 0, nullptr);
     cast->setPlayerXP(&heroX);
     cast->setPlayerYP(&heroY);

@@ -20,22 +20,21 @@ void makeDirs(const char* path) {
   mkdir(part.c_str(), 0755);
 }
 
-// A magenta sheet of cols x rows frames of w x h, each with its colour block at (block,
-// block), plus an optional extra frame.
-void writeSheet(const char* file, int cols, int rows, int w, int h, int block, int extraX = 0,
-                int extraY = 0, int extraW = 0, int extraH = 0, int extraIndex = 0) {
-  const int width = std::max(cols * (w + 1), extraX + extraW);
-  const int height = std::max(rows * (h + 1), extraY + extraH);
+// A magenta sheet cut like `grid` (core/sheets.h), each frame with its colour block at
+// (block, block), the extra frame too.
+void writeSheet(const char* file, const sheet_layout& grid, int block) {
+  const int width = std::max(grid.cols * (grid.w + 1), grid.extraX + grid.extraW);
+  const int height = std::max(grid.rows * (grid.h + 1), grid.extraY + grid.extraH);
   BITMAP* sheet = create_bitmap_ex(32, width, height);
   clear_to_color(sheet, makecol32(255, 0, 255));
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c) {
-      const int x = c * (w + 1) + block, y = r * (h + 1) + block;
-      rectfill(sheet, x, y, x + 3, y + 3, HeroWorld::frameColour(r * cols + c));
+  for (int r = 0; r < grid.rows; ++r)
+    for (int c = 0; c < grid.cols; ++c) {
+      const int x = c * (grid.w + 1) + block, y = r * (grid.h + 1) + block;
+      rectfill(sheet, x, y, x + 3, y + 3, HeroWorld::frameColour(r * grid.cols + c));
     }
-  if (extraW > 0)
-    rectfill(sheet, extraX + block, extraY + block, extraX + block + 3, extraY + block + 3,
-             HeroWorld::frameColour(extraIndex));
+  if (grid.extraW > 0)
+    rectfill(sheet, grid.extraX + block, grid.extraY + block, grid.extraX + block + 3, grid.extraY + block + 3,
+             HeroWorld::frameColour(grid.gridFrames()));
   save_bmp(file, sheet, nullptr);
   destroy_bitmap(sheet);
 }
@@ -99,11 +98,11 @@ int HeroWorld::frameColour(int frame) { return makecol32(frame % 200 + 20, frame
 void HeroWorld::build(const hero_stage& stage, int x, int y) {
   makeDirs("data/obj/player");
   makeDirs("data/sound/fx");
-  writeSheet("data/obj/player/player.bmp", 25, 7, 46, 46, BLOCK, 0, 541, 104, 59, 175);
-  writeSheet("data/obj/player/weapon.bmp", 25, 5, 46, 46, BLOCK);
-  writeSheet("data/obj/player/magic.bmp", 24, 4, 48, 48, BLOCK);
-  writeSheet("data/obj/player/osd.bmp", 33, 3, 32, 30, OSD_BLOCK);
-  writeSheet("bonus.bmp", 25, 3, 46, 46, BLOCK);
+  writeSheet(sheets::PLAYER.path, sheets::PLAYER.grid, BLOCK);
+  writeSheet(sheets::WEAPON.path, sheets::WEAPON.grid, BLOCK);
+  writeSheet(sheets::MAGIC.path, sheets::MAGIC.grid, BLOCK);
+  writeSheet(sheets::OSD.path, sheets::OSD.grid, OSD_BLOCK);
+  writeSheet("bonus.bmp", sheets::BONUS.grid, BLOCK);
   for (const char* s : {"gauge_down", "land", "armour01", "dead", "armour02", "shild01", "bonus",
                         "gauge_up", "throw01", "throw02", "throw04", "hard", "flame", "magic01",
                         "magic03", "stageclear"})

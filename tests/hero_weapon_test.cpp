@@ -7,7 +7,7 @@
 
 #include "core/globals.h"
 #include "hero/weapon.h"
-#include "hero_weapon_fixtures.h"
+#include "small_worlds.h"
 #include "support/harness.h"
 
 namespace {
@@ -18,8 +18,8 @@ class Weapons : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    hero_b::writeSheet("weapon.bmp", 25, 5, 46, 46);
-    stage = hero_b::flatStage(40, 7, {6});
+    small_worlds::writeSheet("weapon.bmp", sheets::WEAPON.grid);
+    stage = small_worlds::flatStage(40, 7, {6});
     prototype = std::make_unique<weapon>("weapon.bmp", VSCR, 0, nullptr);
   }
 
@@ -216,7 +216,7 @@ TEST_F(Weapons, APoweredVolleyOfFireBombsSpreadsItsFiresByTheSlotsSpeeds) {
 
 TEST_F(Weapons, AForwardThrowThatSinksIntoTheFloorOfItsOwnLayerStrikesIt) {
   // Floor (layer 1) at row 6 everywhere, a ledge (layer 2) at row 3 over the first 8 columns.
-  stage = hero_b::flatStage(40, 7, {6}, 3, 8);
+  stage = small_worlds::flatStage(40, 7, {6}, 3, 8);
   const int ledge = 96;
   struct sink_case {
     int layer, depth;

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "core/globals.h"
-#include "hero_weapon_fixtures.h"
+#include "small_worlds.h"
 #include "map_stage.h"
 #include "support/harness.h"
 #include "world/mobile.h"
@@ -20,7 +20,7 @@ class MapMobiles : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    hero_b::writeSheet("mobile.bmp", 22, 3, 48, 54);
+    small_worlds::writeSheet("mobile.bmp", sheets::MOBILE.grid);
     std::ofstream("mobile.dat") << "2\n0 0 0 0 0 0 0\n10 12 20 22 3 4 30\n";
     layer = emptyStage(12, 7, 13, 8).load();
     lower = std::make_unique<mobile>("mobile.bmp", "mobile.dat", 200, 500, 1, 1, mobile::STILL,

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/globals.h"
-#include "hero_weapon_fixtures.h"
+#include "small_worlds.h"
 #include "support/harness.h"
 #include "world/map.h"
 #include "world/mobile.h"
@@ -22,7 +22,7 @@ class Mobiles : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    hero_b::writeSheet("mobile.bmp", 22, 3, 48, 54);
+    small_worlds::writeSheet("mobile.bmp", sheets::MOBILE.grid);
     std::ofstream("mobile.dat") << TABLE;
     prototype = std::make_unique<mobile>("mobile.bmp", "mobile.dat", 0, 0, 44, 49, mobile::CHEST,
                                          VSCR, 0, nullptr);
@@ -207,7 +207,7 @@ TEST_F(Mobiles, AnAnimatedPlatformLoopsItsFramesAndARidingOneTurnsPastItsLimits)
 }
 
 TEST_F(Mobiles, TheHeroStandsOnARidingPlatformsSurfaceAsItMoves) {
-  std::unique_ptr<map> stage = hero_b::flatStage(40, 30, {29});
+  std::unique_ptr<map> stage = small_worlds::flatStage(40, 30, {29});
   mobile& rider = platform(mobile::RIDING, 1, 1);  // surface 30 above the anchor
   rider.setMinY(500);
   rider.setMaxY(640);

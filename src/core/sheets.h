@@ -21,14 +21,14 @@ struct sheet_file {
   const char* name;  // the kind's name, e.g. "turtle"
   const char* path;  // relative to the run folder
   sheet_layout grid;
-  int dx, dy;        // draw offset: the anchor lies dx right of and dy below the frame's corner
+  int dx, dy;  // draw offset: the anchor lies dx right of and dy below the frame's corner
 };
 
 namespace sheets {
 
 // The hero, his weapons, his magic, the head-up display and the items.
-inline constexpr sheet_file PLAYER = {"player", "data/obj/player/player.bmp", {25, 7, 46, 46, true, 0, 541, 104, 59},
-                                      23, 12};
+inline constexpr sheet_file PLAYER = {
+    "player", "data/obj/player/player.bmp", {25, 7, 46, 46, true, 0, 541, 104, 59}, 23, 12};
 inline constexpr sheet_file WEAPON = {"weapon", "data/obj/player/weapon.bmp", {25, 5, 46, 46, true}, 23, 12};
 inline constexpr sheet_file MAGIC = {"magic", "data/obj/player/magic.bmp", {24, 4, 48, 48, true}, 23, 8};
 inline constexpr sheet_file OSD = {"osd", "data/obj/player/osd.bmp", {33, 3, 32, 30, false}, 0, 0};
@@ -42,22 +42,22 @@ inline constexpr sheet_file BLADE = {"blade", "data/obj/enemies/blade.bmp", {25,
 inline constexpr sheet_file ZOMBIE = {"zombie", "data/obj/enemies/zombie.bmp", {25, 2, 46, 46, false}, 23, 12};
 inline constexpr sheet_file SKELETON = {"skeleton", "data/obj/enemies/skeleton.bmp", {25, 2, 46, 46, false}, 23, 12};
 inline constexpr sheet_file VOLTURE = {"volture", "data/obj/enemies/volture.bmp", {19, 2, 62, 46, false}, 30, 12};
-inline constexpr sheet_file RED_VEXMIRE = {"red_vexmire", "data/obj/enemies/red_vexmire.bmp",
-                                           {25, 1, 46, 46, false}, 23, 12};
-inline constexpr sheet_file RED_VEXMIRE_KING = {"red_vexmire_king", "data/obj/enemies/red_vexmire_king.bmp",
-                                                {15, 1, 76, 46, false}, 38, 12};
+inline constexpr sheet_file RED_VEXMIRE = {
+    "red_vexmire", "data/obj/enemies/red_vexmire.bmp", {25, 1, 46, 46, false}, 23, 12};
+inline constexpr sheet_file RED_VEXMIRE_KING = {
+    "red_vexmire_king", "data/obj/enemies/red_vexmire_king.bmp", {15, 1, 76, 46, false}, 38, 12};
 inline constexpr sheet_file PLANT = {"plant_mk2", "data/obj/enemies/plant_mk2.bmp", {25, 3, 46, 46, false}, 23, 12};
 inline constexpr sheet_file GHOST = {"ghost", "data/obj/enemies/ghost.bmp", {25, 1, 46, 46, false}, 23, 12};
 inline constexpr sheet_file BAT = {"bat", "data/obj/enemies/bat.bmp", {25, 1, 46, 46, false}, 23, 12};
 inline constexpr sheet_file GIANT = {"giant", "data/obj/enemies/giant.bmp", {25, 3, 46, 46, false}, 23, 12};
 inline constexpr sheet_file FIREWALL = {"firewall", "data/obj/enemies/firewall.bmp", {25, 1, 46, 100, false}, 23, 12};
 inline constexpr sheet_file INSECT = {"insect", "data/obj/enemies/insect.bmp", {24, 1, 49, 46, false}, 23, 12};
-inline constexpr sheet_file FIRE_GRIZZLY = {"fire_grizzly", "data/obj/enemies/fire_grizzly.bmp",
-                                            {18, 3, 64, 64, false}, 30, 30};
+inline constexpr sheet_file FIRE_GRIZZLY = {
+    "fire_grizzly", "data/obj/enemies/fire_grizzly.bmp", {18, 3, 64, 64, false}, 30, 30};
 inline constexpr sheet_file CLAM = {"clam", "data/obj/enemies/clam.bmp", {25, 3, 46, 46, false}, 23, 12};
 inline constexpr sheet_file TURTLE = {"turtle", "data/obj/enemies/turtle.bmp", {19, 3, 62, 40, false}, 31, 6};
-inline constexpr sheet_file LITTLE_DEVIL = {"little_devil", "data/obj/enemies/little_devil.bmp",
-                                            {57, 1, 20, 25, false}, 31, 6};
+inline constexpr sheet_file LITTLE_DEVIL = {
+    "little_devil", "data/obj/enemies/little_devil.bmp", {57, 1, 20, 25, false}, 31, 6};
 inline constexpr sheet_file BIG_CRAB = {"big_crab", "data/obj/enemies/big_crab.bmp", {12, 2, 92, 49, false}, 31, 6};
 inline constexpr sheet_file PORK = {"pork", "data/obj/enemies/pork.bmp", {17, 3, 67, 53, false}, 31, 18};
 

@@ -40,8 +40,6 @@ BITMAP* solidBitmap(int w, int h, int colour) {
   return bmp;
 }
 
-std::string fixture(const std::string& name) { return std::string(VEX_FIXTURES) + "/" + name; }
-
 TempDir::TempDir() {
   char cwd[PATH_MAX];
   previous = getcwd(cwd, sizeof cwd) ? cwd : ".";

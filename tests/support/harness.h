@@ -18,8 +18,6 @@ void resetScreenAndClock();
 void resetGameState();
 // A 32-bit memory bitmap filled with one colour; the caller destroys it.
 BITMAP* solidBitmap(int w, int h, int colour);
-// Path of a file under tests/fixtures.
-std::string fixture(const std::string& name);
 
 // Runs the test inside a fresh temporary folder (for code that reads or writes files in the
 // working directory, such as config.cfg) and goes back afterwards.

@@ -7,18 +7,19 @@
 #include <memory>
 #include <string>
 
+#include "core/sheets.h"
 #include "map_stage.h"
 
-namespace hero_b {
+namespace small_worlds {
 
-// A sheet of cols x rows frames of w x h with one-pixel separators; every frame is solid.
-inline std::string writeSheet(const std::string& file, int cols, int rows, int w, int h) {
-  BITMAP* sheet = create_bitmap_ex(32, cols * (w + 1), rows * (h + 1));
+// A sheet cut like `grid` (core/sheets.h) whose every frame is solid.
+inline std::string writeSheet(const std::string& file, const sheet_layout& grid) {
+  BITMAP* sheet = create_bitmap_ex(32, grid.cols * (grid.w + 1), grid.rows * (grid.h + 1));
   clear_to_color(sheet, makecol32(255, 0, 255));
-  for (int r = 0; r < rows; ++r)
-    for (int c = 0; c < cols; ++c)
-      rectfill(sheet, c * (w + 1), r * (h + 1), c * (w + 1) + w - 1, r * (h + 1) + h - 1,
-               makecol32(40 + c, 80 + r, 120));
+  for (int r = 0; r < grid.rows; ++r)
+    for (int c = 0; c < grid.cols; ++c)
+      rectfill(sheet, c * (grid.w + 1), r * (grid.h + 1), c * (grid.w + 1) + grid.w - 1,
+               r * (grid.h + 1) + grid.h - 1, makecol32(40 + c, 80 + r, 120));
   save_bmp(file.c_str(), sheet, nullptr);
   destroy_bitmap(sheet);
   return file;
@@ -42,4 +43,4 @@ inline std::unique_ptr<::map> flatStage(int cols, int rows, std::initializer_lis
   return stage.load();
 }
 
-}  // namespace hero_b
+}  // namespace small_worlds
