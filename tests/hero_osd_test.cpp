@@ -98,7 +98,7 @@ TEST_P(HudLives, OneIconPerSpareLifeFromTheRightEdge) {
   lives = GetParam().lives;
   draw();
   for (int i = 0; i < 6; ++i) {
-    const bool icon = hudBlockAt(363 - 18 * i, 210) == shown(1);
+    const bool icon = hudBlockAt(362 - 18 * i, 208) == shown(1);
     EXPECT_EQ(icon, i < GetParam().icons) << "icon " << i;
   }
 }

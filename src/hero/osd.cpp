@@ -13,6 +13,8 @@ const sheet_layout OSD_SHEET = sheets::OSD.grid;
 const sprite_placement OSD_PLACEMENT = placementOf(sheets::OSD, 0);
 
 const int FRAME_LIFE = 1;
+// The spare lives' plates, from the right edge leftward; the helmet sits 1 in and 2 down.
+const int LIFE_X = 362, LIFE_Y = 208, LIFE_STEP = 18;
 const int FRAME_BOX_GLOW = 2, FRAME_BOX_GLOW_BLINK = 35;
 const int FRAME_BOX = 3;
 const int FRAME_TIME_LEFT = 4, FRAME_TIME_RIGHT = 5;
@@ -90,7 +92,7 @@ void osd::drawScore() {
 }
 
 void osd::drawLives() {
-  for (int i = 0; i <= *livesP - 2; ++i) drawTranslucentAt(FRAME_LIFE, 363 - 18 * i, 210);
+  for (int i = 0; i <= *livesP - 2; ++i) drawTranslucentAt(FRAME_LIFE, LIFE_X - LIFE_STEP * i, LIFE_Y);
 }
 
 void osd::energyBar() {
