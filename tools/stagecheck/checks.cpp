@@ -144,7 +144,61 @@ void checkStanding(const stage_world& w, faults& out) {
                       ": no ground at x " + std::to_string(x));
         break;
       }
+  // A still platform on the ground bars the hero with its faces, which reach down to its
+  // anchor: ground even a little lower lets him walk through what looks solid.
+  for (const platform_spot& p : w.plan.platforms) {
+    if (p.maxY > p.minY) continue;
+    const int ground = w.main->getActPlatform(p.x, p.y);
+    if (ground > p.y && ground - p.y <= LANDING_SNAP)
+      out.push_back("the platform at (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                    ") stands above the ground at y " + std::to_string(ground) + ": the hero walks through it");
+  }
   if (w.width() <= w.plan.king.x + 24) out.push_back("the stage ends before it reaches past the king");
+}
+
+namespace {
+
+// A running jump covers about 70 pixels at the same height, 48 when landing 40 higher and
+// 80 or more when landing 32 lower; a pit leaves room to spare for a jump a few frames late.
+const int PIT_LEVEL = 56, PIT_UP = 40, PIT_DOWN = 64, DOWN_STEP = 32;
+
+bool open(const stage_world& w, int x) {
+  if (w.main->getActPlatform(x, 0) != w.noPlatform()) return false;
+  for (const platform_spot& p : w.plan.platforms)
+    if (std::abs(x - p.x) <= 24) return false;
+  return true;
+}
+
+// The highest surface at x, of the ground or of a platform.
+int topAt(const stage_world& w, int x) {
+  w.main->setMobileP(const_cast<mobile**>(w.mobiles.data()), int(w.mobiles.size()));
+  return std::min(w.main->getActPlatform(x, 0), w.main->getActPlatformMobile(x, 0));
+}
+
+// The widest pit that may lie between take-off at `from` and landing at `to` (surfaces).
+int widestPit(int from, int to) {
+  if (to >= from + DOWN_STEP) return PIT_DOWN;
+  if (to < from - LANDING_SNAP) return PIT_UP;
+  return PIT_LEVEL;
+}
+
+}  // namespace
+
+void checkPits(const stage_world& w, faults& out) {
+  for (int x = 1; x < w.width(); ++x) {
+    if (!open(w, x) || open(w, x - 1)) continue;
+    int end = x;
+    while (end < w.width() && open(w, end)) ++end;
+    if (end < w.width()) {
+      // Crossed from left to right, the way the stages run.
+      const int widest = widestPit(topAt(w, x - 1), topAt(w, end));
+      if (end - x > widest)
+        out.push_back("the pit from x " + std::to_string(x) + " to " + std::to_string(end) + " is " +
+                      std::to_string(end - x) + " pixels wide, more than the " + std::to_string(widest) +
+                      " a running jump clears with room to spare");
+    }
+    x = end;
+  }
 }
 
 void checkWalkers(const stage_world& w, faults& out) {

@@ -11,6 +11,9 @@ using faults = std::vector<std::string>;
 void checkFiles(const stage_plan& plan, faults& out);
 // Start, restart and every ground-standing placement on a surface; walkers' ground.
 void checkStanding(const stage_world& w, faults& out);
+// Every deadly gap (no surface at all, no platform over it) narrow enough for a running
+// jump with room to spare.
+void checkPits(const stage_world& w, faults& out);
 // Every walker's whole way, from its start over its stretch, on ground at its height.
 void checkWalkers(const stage_world& w, faults& out);
 // From the start past the checkpoint to the king, and from the restart to the king; and

@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
       stage_world w(plan);
       checkStanding(w, found);
       checkWalkers(w, found);
+      checkPits(w, found);
       checkRoutes(w, found);
       if (!review.empty()) {
         std::filesystem::create_directories(review);

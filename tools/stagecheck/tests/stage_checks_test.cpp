@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "checks.h"
+#include "mobile.h"
 #include "stage.h"
 
 namespace {
@@ -34,6 +35,8 @@ class StageChecks : public ::testing::Test {
     fs::create_directories(dir / "data" / "maps" / "l1");
     stagec::writeStage(stagec::compileStage(stagec::parseStage("fixture.stage", SOURCE)),
                        (dir / "data" / "maps" / "l1").string());
+    fs::create_directories(dir / "data" / "obj" / "mobile");
+    stagec::writeMobile((dir / "data" / "obj" / "mobile").string());
     before = fs::current_path();
     fs::current_path(dir);
     plan = {0, {"start", 50, 150}, {"restart", 400, 150}, {"king", 1000, 130}, 399, 0, {}, {}, {}, {}, {}};
@@ -88,6 +91,19 @@ INSTANTIATE_TEST_SUITE_P(
                   "fire grizzly slot 1: no ground within 8 pixels of y 150 at x 640"},
         walk_case{"highestGroundBeforeTheStep", {"fire grizzly", 2, 500, 150, 400, 630, walk_rule::HIGHEST}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StageChecks, APitWiderThanARunningJumpClearsWithRoomToSpareIsNamed) {
+  stage_world w(plan);
+  faults found;
+  checkPits(w, found);
+  EXPECT_EQ(found, (faults{"the pit from x 256 to 320 is 64 pixels wide, more than the 56 a running jump clears "
+                           "with room to spare"}));
+  plan.platforms = {{288, 150, 23}};  // a slab over the middle of it
+  stage_world bridged(plan);
+  found.clear();
+  checkPits(bridged, found);
+  EXPECT_TRUE(found.empty());
+}
 
 TEST_F(StageChecks, AnEnemyOutOfEveryViewOnTheWayIsNamed) {
   plan.enemies = {{"plant", 0, 600, 600, 150}, {"plant", 1, 600, 600, 420}, {"volture", 0, 0, 900, 420}};
