@@ -1,8 +1,9 @@
-# The two entry points: `make run` plays, `make test` runs every test.
+# The entry points: `make run` plays, `make test` runs every test, `make package` builds
+# the Debian package vexmire_VERSION_ARCH.deb here.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test setup build clean
+.PHONY: run test package setup build clean
 
 setup:
 	@scripts/setup
@@ -16,6 +17,10 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+package: build
+	cd $(BUILD) && cpack -G DEB
+	mv $(BUILD)/vexmire_*.deb .
 
 clean:
 	rm -rf $(BUILD)

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/globals.h"
+#include "core/paths.h"
 
 const video_mode VIDEO_MODE[VIDEO_MODES] = {
     {320, 200, "Video mode:     320x200"}, {320, 240, "Video mode:     320x240"},
@@ -40,7 +41,7 @@ void initEnv() {
 }
 
 void readConf(int* screenres, int* scanlines, bool* fscreen, bool* stretch, bool* debug) {
-  FILE* f = fopen(CONFIG_FILE, "r");
+  FILE* f = fopen(userFile(CONFIG_FILE).c_str(), "r");
   if (!f) {
     writeConf(*screenres, *scanlines, *fscreen, *stretch, *debug);
     return;
@@ -59,7 +60,7 @@ void readConf(int* screenres, int* scanlines, bool* fscreen, bool* stretch, bool
 }
 
 void writeConf(int screenres, int scanlines, bool fscreen, bool stretch, bool debug) {
-  FILE* f = fopen(CONFIG_FILE, "w");
+  FILE* f = fopen(userFile(CONFIG_FILE).c_str(), "w");
   if (!f) return;  // settings then simply do not survive
   fprintf(f, "[screenres]\n%d", screenres);
   fprintf(f, "\n[scanlines]\n%d", scanlines);

@@ -10,8 +10,6 @@
 
 namespace {
 
-const char* const VERSION = "0.46";
-
 void toggleOnPress(int scancode, bool* flag) {
   if (keyPressedOnce(scancode)) *flag = !*flag;
 }
@@ -40,7 +38,7 @@ void printState(BITMAP* bmp) {
   map* front = MAP1[STAGE];
   const int tileW = front->getTileW(), tileH = front->getTileH();
   const int x = PL->getGlobX(), y = PL->getGlobY();
-  textPrint(bmp, 0, 216, red, "V.%s", VERSION);
+  textPrint(bmp, 0, 216, red, "V.%s", VEX_VERSION);
   textPrint(bmp, 0, 0, red, "          | FPS: %d | Bonus seq.: %d | P. Layer %d", fps,
             BONUS_SEQ, PL->getActPlatLayer());
   textPrint(bmp, 0, 12, red, "(Pl) PosX:%d PosY:%d GlobX:%d GlobY:%d", PL->getPosX(),

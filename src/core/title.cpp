@@ -12,7 +12,6 @@
 
 namespace {
 
-const char* const VERSION = "0.46";
 const char* const TITLE_SONG = "data/sound/music/l6.mid";
 const int ITEM_X = 155;
 const int NOTE_X = 1;
@@ -81,7 +80,7 @@ title_menu::action title_menu::mainPage(BITMAP* out, BITMAP* cursorPicture) {
   static const char* const lines[] = {"Options >>> ", "Start game  ", "Exit        "};
   drawLines(out, lines, 3, cursorPicture);
   textout_ex(out, font, "Made with allegro library", 1, 216, red(), -1);
-  textprintf_ex(out, font, 328, 216, red(), -1, "V. %s", VERSION);
+  textprintf_ex(out, font, 328, 216, red(), -1, "V. %s", VEX_VERSION);
   moveCursor(2);
   if (cursor == 0) {
     if (key[KEY_RIGHT]) page = OPTIONS;

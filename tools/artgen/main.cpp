@@ -88,14 +88,17 @@ void drawSheets(const Request& req, const Registry& reg, Context& ctx, common::s
 
 void drawPictures(const Request& req, const Registry& reg, Context& ctx, common::staged_output& out, Drawn& drawn) {
   for (const PictureEntry& e : reg.pictures) {
-    const std::string name = fs::path(e.path).stem().string();
-    if (!req.wants(name)) continue;
+    if (!req.wants(e.name)) continue;
     Canvas c(e.w, e.h);
     e.draw(c, ctx);
     if (c.w != e.w || c.h != e.h) drawn.faults.push_back(e.path + " changed its size");
     if (c.empty()) drawn.faults.push_back(e.path + " is empty");
-    common::writeBmp(c.picture(e.masked ? MAGENTA : rgb(0, 0, 0)), out.place(e.path).string());
-    drawn.pictures.emplace_back(name, c);
+    const common::image picture = c.picture(e.masked ? MAGENTA : rgb(0, 0, 0));
+    if (fs::path(e.path).extension() == ".png")
+      common::writePng(picture, out.place(e.path).string(), common::png_clear::see_through);
+    else
+      common::writeBmp(picture, out.place(e.path).string());
+    drawn.pictures.emplace_back(e.name, c);
   }
 }
 

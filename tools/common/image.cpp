@@ -60,25 +60,29 @@ void writeBmp(const image& img, const std::string& file) {
 namespace {
 
 // libpng leaves through longjmp on a fault, so this part holds nothing with a destructor.
-bool writePngRows(png_structp png, png_infop info, const image& img, png_bytep rgb) {
+bool writePngRows(png_structp png, png_infop info, const image& img, png_bytep pixels, int channels) {
   if (setjmp(png_jmpbuf(png))) return false;
-  png_set_IHDR(png, info, png_uint_32(img.w), png_uint_32(img.h), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+  png_set_IHDR(png, info, png_uint_32(img.w), png_uint_32(img.h), 8,
+               channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
                PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_set_filter(png, 0, PNG_FILTER_NONE);  // flat pictures pack smaller unfiltered
   png_write_info(png, info);
-  for (int y = 0; y < img.h; ++y) png_write_row(png, rgb + size_t(y) * img.w * 3);
+  for (int y = 0; y < img.h; ++y) png_write_row(png, pixels + size_t(y) * img.w * channels);
   png_write_end(png, nullptr);
   return true;
 }
 
 }  // namespace
 
-void writePng(const image& img, const std::string& file) {
-  std::vector<png_byte> rgb(size_t(img.w) * 3 * img.h);
+void writePng(const image& img, const std::string& file, png_clear clear) {
+  const int channels = clear == png_clear::see_through ? 4 : 3;
+  std::vector<png_byte> pixels(size_t(img.w) * channels * img.h);
   for (size_t i = 0; i < img.px.size(); ++i) {
-    rgb[i * 3] = png_byte(red(img.px[i]));
-    rgb[i * 3 + 1] = png_byte(green(img.px[i]));
-    rgb[i * 3 + 2] = png_byte(blue(img.px[i]));
+    png_byte* p = &pixels[i * channels];
+    p[0] = png_byte(red(img.px[i]));
+    p[1] = png_byte(green(img.px[i]));
+    p[2] = png_byte(blue(img.px[i]));
+    if (channels == 4) p[3] = img.px[i] == CLEAR ? 0 : 255;
   }
   FILE* out = std::fopen(file.c_str(), "wb");
   if (!out) throw std::runtime_error(file + ": cannot be written");
@@ -87,7 +91,7 @@ void writePng(const image& img, const std::string& file) {
   bool written = false;
   if (info) {
     png_init_io(png, out);
-    written = writePngRows(png, info, img, rgb.data());
+    written = writePngRows(png, info, img, pixels.data(), channels);
   }
   png_destroy_write_struct(&png, &info);
   const bool closed = std::fclose(out) == 0;

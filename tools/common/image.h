@@ -33,8 +33,12 @@ struct image {
   image crop(int x, int y, int cw, int ch) const;
 };
 
+// What a PNG does with see-through pixels: keeps them magenta, or makes them transparent
+// (icons, which desktops draw over any background).
+enum class png_clear { magenta, see_through };
+
 // Both throw std::runtime_error naming the file when it cannot be written.
 void writeBmp(const image& img, const std::string& file);
-void writePng(const image& img, const std::string& file);
+void writePng(const image& img, const std::string& file, png_clear clear = png_clear::magenta);
 
 }  // namespace common

@@ -1,5 +1,7 @@
 #include "kit/sheet.h"
 
+#include <filesystem>
+
 namespace art {
 
 const GridFile& Context::grids(const std::string& rel) {
@@ -55,7 +57,15 @@ Registrar::Registrar(const artcat::SheetInfo& info, SheetFn fn) {
 }
 
 Registrar::Registrar(const char* path, int w, int h, PictureFn fn, bool masked) {
-  Registry::get().pictures.push_back({path, w, h, std::move(fn), masked});
+  Registry::get().pictures.push_back({path, w, h, std::move(fn), masked, std::filesystem::path(path).stem().string()});
+}
+
+Registrar::Registrar(std::initializer_list<int> iconSizes, PictureFn fn) {
+  for (int size : iconSizes) {
+    const std::string side = std::to_string(size);
+    Registry::get().pictures.push_back(
+        {"icons/hicolor/" + side + "x" + side + "/apps/vexmire.png", size, size, fn, true, "icon-" + side});
+  }
 }
 
 Registrar::Registrar(ReviewEntry review) { Registry::get().reviews.push_back(std::move(review)); }

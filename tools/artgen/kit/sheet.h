@@ -1,6 +1,7 @@
 // Sheets and pictures, and the registry that lists every file the generator writes.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -58,10 +59,11 @@ struct SheetEntry {
   SheetFn draw;
 };
 struct PictureEntry {
-  std::string path;  // relative to the run folder, e.g. "data/title.bmp"
+  std::string path;  // relative to the run folder, e.g. "data/title.bmp"; a .png keeps clear pixels see-through
   int w, h;
   PictureFn draw;
   bool masked;       // clear pixels are written as magenta (sprites); otherwise black
+  std::string name;  // on the command line and in the review folder: the file name without extension
 };
 
 // A review picture made from finished sheets (looked up by class name), e.g. a mock screen.
@@ -83,6 +85,8 @@ struct Registrar {
   Registrar(const artcat::SheetInfo& info, SheetFn fn);
   Registrar(const char* path, int w, int h, PictureFn fn, bool masked = false);
   explicit Registrar(ReviewEntry review);
+  // The desktop icon at each size, as icons/hicolor/<size>x<size>/apps/vexmire.png.
+  Registrar(std::initializer_list<int> iconSizes, PictureFn fn);
 };
 // Registers a review picture: ARTGEN_REVIEW("hud", drawHudMock); written as review/hud.png.
 #define ARTGEN_REVIEW(name, fn) static ::art::Registrar ARTGEN_CAT(artgenReview_, __LINE__){::art::ReviewEntry{name, fn}}
@@ -93,6 +97,9 @@ struct Registrar {
 #define ARTGEN_SHEET(info, fn) static ::art::Registrar ARTGEN_CAT(artgenSheet_, __LINE__){info, fn}
 // Registers a picture: ARTGEN_PICTURE("data/title.bmp", 384, 224, drawTitle);
 #define ARTGEN_PICTURE(path, w, h, fn) static ::art::Registrar ARTGEN_CAT(artgenPicture_, __LINE__){path, w, h, fn}
+// Registers the icon: ARTGEN_ICONS((16, 32), drawIcon); reviewed as review/icon-16.png and so on.
+#define ARTGEN_ICONS(sizes, fn) static ::art::Registrar ARTGEN_CAT(artgenIcons_, __LINE__){{ARTGEN_UNPAREN sizes}, fn}
+#define ARTGEN_UNPAREN(...) __VA_ARGS__
 // A picture whose clear pixels are the magenta mask colour (a sprite such as the cursor).
 #define ARTGEN_SPRITE(path, w, h, fn) \
   static ::art::Registrar ARTGEN_CAT(artgenSprite_, __LINE__){path, w, h, fn, true}
