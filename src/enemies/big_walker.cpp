@@ -1,9 +1,9 @@
 #include "enemies/big_walker.h"
 
+#include "world/ground.h"
 #include "world/map.h"
 
 namespace {
-const int SNAP = 8;            // ground this close above or below the anchor is stepped onto
 const int TURN_DISTANCE = 48;  // it turns toward a hero farther away than this...
 const int TURN_MARGIN = 100;   // ...while this far inside the limit it turns toward
 }  // namespace
@@ -66,7 +66,7 @@ void big_walker::walk() {
   loopFrames(STEP_TIMER, FIRST_WALK_FRAME, LAST_WALK_FRAME);
   if (near || timers[SLOW_TIMER].isOn()) worldX += dx;
   // The highest platform surface of the column.
-  if (followsGround()) worldY = platformMap->getActPlatformEnemies(worldX, 0, 0, false);
+  if (followsGround()) worldY = ground::topSurface(*platformMap, worldX);
 }
 
 void big_walker::recover() {
@@ -122,11 +122,8 @@ void big_walker::takeStrike() {
 
 void big_walker::platformSprite() {
   if (shared != 0 || !active || dying || dead) return;
-  if (!hitted) {
-    const int below = worldY - platY;
-    if (below != 0 && -SNAP <= below && below <= SNAP) worldY = platY;
-  }
-  platY = platformMap->getActPlatformEnemies(worldX, worldY, 0, false);
+  if (!hitted) ground::snap(worldY, platY);
+  platY = ground::surfaceBelow(*platformMap, worldX, worldY);
 }
 
 void big_walker::drawSprite(int scrollX, int scrollY) {

@@ -1,6 +1,7 @@
 #include "enemies/lurker.h"
 
 #include "core/helpers.h"
+#include "world/ground.h"
 #include "world/map.h"
 
 lurker::lurker(const lurker_kind& kind, const char* file, int startX, int startY, BITMAP* out,
@@ -52,4 +53,4 @@ void lurker::dieWhenSpent() {
   timers[DEATH_TIMER].reset();
 }
 
-int lurker::groundBelow() const { return platformMap->getActPlatformEnemies(worldX, worldY, 0, false); }
+int lurker::groundBelow() const { return ground::surfaceBelow(*platformMap, worldX, worldY); }

@@ -1,10 +1,10 @@
 #include "enemies/undead.h"
 
 #include "core/helpers.h"
+#include "world/ground.h"
 #include "world/map.h"
 
 namespace {
-const int SNAP = 8;  // ground this close above or below the anchor is stepped onto
 }
 
 undead::undead(const undead_kind& kind, const char* file, int startX, int startY, BITMAP* out,
@@ -83,7 +83,7 @@ void undead::move() {
 void undead::rising() {
   walk = fall = sink = false;
   // Out of the topmost platform of the column.
-  worldY = platformMap->getActPlatformEnemies(worldX, 0, 0, false);
+  worldY = ground::topSurface(*platformMap, worldX);
   if (timers[RISE_TIMER].isOn()) ++actFrame;
   if (actFrame == FIRST_WALK_FRAME) {
     rise = false;
@@ -110,20 +110,11 @@ void undead::platformSprite() {
   if (!active || hitted || dying) return;
   wall = 0;
   if (!rise && !sink) {
-    const int below = worldY - platY;
-    if (below != 0 && -SNAP <= below && below <= SNAP) worldY = platY;
-    if (worldY < platY) {
-      fall = true;
-      ++dy;
-      if (kind.maxFallSpeed > 0 && dy > kind.maxFallSpeed) dy = kind.maxFallSpeed;
-      dx = 0;
-    } else {
-      fall = false;
-      dy = 0;
-    }
+    fall = ground::settle(worldY, dy, platY, kind.maxFallSpeed);
+    if (fall) dx = 0;
   }
-  platY = platformMap->getActPlatformEnemies(worldX, worldY, 0, false);
-  if (!sink) wall = platformMap->getActPlatformEnemies(worldX, worldY, 2, flip);
+  platY = ground::surfaceBelow(*platformMap, worldX, worldY);
+  if (!sink) wall = ground::wallAhead(*platformMap, worldX, worldY, flip);
 }
 
 void undead::drawSprite(int scrollX, int scrollY) {

@@ -13,7 +13,7 @@ struct undead_kind {
   int fallFrame;   // shown while falling; also the first sinking frame
   int firstDeathFrame, deathEndFrame;
   int maxExtraSpeed;  // speed is 1 + random(maxExtraSpeed)
-  int maxFallSpeed;   // 0: no limit
+  int maxFallSpeed;   // at most ground::MAX_FALL
   int lastHarmfulFrame, lastHittableFrame;
 };
 

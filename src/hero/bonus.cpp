@@ -1,8 +1,7 @@
 #include "hero/bonus.h"
 
-#include <cstdlib>
-
 #include "core/helpers.h"
+#include "world/ground.h"
 #include "world/map.h"
 
 namespace {
@@ -10,10 +9,6 @@ const sheet_layout LAYOUT = sheets::BONUS.grid;
 const sprite_placement PLACEMENT = placementOf(sheets::BONUS, -32);
 
 const int POP_UP_SPEED = -8;
-const int LANDING_SNAP = 8;
-// Items fall no faster than this: a faster one would pass the landing snap in one frame and
-// go through the ground (a key dropped from high up would be lost, and the stage with it).
-const int MAX_FALL = 7;
 const int CONTENT_ABOVE_VASE = 7;
 const int WEAPON_FRAMES = 50, TREASURE_FRAMES = 25;
 // Timer slots: the frame steps of the picture loop and of a breaking vase, and how long a
@@ -130,7 +125,7 @@ void bonus::moveItem() {
 // (or sunk into it) would go on through. It lands where it comes back to that surface. An
 // item placed above its ground falls on and is caught as usual.
 void bonus::landOnStartSurface() {
-  const int surface = platformMap->getActPlatformEnemies(worldX, startY, 0, false);
+  const int surface = ground::surfaceBelow(*platformMap, worldX, startY);
   if (surface > startY || worldY < surface) return;
   worldY = platY = surface;
   rising = false;
@@ -144,7 +139,7 @@ void bonus::moveVase() {
     vy = 0;
     return;
   }
-  if (vy < MAX_FALL) ++vy;
+  if (vy < ground::MAX_FALL) ++vy;
   if (!falling) broken = 1;
   if (broken && timers[T_FRAME].isOn()) breakVase();
   worldY += vy;
@@ -163,16 +158,11 @@ void bonus::breakVase() {
 
 void bonus::platformSprite() {
   if (!active || rising) return;
-  if (abs(worldY - platY) <= LANDING_SNAP) worldY = platY;
-  if (worldY < platY) {
-    falling = true;
-    if (vy < MAX_FALL) ++vy;
-  } else {
-    falling = false;
-    vy = 0;
-    takeble = 1;
-  }
-  platY = platformMap->getActPlatformEnemies(worldX, worldY, 0, false);
+  // Fast enough to reach the ground in one step would pass through it (a key dropped from
+  // high up would be lost, and the stage with it): the ground step caps the fall.
+  falling = ground::settle(worldY, vy, platY);
+  if (!falling) takeble = 1;
+  platY = ground::surfaceBelow(*platformMap, worldX, worldY);
 }
 
 void bonus::drawSprite(int scrollX, int scrollY) {

@@ -8,6 +8,7 @@
 #include "hero/magic.h"
 #include "hero/osd.h"
 #include "hero/weapon.h"
+#include "world/ground.h"
 #include "world/map.h"
 
 namespace {
@@ -38,9 +39,8 @@ const int O_ARMOUR = 75, O_SPARKLE = 87, O_SPARKLE_FLASH = 91, O_SHIELD_PIECE = 
           O_HELD_SHIELD = 125, O_SHIELD_GOLD = 132, O_SHIELD_GOLD_JUMP = 133;
 
 const int FRAMES_PER_DRESS = 25;
-const int JUMP_SPEED = -4, JUMP_RISE_FRAMES = 21, FALL_START_SPEED = 2, MAX_FALL_SPEED = 7;
+const int JUMP_SPEED = -4, JUMP_RISE_FRAMES = 21, FALL_START_SPEED = 2;
 const int WALK_SPEED = 2, KNOCK_SPEED = 2, CLIMB_SPEED = 2;
-const int SNAP = 8;
 const int PIECES_FLY_FRAMES = 85;
 const int FULL_GAUGE = 76, GAUGE_GLOW_FROM = 30, GAUGE_SOUND_AT = 25, GAUGE_DRAIN = 15;
 // The glow's three pictures, counted from O_GLOW (or O_GLOW_FULL for a full gauge).
@@ -56,7 +56,7 @@ bool held(int k) { return key[k] != 0; }
 
 // Falling speed grows by one whenever the position lands on a multiple of 5.
 void accelerate(int step, int* speed) {
-  if (step % 5 == 0 && *speed < MAX_FALL_SPEED) ++*speed;
+  if (step % 5 == 0 && *speed < ground::MAX_FALL) ++*speed;
 }
 
 }  // namespace
@@ -585,17 +585,8 @@ bool player::inAir() const { return jumping || jumpFalling || falling; }
 void player::platformSprite() {
   const bool airborne = jumpFalling || jumping || climbing || hitFalling || hitJump;
   if (!airborne) {
-    if (std::abs(worldY - platY) <= SNAP) worldY = platY;
-    if (worldY < platY) {
-      // Capped, like every fall: a step longer than the landing tolerance would carry him
-      // through the ground.
-      falling = true;
-      if (vy < MAX_FALL_SPEED) ++vy;
-      vx = 0;
-    } else {
-      falling = false;
-      vy = 0;
-    }
+    falling = ground::settle(worldY, vy, platY);
+    if (falling) vx = 0;
   }
   platY = platformMap->getActPlatform(worldX, worldY);
   const int onMobile = platformMap->getActPlatformMobile(worldX, worldY);
