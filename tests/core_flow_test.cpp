@@ -1,6 +1,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 
 #include "core/flow.h"
@@ -9,6 +10,7 @@
 #include "core/helpers.h"
 #include "core/population.h"
 #include "core/roster.h"
+#include "core/stage_map.h"
 #include "core/stages.h"
 #include "hero/bonus.h"
 #include "hero/player.h"
@@ -152,6 +154,34 @@ TEST_F(Flow, SkippingTheStageMapReleasesTheSkipKey) {
     // Skipped: no 305 frames of scrolling and no pause of a second and a half.
     EXPECT_LT(AR_Clock() - start, 1500);
   }
+}
+
+// The map marks the coming stage, and only it: just above its own landmark.
+TEST_F(Flow, TheStageMapMarksTheComingStageAboveItsLandmark) {
+  BITMAP* mark = load_bmp("data/stagemark.bmp", nullptr);
+  ASSERT_NE(mark, nullptr);
+  for (int stage = 0; stage < STAGES; ++stage) {
+    BITMAP* plain = load_bmp("data/stagemap.bmp", nullptr);
+    BITMAP* marked = load_bmp("data/stagemap.bmp", nullptr);
+    ASSERT_NE(plain, nullptr);
+    markComingStage(marked, mark, stage);
+    int left = plain->w, right = -1, top = plain->h, bottom = -1;
+    for (int y = 0; y < plain->h; ++y)
+      for (int x = 0; x < plain->w; ++x)
+        if (getpixel(plain, x, y) != getpixel(marked, x, y)) {
+          left = std::min(left, x), right = std::max(right, x);
+          top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    const stage_map::landmark at = stage_map::LANDMARKS[stage];
+    ASSERT_GE(right, 0) << "stage " << stage << " is not marked";
+    EXPECT_NEAR((left + right) / 2, at.x, 2) << "stage " << stage;
+    EXPECT_LT(bottom, at.y - at.height) << "stage " << stage << ": the mark covers its landmark";
+    EXPECT_GT(bottom, at.y - at.height - 8) << "stage " << stage << ": the mark is far above it";
+    EXPECT_GT(top, 5) << "stage " << stage << ": the mark runs into the border";
+    destroy_bitmap(plain);
+    destroy_bitmap(marked);
+  }
+  destroy_bitmap(mark);
 }
 
 TEST_F(Flow, StageMapScrollsThenPauses) {

@@ -9,6 +9,7 @@
 #include "core/resources.h"
 #include "core/roster.h"
 #include "core/sound_settings.h"
+#include "core/stage_map.h"
 #include "core/stages.h"
 #include "hero/player.h"
 #include "world/map.h"
@@ -181,6 +182,9 @@ void stageMap() {
   stop_midi();
   SAMPLE* jingle = requireSample("data/sound/fx/stagemap.wav");
   BITMAP* picture = requireBitmap("data/stagemap.bmp");
+  BITMAP* mark = requireBitmap("data/stagemark.bmp");
+  markComingStage(picture, mark, STAGE);
+  destroy_bitmap(mark);
   play_sample(jingle, effectVolume(), 150, 1000, false);
   blit(picture, VSCR, 0, 0, 0, 0, G_RESX, G_RESY);
   rePaint(MFPS);
@@ -198,6 +202,11 @@ void stageMap() {
   destroy_bitmap(picture);
   clear_keybuf();
   releaseSkipKeys();
+}
+
+void markComingStage(BITMAP* picture, BITMAP* mark, int stage) {
+  const stage_map::landmark at = stage_map::LANDMARKS[stage];
+  draw_sprite(picture, mark, at.x - mark->w / 2, at.y - at.height - stage_map::MARK_GAP - mark->h);
 }
 
 void gameCleared() {

@@ -2,6 +2,7 @@
 // and the fog and water pictures of the atmospheric effects.
 #include <cmath>
 
+#include "core/stage_map.h"
 #include "hero/body.h"
 #include "screens/scenery.h"
 
@@ -82,8 +83,72 @@ void cursor(Canvas& c, Context&) {
   c.set(0, 6, rgb(255, 200, 60)), c.set(1, 7, rgb(255, 230, 120)), c.set(0, 8, rgb(255, 160, 40));
 }
 
-// The stage map, 704 x 224: parchment with the road through the five stages, seen 384 wide
-// and scrolled from x 0 to x 304.
+// The stage map's landmarks, each standing on its foot (x, y) in ink. Stage 1: a town whose
+// roofs burn.
+void burningTown(Canvas& c, int x, int y, Colour ink) {
+  const int left[3] = {x - 30, x - 10, x + 12}, width[3] = {16, 18, 16}, height[3] = {14, 20, 12};
+  for (int k = 0; k < 3; ++k) {
+    const int top = y - 4 - height[k];
+    fillRect(c, left[k], top, width[k], height[k], ink);
+    for (int r = 0; r < width[k] / 2; ++r) fillRect(c, left[k] + r, top - r - 1, width[k] - 2 * r, 1, ink);
+    fillRect(c, left[k] + width[k] / 2 - 1, top + 4, 3, 3, rgb(250, 170, 50));
+    // tongues of fire along the roof, tallest at the ridge
+    for (int f = 0; f < width[k]; f += 2) {
+      const int ridge = top - 1 - std::min(f, width[k] - 1 - f);
+      const int tall = 3 + (f * 7 + k * 5) % 7 + std::min(f, width[k] - 1 - f) / 2;
+      for (int h = 0; h < tall; ++h) {
+        const float t = static_cast<float>(h) / tall;
+        const Colour flame = t < 0.4f ? rgb(210, 50, 20) : t < 0.75f ? rgb(245, 130, 30) : rgb(255, 215, 90);
+        c.set(left[k] + f + (h > tall / 2 ? (f / 2 + k) % 3 - 1 : 0), ridge - 1 - h, flame);
+      }
+    }
+  }
+}
+
+// Stage 2: a shore going under at night in the rain: a bank with reeds and a bare tree,
+// the posts of a drowned jetty in the water, and slanting rain over it all.
+void floodedShore(Canvas& c, int x, int y, Colour ink) {
+  const Colour water = rgb(60, 90, 150), rain = rgb(96, 112, 150);
+  for (int i = 0; i < 24; ++i) fillRect(c, x - 34 + i, y - 8 + i / 4, 1, 8 - i / 4, ink);
+  deadTree(c, x - 28, y - 7, 22, ink, 64);
+  for (int r = 0; r < 5; ++r) {
+    const int rx = x - 20 + r * 3, tall = 6 + (r * 5) % 7;
+    fillRect(c, rx, y - 7 - tall, 1, tall, ink);
+    c.set(rx, y - 8 - tall, rgb(120, 80, 40));
+  }
+  for (int p = 0; p < 3; ++p) fillRect(c, x + 2 + p * 10, y - 12 + p, 2, 12 - p, ink);
+  for (int row = 0; row < 3; ++row)
+    for (int i = 0; i < 50 - row * 6; ++i)
+      if ((i + row * 2) % 5 != 4) c.set(x - 12 + row * 3 + i, y - 2 + row * 3 + ((i / 3) % 2), water);
+  Rng rng(65);
+  for (int d = 0; d < 46; ++d) {
+    const int rx = rng.range(x - 36, x + 36), ry = rng.range(y - 50, y - 6);
+    for (int k = 0; k < 4; ++k) c.set(rx - k / 2, ry + k, rain);
+  }
+}
+
+// Stage 3: a fortress of ice under snowy peaks, its battlements capped with snow.
+void iceFortress(Canvas& c, int x, int y, Colour ink) {
+  const Colour ice = rgb(70, 100, 140), snow = rgb(250, 250, 255);
+  for (int i = 0; i < 60; ++i) {
+    const int hgt = (i < 30 ? i : 60 - i) + 12;
+    fillRect(c, x - 30 + i, y - 4 - hgt, 1, hgt, mix(ice, rgb(222, 200, 150), 0.45f));
+    fillRect(c, x - 30 + i, y - 4 - hgt, 1, std::max(0, hgt - 30), snow);
+  }
+  castle(c, x - 26, y - 4, 2, ice, rgb(170, 230, 255));
+  for (int cx = x - 40; cx < x + 40; ++cx)
+    for (int cy = 0; cy < y; ++cy)
+      if (c.get(cx, cy) == ice) {
+        c.set(cx, cy, snow);
+        if (cy + 1 < y && c.get(cx, cy + 1) == ice) c.set(cx, cy + 1, snow);
+        break;
+      }
+  fillRect(c, x - 34, y - 4, 68, 1, ink);
+}
+
+// The stage map, 704 x 224: parchment with the road through the five stages as they are
+// played, seen 384 wide and scrolled from x 0 to x 304. Where each landmark stands is the
+// game's too (core/stage_map.h): the screen marks the coming stage there.
 void stageMap(Canvas& c, Context& ctx) {
   gradient(c, 0, 0, c.w, c.h, rgb(222, 200, 150), rgb(190, 160, 110), 6);
   Rng rng(41);
@@ -93,39 +158,31 @@ void stageMap(Canvas& c, Context& ctx) {
   }
   const Colour ink = rgb(70, 40, 24), road = rgb(150, 40, 30);
   for (int x = 0; x < c.w; ++x) c.set(x, 3, ink), c.set(x, 220, ink), c.set(x, 5, ink), c.set(x, 218, ink);
-  // the five landmarks and the road between them
-  const int lx[5] = {70, 210, 352, 492, 630};
-  const int ly[5] = {150, 100, 150, 96, 120};
-  for (int k = 0; k < 4; ++k)
+  const stage_map::landmark* at = stage_map::LANDMARKS;
+  for (int k = 0; k + 1 < STAGES; ++k)
     for (int i = 0; i < 70; ++i) {
       const float t = i / 70.0f;
-      const float x = lx[k] + (lx[k + 1] - lx[k]) * t;
-      const float y = ly[k] + (ly[k + 1] - ly[k]) * t + std::sin(t * 3.14159f) * (k % 2 ? 28.0f : -28.0f);
+      const float x = at[k].x + (at[k + 1].x - at[k].x) * t;
+      const float y = at[k].y + (at[k + 1].y - at[k].y) * t + std::sin(t * 3.14159f) * (k % 2 ? 28.0f : -28.0f);
       if (i % 3 != 2) fillRect(c, static_cast<int>(x), static_cast<int>(y), 2, 2, road);
     }
   const GridFile& font = ctx.grids("screens/font.grid");
-  const char* names[5] = {"GRAVEYARD", "FIRE CAVES", "DROWNED WOOD", "ICE PEAKS", "DEMON KEEP"};
-  for (int k = 0; k < 5; ++k) {
-    const int x = lx[k], y = ly[k];
+  const char* names[STAGES] = {"GRAVEYARD", "BURNING TOWN", "FLOODED SHORE", "ICE FORTRESS", "DEMON CASTLE"};
+  for (int k = 0; k < STAGES; ++k) {
+    const int x = at[k].x, y = at[k].y;
     switch (k) {
       case 0:
         for (int i = 0; i < 4; ++i) grave(c, x - 22 + i * 12, y - 4, i % 2, ink);
         deadTree(c, x + 26, y - 4, 24, ink, 51);
         break;
       case 1:
-        for (int i = 0; i < 30; ++i) fillRect(c, x - 30 + i, y - 4 - (i < 15 ? i : 30 - i) * 2, 1, (i < 15 ? i : 30 - i) * 2, ink);
-        for (int i = 0; i < 6; ++i) c.set(x - 3 + i, y - 34 - (i % 3), rgb(220, 80, 20)), c.set(x - 2 + i, y - 38 - (i % 2) * 2, rgb(250, 160, 40));
+        burningTown(c, x, y, ink);
         break;
       case 2:
-        for (int i = 0; i < 3; ++i) deadTree(c, x - 24 + i * 20, y - 4, 22 + i * 4, ink, 60 + i);
-        for (int i = 0; i < 40; ++i) c.set(x - 30 + i, y - 2 + (i % 4 == 0), rgb(60, 90, 150));
+        floodedShore(c, x, y, ink);
         break;
       case 3:
-        for (int i = 0; i < 40; ++i) {
-          const int hgt = (i < 20 ? i : 40 - i) * 2;
-          fillRect(c, x - 20 + i, y - 4 - hgt, 1, hgt, ink);
-          if (hgt > 24) fillRect(c, x - 20 + i, y - 4 - hgt, 1, hgt - 24, rgb(250, 250, 255));
-        }
+        iceFortress(c, x, y, ink);
         break;
       default:
         castle(c, x - 28, y - 4, 2, ink, rgb(220, 60, 40));
@@ -139,12 +196,34 @@ void stageMap(Canvas& c, Context& ctx) {
     const std::string n = names[k];
     drawText(c, font, x - textWidth(font, n) / 2, y + 28, n, ink);
   }
-  drawText(c, font, 14, 12, "THE ROAD TO THE DEMON KEEP", ink);
+  drawText(c, font, 14, 12, "THE ROAD TO THE DEMON CASTLE", ink);
   // a compass rose in the corner the first view sees
   const int cx = 330, cy = 40;
   for (int d = -12; d <= 12; ++d) c.set(cx + d, cy, ink), c.set(cx, cy + d, ink);
   for (int d = -5; d <= 5; ++d) c.set(cx + d, cy + d, ink), c.set(cx + d, cy - d, ink);
   drawText(c, font, cx - 2, cy - 22, "N", ink);
+}
+
+// The mark of the coming stage on the map: the hero's helmet over a red arrow pointing down
+// at the landmark (its tip at the bottom centre), outlined in ink to stand off the parchment.
+void stageMark(Canvas& c, Context& ctx) {
+  const hero::Palette pal = hero::paletteOf(ctx);
+  Canvas body(46, 46);
+  hero::drawBody(body, hero::bodyPose(ctx, "pose0"), hero::Outfit::Steel, pal, 44);
+  Canvas mark(c.w, c.h);
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (body.solid(x + 14, y + 9)) mark.set(x + 1, y + 1, body.get(x + 14, y + 9));
+  Mask arrow(c.w, c.h);
+  arrow.polygon({{2.5f, 16}, {15.5f, 16}, {9, static_cast<float>(c.h - 1)}});
+  paint(mark, arrow, makeRamp(rgb(200, 40, 30)));
+  for (int y = 0; y < c.h; ++y)
+    for (int x = 0; x < c.w; ++x) {
+      bool near = false;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) near = near || mark.solid(x + dx, y + dy);
+      if (near) c.set(x, y, mark.solid(x, y) ? mark.get(x, y) : rgb(70, 40, 24));
+    }
 }
 
 // Fog: drifting wisps, 768 x 224, drawn translucently and rotated a column per frame, so the
@@ -198,6 +277,7 @@ ARTGEN_PICTURE("data/background.bmp", 640, 480, background);
 ARTGEN_PICTURE("data/competition.bmp", 640, 480, competition);
 ARTGEN_PICTURE("data/title.bmp", 384, 224, titleScreen);
 ARTGEN_SPRITE("data/kestro.bmp", 18, 14, cursor);
-ARTGEN_PICTURE("data/stagemap.bmp", 704, 224, stageMap);
+ARTGEN_PICTURE("data/stagemap.bmp", stage_map::WIDTH, stage_map::HEIGHT, stageMap);
+ARTGEN_SPRITE("data/stagemark.bmp", stage_map::MARK_W, stage_map::MARK_H, stageMark);
 ARTGEN_SPRITE("data/sfx/fog.bmp", 768, 224, fog);
 ARTGEN_SPRITE("data/sfx/water.bmp", 192, 40, water);
