@@ -102,7 +102,7 @@ const platform_spot STAGE1_PARKED[] = {chest(9, 0, 0, 0, 0), chest(10, 0, 0, 0, 
 
 const effect_spot STAGE1_EFFECTS[] = {fireSpot(3996, 415, 130, true)};
 
-// Stage 2: the watery cave.
+// Stage 2: the flooded shore at night in the rain.
 const kind_plan STAGE2_ENEMIES[] = {
     {PLANT, placing::ALL_OFF_FIRST, 7,
      {{0, 850, 591}, {1, 1320, 578}, {2, 2826, 449}, {3, 3694, 548}, {4, 4490, 342},

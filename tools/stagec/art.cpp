@@ -21,6 +21,13 @@ colour mix(colour a, colour b, int percent) {
   return c == CLEAR ? 0xFE00FE : c;
 }
 
+colour waterColour(int x, int d) {
+  colour c = mix(WATER_LIGHT, WATER_DEEP, std::min(100, 30 + d * 2));
+  if (d == 0 && (x / 3) % 4 != 0) c = mix(WATER_LIGHT, 0xffffff, 40);
+  if (d > 2 && d < 40 && hash2((x & 127) / 2, d) % 37 == 0) c = mix(c, WATER_LIGHT, 50);
+  return c;
+}
+
 void outline(image& img, int x0, int y0, int x1, int y1, colour dark) {
   // Only the box and a one-pixel rim are copied: the stage picture is large, ornaments many.
   image copy = img.crop(x0 - 1, y0 - 1, x1 - x0 + 3, y1 - y0 + 3);
@@ -208,17 +215,20 @@ void drawLadder(image& img, const ladder_piece& l) {
   }
 }
 
-void drawWater(const terrain& t, image& img, const water_piece& w, colour deep, colour light) {
+void drawWater(const terrain& t, image& img, const water_piece& w) {
   int surface = w.y + 32;
   for (int x = w.x0; x < w.x1; ++x)
-    for (int y = std::max(0, surface); y < t.h; ++y) {
-      if (t.solid(x, y)) continue;
-      int d = y - surface;
-      colour c = mix(light, deep, std::min(100, 30 + d * 2));
-      if (d == 0 && (x / 3) % 4 != 0) c = mix(light, 0xffffff, 40);
-      if (d > 2 && d < 40 && hash2((x & 127) / 2, d) % 37 == 0) c = mix(c, light, 50);
-      img.set(x, y, c);
-    }
+    for (int y = std::max(0, surface); y < t.h; ++y)
+      if (!t.solid(x, y)) img.set(x, y, waterColour(x, y - surface));
+}
+
+// The water's own picture under the ground of a bank, from a little above the line where
+// the water effect bobs.
+void endAtWaterLine(const terrain& t, image& ground, const water_piece& w) {
+  const int line = w.y + 32 - WATER_BOB;
+  for (int x = std::max(0, w.x0); x < std::min(t.w, w.x1); ++x)
+    for (int y = std::max(0, line); y < t.h; ++y)
+      if (t.solid(x, y)) ground.set(x, y, waterColour(x, y - line));
 }
 
 // ---------------------------------------------------------------- ornaments
@@ -408,14 +418,26 @@ void decoChain(image& img, int x, int ceiling) {
 }
 
 void decoWindow(image& img, int x, int g) {
-  // A tall gothic window with red light behind it, hung 48 pixels above the floor.
+  // A tall gothic window with red light behind it, 48 pixels above the floor, set in a
+  // stretch of wall that stands on the floor; its tracery differs with its place.
+  const colour stone[4] = {0x1e1e2a, 0x363646, 0x52566a, 0x767c92};
+  for (int wy = 0; wy < 116; ++wy)
+    for (int dx = -20; dx < 20; ++dx) {
+      int row = wy / 8, bx = (dx + 20 + (row % 2) * 8) % 16, by = wy % 8;
+      int shade = bx == 0 || by == 0 ? 0 : bx == 1 || by == 7 ? 3 : bx == 15 ? 1 : 2;
+      if (wy >= 116 - 2 - int(hash2((x + dx) / 8, 5) % 3)) shade = 3;
+      img.set(x + dx, g - 1 - wy, stone[shade]);
+    }
+  outline(img, x - 22, g - 118, x + 21, g - 1, 0x0a0a12);
+  const int transom = 18 + int(hash2(x, 3) % 4) * 4;
+  const bool split = hash2(x, 4) % 2;
   int bottom = g - 48;
   for (int y = 0; y < 56; ++y)
     for (int dx = -12; dx <= 12; ++dx) {
       int r = 12;
       int ay = 56 - y;
       if (ay > 44 && dx * dx + (ay - 44) * (ay - 44) > r * r) continue;
-      bool frame = std::abs(dx) >= 10 || ay < 3 || dx == 0 || ay == 24;
+      bool frame = std::abs(dx) >= 10 || ay < 3 || (split && dx == 0) || ay == transom;
       colour c = frame ? 0x2c1a34 : mix(0xff6a2a, 0x8a1020, ay * 2);
       img.set(x + dx, bottom - ay, c);
     }
@@ -823,9 +845,12 @@ void drawStage(const stage_source& s, const terrain& t, image& main, image& top)
   // Ornaments stand behind the ground, so that the ground's edge cuts their feet cleanly.
   for (const deco_piece& d : s.decos)
     if (!d.front) DECOS[d.kind].draw(main, d.x, d.y + 32);
-  for (const water_piece& w : s.waters) drawWater(t, main, w, 0x061a2e, 0x2a6a9a);
+  for (const water_piece& w : s.waters) drawWater(t, main, w);
   image ground(t.w, t.h);
   drawTerrain(t, ground, top);
+  // Banks stand in the water: inside a water piece the ground is drawn down to the water
+  // line only, so that the water drawn over the stage in play never lies on earth.
+  for (const water_piece& w : s.waters) endAtWaterLine(t, ground, w);
   main.paste(ground, 0, 0);
   for (const ladder_piece& l : s.ladders) drawLadder(main, l);
   for (const deco_piece& d : s.decos)

@@ -23,6 +23,13 @@ void drawStage(const stage_source& s, const terrain& t, image& main, image& top)
 // The half-speed back layer, as wide and high as the main one.
 image drawBack(const stage_source& s, int w, int h);
 
+// Still water: its two colours and how far above its drawn line the water effect of play
+// may reach (the effect bobs 2 pixels up). The checker knows water by these colours.
+constexpr colour WATER_DEEP = 0x061a2e, WATER_LIGHT = 0x2a6a9a;
+constexpr int WATER_BOB = 2;
+// The still water's colour at column x, d pixels below its line.
+colour waterColour(int x, int d);
+
 // Small drawing helpers shared with the moving-platform sheet.
 uint32_t hash2(int x, int y);
 colour mix(colour a, colour b, int percent);

@@ -1,6 +1,8 @@
-// The half-speed back pictures: one period of 768 pixels, repeated across the stage.
+// The half-speed back pictures: one period of 768 pixels, repeated across the stage, and
+// the landmarks each stage shows once.
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "art.h"
 
@@ -66,18 +68,22 @@ void tower(image& img, int x, int base, int w, int h, colour c, colour window) {
 
 void nightForest(image& img) {
   stars(img, 360);
-  moon(img, 180, 262, 15, 0xeae6c4, 0x8a8a74);
   for (int x = 0; x < PERIOD; ++x) fillBelow(img, x, ridge(x, 352, 18, 2, 9, 5), 0x151a32, 0x262e50);
-  // A chapel on the far hill.
-  tower(img, 520, 346, 40, 34, 0x151a32, 0xd0b050);
-  for (int y = 0; y < 28; ++y) img.fill(540 - y / 3, 284 + y, 2 * (y / 3) + 1, 1, 0x151a32);
-  img.fill(539, 276, 3, 10, 0x151a32);
-  img.fill(535, 279, 11, 2, 0x151a32);
   for (int k = 0; k < PERIOD; k += 23) {
     int h = 40 + int(hash2(k, 1) % 40);
     pineSilhouette(img, k + int(hash2(k, 2) % 12), 412, h, 0x0b0e1c);
   }
   for (int x = 0; x < PERIOD; ++x) fillBelow(img, x, ridge(x, 408, 4, 6, 3, 11), 0x0b0e1c, 0x0b0e1c);
+}
+
+// The moon over the graveyard, and a chapel on the far hill, each once in the stage.
+void nightForestLandmarks(image& img) {
+  moon(img, 180, 262, 15, 0xeae6c4, 0x8a8a74);
+  const int cx = 1300;
+  tower(img, cx - 20, 346, 40, 34, 0x151a32, 0xd0b050);
+  for (int y = 0; y < 28; ++y) img.fill(cx - y / 3, 284 + y, 2 * (y / 3) + 1, 1, 0x151a32);
+  img.fill(cx - 1, 276, 3, 10, 0x151a32);
+  img.fill(cx - 5, 279, 11, 2, 0x151a32);
 }
 
 // A house of the burning town: gabled roof, lit windows, flames from a few roofs.
@@ -89,10 +95,15 @@ void house(image& img, int x, int base, int w, int h, bool burning, colour c) {
       if (hash2(x + k, y) % 3) img.fill(x + k, y, 4, 6, hash2(k, y) % 2 ? 0xffa030 : 0xd0601a);
   if (!burning) return;
   int fx = x + w / 2, fy = base - h - w / 2;
-  for (int dy = -6; dy < 40; ++dy)
-    for (int dx = -24; dx <= 24; ++dx)
-      if (dx * dx + dy * dy * 2 < 900 && img.get(fx + dx, fy - dy) != c)
-        img.set(fx + dx, fy - dy, mix(img.get(fx + dx, fy - dy), 0xff8020, 25));
+  // The glow fades out from the fire in rings, dithered where two rings meet.
+  for (int dy = -10; dy < 48; ++dy)
+    for (int dx = -32; dx <= 32; ++dx) {
+      const int d = int(std::sqrt(double(dx * dx + dy * dy * 2)));
+      if (d >= 44 || img.get(fx + dx, fy - dy) == c) continue;
+      const int ring = d / 6, seam = d % 6 == 0 && (dx + dy) % 2 ? 1 : 0;
+      const int percent = std::max(0, 32 - (ring + seam) * 4);
+      if (percent > 0) img.set(fx + dx, fy - dy, mix(img.get(fx + dx, fy - dy), 0xff8020, percent));
+    }
   for (int f = -1; f <= 1; ++f)
     for (int dy = 0; dy < 22 - std::abs(f) * 6; ++dy)
       for (int dx = -5 + dy / 4; dx <= 5 - dy / 4; ++dx)
@@ -120,8 +131,6 @@ void fireTown(image& img) {
     int w = 30 + int(hash2(k, 3) % 14), h = 30 + int(hash2(k, 4) % 50);
     house(img, k + 4, base, w, h, hash2(k, 5) % 3 == 0, 0x1c0806);
   }
-  tower(img, 300, base, 22, 120, 0x1c0806, 0xffa030);
-  for (int y = 0; y < 18; ++y) img.fill(311 - y / 2, base - 138 + y, y + 1, 1, 0x1c0806);
   // Below the skyline the rubble of the lower town, lit from the fires behind it.
   for (int x = 0; x < PERIOD; ++x) {
     int top = ridge(x, base - 2, 3, 8, 2, 13);
@@ -140,60 +149,17 @@ void fireTown(image& img) {
       if (hash2(x, y) % 2200 == 0) img.set(x, y, hash2(y, x) % 2 ? 0xffd060 : 0xff7020);
 }
 
-// Rock in irregular boulders: each pixel belongs to the nearest of a grid of jittered
-// points, lit on the upper left of its boulder, dark where two boulders meet.
-colour boulder(int x, int y, const colour shade[4]) {
-  const int cell = 40;
-  int cx = x / cell, cy = y / cell;
-  int best = 1 << 30, second = 1 << 30, bx = 0, by = 0;
-  for (int j = cy - 1; j <= cy + 1; ++j)
-    for (int i = cx - 1; i <= cx + 1; ++i) {
-      int wrap = (i % (PERIOD / cell) + PERIOD / cell) % (PERIOD / cell);
-      int px = i * cell + int(hash2(wrap, j) % 28) + 6, py = j * cell + int(hash2(wrap, j + 99) % 28) + 6;
-      int d = (x - px) * (x - px) + (y - py) * (y - py);
-      if (d < best) {
-        second = best;
-        best = d;
-        bx = px;
-        by = py;
-      } else if (d < second) {
-        second = d;
-      }
-    }
-  if (std::sqrt(double(second)) - std::sqrt(double(best)) < 1.5) return shade[0];
-  int lit = (x - bx) + (y - by);
-  return lit < -14 ? shade[3] : lit < 4 ? shade[2] : shade[1];
-}
-
-void waterCave(image& img) {
-  const colour rock[4] = {0x050c12, 0x0a1822, 0x10222e, 0x18303e};
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < PERIOD; ++x) img.set(x, y, boulder(x, y, rock));
-  // Distant falls of water and hanging rock.
-  for (int k = 96; k < PERIOD; k += 256)
-    for (int y = 0; y < img.h; ++y)
-      for (int dx = 0; dx < 14; ++dx) {
-        bool streak = (dx * 7 + y / 3 + hash2(dx, y / 6) % 5) % 6 < 2;
-        img.set(k + dx, y, streak ? 0x4a8ab8 : 0x1e4a6e);
-      }
-  for (int k = 0; k < PERIOD; k += 37) {
-    int len = 20 + int(hash2(k, 9) % 60);
-    for (int y = 0; y < len; ++y) {
-      int w = 6 - y * 6 / len;
-      for (int dx = -w; dx <= w; ++dx) img.set(k + dx, y, dx < 0 ? 0x1e3a4c : 0x0e1e2a);
-    }
-  }
-  for (int x = 0; x < PERIOD; ++x) fillBelow(img, x, ridge(x, 420, 6, 4, 4, 9), 0x08243a, 0x3a7aa8);
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < PERIOD; ++x)
-      if (hash2(x, y) % 3000 == 0) img.set(x, y, 0x7ae0f0);
+// The town's tall tower, once, among the houses near the start.
+void fireTownLandmarks(image& img) {
+  const int base = 340;
+  tower(img, 300, base, 22, 120, 0x1c0806, 0xffa030);
+  for (int y = 0; y < 18; ++y) img.fill(311 - y / 2, base - 138 + y, y + 1, 1, 0x1c0806);
 }
 
 void snowFortress(image& img) {
   for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < PERIOD; ++x) img.set(x, y, bandedGradient(0x060a24, 0x34467a, y, 160, 420, x));
   stars(img, 330);
-  moon(img, 620, 250, 20, 0xf0f4ff, 0x9aa6c8);
   // Far peaks with snow on their tops, the fortress, then a darker near range.
   for (int x = 0; x < PERIOD; ++x) {
     int top = ridge(x, 330, 34, 3, 16, 7);
@@ -213,6 +179,30 @@ void snowFortress(image& img) {
   }
 }
 
+void snowFortressLandmarks(image& img) { moon(img, 620, 250, 20, 0xf0f4ff, 0x9aa6c8); }
+
+// One arched window of the hall: its half width, its height and its tracery differ from
+// window to window.
+struct hall_window {
+  int x, half, top, mullions, transom;
+};
+const hall_window HALL_WINDOWS[] = {{64, 26, 150, 1, 40}, {256, 20, 176, 0, 32}, {448, 30, 140, 2, 48},
+                                    {640, 22, 166, 1, 28}};
+const int HALL_SILL = 330;
+
+void hallWindow(image& img, const hall_window& w) {
+  const int arch = HALL_SILL - w.top - w.half;
+  for (int y = w.top; y < HALL_SILL; ++y)
+    for (int dx = -w.half; dx <= w.half; ++dx) {
+      int ay = HALL_SILL - y;
+      if (ay > arch && dx * dx + (ay - arch) * (ay - arch) > w.half * w.half) continue;
+      bool mullion = w.mullions == 1 ? dx == 0 : w.mullions == 2 && std::abs(std::abs(dx) - w.half / 3) < 1;
+      bool frame = std::abs(dx) >= w.half - 3 || mullion || (ay % w.transom == 0);
+      colour c = frame ? 0x0e0812 : bandedGradient(0x2a0410, 0xc0401a, y, w.top - 20, HALL_SILL, w.x + dx);
+      img.set(w.x + dx, y, c);
+    }
+}
+
 void castleHall(image& img) {
   for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < PERIOD; ++x) {
@@ -220,32 +210,90 @@ void castleHall(image& img) {
       colour c = (bx == 0 || by == 0) ? 0x0e0812 : (bx == 1 || by == 1) ? 0x2e2038 : 0x1e1426;
       img.set(x, y, c);
     }
-  for (int k = 64; k < PERIOD; k += 192) {
-    for (int y = 150; y < 330; ++y)
-      for (int dx = -26; dx <= 26; ++dx) {
-        int ay = 330 - y;
-        if (ay > 154 && dx * dx + (ay - 154) * (ay - 154) > 26 * 26) continue;
-        bool frame = std::abs(dx) >= 23 || dx == 0 || (ay % 40 == 0);
-        colour c = frame ? 0x0e0812 : bandedGradient(0x2a0410, 0xc0401a, y, 130, 330, k + dx);
-        img.set(k + dx, y, c);
-      }
-    moon(img, k + 10, 200, 7, 0xffe0c0, 0xa06040);
-    for (int y = 100; y < img.h; ++y)
+  for (const hall_window& w : HALL_WINDOWS) hallWindow(img, w);
+  // Columns between the windows rise from the floor up out of sight.
+  for (int k = 64; k < PERIOD; k += 192)
+    for (int y = 0; y < img.h; ++y)
       for (int dx = 60; dx < 84; ++dx) img.set(k + dx, y, dx < 64 ? 0x4a3a58 : dx > 79 ? 0x0e0812 : 0x2a1e34);
-  }
   for (int x = 0; x < PERIOD; ++x) fillBelow(img, x, 440, 0x0e0812, 0x4a3a58);
 }
 
+// The blood moon, seen once, through the third window of the second bay.
+void castleHallLandmarks(image& img) {
+  const hall_window& w = HALL_WINDOWS[2];
+  hallWindow(img, {PERIOD + w.x, w.half, w.top, 0, 10000});
+  moon(img, PERIOD + w.x + 8, 196, 9, 0xffe0c0, 0xa06040);
+  // The tracery again over the moon.
+  for (int y = w.top; y < HALL_SILL; ++y)
+    for (int dx = -w.half; dx <= w.half; ++dx) {
+      const int ay = HALL_SILL - y, arch = HALL_SILL - w.top - w.half;
+      if (ay > arch && dx * dx + (ay - arch) * (ay - arch) > w.half * w.half) continue;
+      if (std::abs(dx) >= w.half - 3 || std::abs(std::abs(dx) - w.half / 3) < 1 || ay % w.transom == 0)
+        img.set(PERIOD + w.x + dx, y, 0x0e0812);
+    }
+}
+
+// A flooded shore at night in the rain: low clouds, cliffs far off with waterfalls of
+// their own widths and places, foam where they meet the sea, and the sea itself.
+void floodedShore(image& img) {
+  for (int y = 0; y < img.h; ++y)
+    for (int x = 0; x < PERIOD; ++x) img.set(x, y, bandedGradient(0x04070e, 0x18283a, y, 0, 380, x));
+  // Rain clouds in drifting bands.
+  for (int band = 0; band < 4; ++band) {
+    const int mid = 60 + band * 55, half = 14 + band * 4;
+    for (int x = 0; x < PERIOD; ++x) {
+      const int top = mid - half + int(8 * wave(x, 2 + band) + 5 * wave(x + 31 * band, 9));
+      const int bottom = mid + half + int(6 * wave(x + 70, 4 + band));
+      for (int y = std::max(0, top); y < bottom; ++y)
+        if (y > top + 2 || (x + y) % 2) img.set(x, y, mix(img.get(x, y), band % 2 ? 0x202a38 : 0x141c28, 70));
+    }
+  }
+  // The far cliffs.
+  std::vector<int> cliffTop(PERIOD);
+  for (int x = 0; x < PERIOD; ++x) {
+    cliffTop[size_t(x)] = ridge(x, 300, 36, 3, 14, 7);
+    for (int y = cliffTop[size_t(x)]; y < 420; ++y)
+      img.set(x, y, y < cliffTop[size_t(x)] + 2 ? 0x2a3a48 : hash2(x / 3, y / 5) % 7 == 0 ? 0x18222e : 0x101822);
+  }
+  // Waterfalls down the cliffs, unevenly spaced, each its own width and streaks, with foam.
+  struct fall {
+    int x, width, phase;
+  };
+  const fall falls[] = {{70, 12, 0}, {250, 20, 3}, {405, 9, 5}, {610, 16, 1}};
+  for (const fall& f : falls)
+    for (int y = cliffTop[size_t(f.x)] + 2; y < 420; ++y)
+      for (int dx = 0; dx < f.width; ++dx) {
+        const bool streak = (dx * 5 + y / 3 + f.phase + int(hash2(dx + f.x, y / 6) % 5)) % 6 < 2;
+        img.set(f.x + dx, y, streak ? 0x6a9ac0 : 0x2a5878);
+      }
+  for (const fall& f : falls)
+    for (int dy = 0; dy < 10; ++dy)
+      for (int dx = -6 - dy / 2; dx < f.width + 6 + dy / 2; ++dx)
+        if (hash2(f.x + dx, dy) % (3 + dy) == 0) img.set(f.x + dx, 418 - dy / 2 + dy % 3, dy < 4 ? 0xe8f4ff : 0xa8c8e0);
+  // The sea.
+  for (int x = 0; x < PERIOD; ++x)
+    for (int y = 420; y < img.h; ++y) {
+      colour c = bandedGradient(0x1a3a56, 0x061424, y, 420, 520, x);
+      if ((y - 420) % 7 == 0 && hash2(x / 9, y) % 3 == 0) c = 0x2e5a7a;
+      img.set(x, y, c);
+    }
+}
+
+void noLandmarks(image&) {}
+
+// `draw` paints one period, repeated across the stage; `landmarks` paints, once over the
+// whole picture, what must not come round again (a moon, a chapel).
 struct back_kind {
   const char* name;
   void (*draw)(image&);
+  void (*landmarks)(image&);
 };
 
-const back_kind BACKS[] = {{"night_forest", nightForest},
-                           {"fire_town", fireTown},
-                           {"water_cave", waterCave},
-                           {"snow_fortress", snowFortress},
-                           {"castle_hall", castleHall}};
+const back_kind BACKS[] = {{"night_forest", nightForest, nightForestLandmarks},
+                           {"fire_town", fireTown, fireTownLandmarks},
+                           {"snow_fortress", snowFortress, snowFortressLandmarks},
+                           {"castle_hall", castleHall, castleHallLandmarks},
+                           {"flooded_shore", floodedShore, noLandmarks}};
 
 }  // namespace
 
@@ -260,6 +308,7 @@ image drawBack(const stage_source& s, int w, int h) {
   BACKS[s.back].draw(period);
   image out(w, h);
   for (int x = 0; x < w; x += PERIOD) out.paste(period, x, 0);
+  BACKS[s.back].landmarks(out);
   return out;
 }
 
