@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/paths.h"
+
 namespace {
 
 const char* const SOUND_FILE = "sound.cfg";
@@ -30,7 +32,7 @@ bool readStep(FILE* f, const char* word, int* step) {
 
 sound_volumes readSoundSettings() {
   sound_volumes read;
-  FILE* f = fopen(SOUND_FILE, "r");
+  FILE* f = fopen(userFile(SOUND_FILE).c_str(), "r");
   if (!f) return read;
   const bool whole = readStep(f, "[music]", &read.music) && readStep(f, "[effects]", &read.effects);
   fclose(f);
@@ -38,7 +40,7 @@ sound_volumes readSoundSettings() {
 }
 
 void writeSoundSettings(const sound_volumes& volumes) {
-  FILE* f = fopen(SOUND_FILE, "w");
+  FILE* f = fopen(userFile(SOUND_FILE).c_str(), "w");
   if (!f) return;  // the volumes then simply do not survive
   fprintf(f, "[music]\n%d\n[effects]\n%d\n", volumes.music, volumes.effects);
   fclose(f);
