@@ -23,11 +23,13 @@ class lurker : public enemy {
   // Farther than this from the hero, sideways, the object leaves play.
   static constexpr int LEAVE_DISTANCE = 400;
   static constexpr int LEAVE_DEPTH = 990;  // ... and below this world y
+  // Where a reset puts the object: a random x from 0 to this.
+  static constexpr int PLACE_RANGE = 2300;
 
   lurker(const lurker_kind& kind, const char* file, int startX, int startY, BITMAP* out,
          int shared, const lurker* prototype, std::initializer_list<int> ticks);
 
-  // Hidden, at a random x from 0 to 2300 and the start y, standing still.
+  // Hidden, at a random x from 0 to PLACE_RANGE and the start y, standing still.
   void resetObj(bool on);
   // Hidden: only the contact flags go off. Otherwise placed, flagged from its frame and
   // drawn. The bullets move either way.
@@ -43,7 +45,6 @@ class lurker : public enemy {
   int getDX() const { return dx; }
 
  protected:
-  static constexpr int PLACE_RANGE = 2300;
 
   // The hero has left the object behind: too far sideways, or the object fell too deep.
   bool leftBehind() const;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "reach.h"
+#include "world/ground.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ long checkTable(const std::string& file, long most, long width, faults& out) {
 
 std::string where(const spot& s) { return s.what + " (" + std::to_string(s.x) + ", " + std::to_string(s.y) + ")"; }
 
-const int LANDING_SNAP = 8;
+using ground::LANDING_SNAP;
 const int VIEW_W = 384, VIEW_H = 224;
 // An enemy's body is drawn from 12 pixels above its anchor to 34 below: it is seen when
 // this point, its middle, is in view.
@@ -81,18 +82,18 @@ int lastX(const walker& k) { return std::max(k.startX, k.maxX) + 1; }
 // Where a walker stands at x, coming from `height` at the x beside it; noPlatform() when
 // the way it walks has no ground there.
 int heightAt(const stage_world& w, const walker& k, int x, int height) {
-  int ground = w.noPlatform();
-  if (k.rule == walk_rule::AT_HEIGHT) ground = w.ground(x, height);
-  if (k.rule == walk_rule::ON_GROUND) ground = w.main->getActPlatformEnemies(x, height, 0, false);
-  if (k.rule == walk_rule::HIGHEST) ground = w.main->getActPlatformEnemies(x, 0, 0, false);
-  if (std::abs(ground - height) > LANDING_SNAP) return w.noPlatform();
-  return k.rule == walk_rule::AT_HEIGHT ? height : ground;
+  int surface = w.noPlatform();
+  if (k.rule == walk_rule::AT_HEIGHT) surface = w.ground(x, height);
+  if (k.rule == walk_rule::ON_GROUND) surface = ground::surfaceBelow(*w.main, x, height);
+  if (k.rule == walk_rule::HIGHEST) surface = ground::topSurface(*w.main, x);
+  if (std::abs(surface - height) > LANDING_SNAP) return w.noPlatform();
+  return k.rule == walk_rule::AT_HEIGHT ? height : surface;
 }
 
 // Walks from the start toward one end; the first x without ground, or `end` + step.
 int walkToward(const stage_world& w, const walker& k, int end, int& height) {
   const int step = end < k.startX ? -1 : 1;
-  height = k.rule == walk_rule::HIGHEST ? w.main->getActPlatformEnemies(k.startX, 0, 0, false) : k.y;
+  height = k.rule == walk_rule::HIGHEST ? ground::topSurface(*w.main, k.startX) : k.y;
   for (int x = k.startX; x != end + step; x += step) {
     const int next = heightAt(w, k, x, height);
     if (next == w.noPlatform()) return x;
@@ -115,7 +116,7 @@ void checkSeen(const std::vector<view>& route, const std::string& what, int x0, 
 
 }  // namespace
 
-void checkFiles(const stage_plan& plan, faults& out) {
+void checkFiles(const stage_survey& plan, faults& out) {
   std::string dir = "data/maps/l" + std::to_string(plan.stage + 1) + "/";
   map_header main = checkTileMap(dir + "1.map", out);
   checkTileMap(dir + "0.map", out);
@@ -139,14 +140,14 @@ void checkStanding(const stage_world& w, faults& out) {
   }
   for (const stretch& s : w.plan.highest)
     for (int x = s.minX; x <= s.maxX; ++x)
-      if (w.main->getActPlatformEnemies(x, 0, 0, false) == w.noPlatform()) {
+      if (ground::topSurface(*w.main, x) == w.noPlatform()) {
         out.push_back(s.what + " from " + std::to_string(s.minX) + " to " + std::to_string(s.maxX) +
                       ": no ground at x " + std::to_string(x));
         break;
       }
   // A still platform on the ground bars the hero with its faces, which reach down to its
   // anchor: ground even a little lower lets him walk through what looks solid.
-  for (const platform_spot& p : w.plan.platforms) {
+  for (const placed_platform& p : w.plan.platforms) {
     if (p.maxY > p.minY) continue;
     const int ground = w.main->getActPlatform(p.x, p.y);
     if (ground > p.y && ground - p.y <= LANDING_SNAP)
@@ -164,7 +165,7 @@ const int PIT_LEVEL = 56, PIT_UP = 40, PIT_DOWN = 64, DOWN_STEP = 32;
 
 bool open(const stage_world& w, int x) {
   if (w.main->getActPlatform(x, 0) != w.noPlatform()) return false;
-  for (const platform_spot& p : w.plan.platforms)
+  for (const placed_platform& p : w.plan.platforms)
     if (std::abs(x - p.x) <= 24) return false;
   return true;
 }
@@ -230,7 +231,7 @@ void checkRoutes(const stage_world& w, faults& out) {
   for (const placed& e : w.plan.enemies) checkSeen(seen, named(e.what, e.slot), e.x0, e.x1, e.y, out);
   for (const walker& k : w.plan.walkers) {
     // One that keeps to the highest ground is seen there, whatever height it starts at.
-    const int y = k.rule == walk_rule::HIGHEST ? w.main->getActPlatformEnemies(k.startX, 0, 0, false) : k.y;
+    const int y = k.rule == walk_rule::HIGHEST ? ground::topSurface(*w.main, k.startX) : k.y;
     checkSeen(seen, named(k.what, k.slot), firstX(k), lastX(k), y, out);
   }
 }

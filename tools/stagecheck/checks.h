@@ -8,7 +8,7 @@
 using faults = std::vector<std::string>;
 
 // Sizes, counts and references of the stage files, read as text.
-void checkFiles(const stage_plan& plan, faults& out);
+void checkFiles(const stage_survey& plan, faults& out);
 // Start, restart and every ground-standing placement on a surface; walkers' ground.
 void checkStanding(const stage_world& w, faults& out);
 // Every deadly gap (no surface at all, no platform over it) narrow enough for a running

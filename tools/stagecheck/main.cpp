@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   set_color_depth(32);
   set_color_conversion(COLORCONV_TOTAL);
   int failed = 0;
-  for (const stage_plan& plan : stagePlans()) {
+  for (const stage_survey& plan : stagePlans()) {
     faults found;
     checkFiles(plan, found);
     if (found.empty()) {

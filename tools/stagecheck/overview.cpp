@@ -30,7 +30,7 @@ BITMAP* composeLayers(const stage_world& w) {
         m->drawMap();
       }
       // The platforms at their start places, with the draw offset of the mobile class.
-      for (const platform_spot& p : w.plan.platforms)
+      for (const placed_platform& p : w.plan.platforms)
         draw_sprite(view, w.mobiles.front()->frames[p.frame], p.x - 24 - sx, p.y - 20 - sy);
       w.top->scrollMap();
       w.top->drawMap();

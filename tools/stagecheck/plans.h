@@ -1,6 +1,7 @@
-// What each stage must offer, copied from the stage population and stage flow tables:
-// where the hero starts and restarts, where the checkpoint and the demon king are, which
-// objects stand on the ground, and the moving platforms as they are placed.
+// What each stage must offer, read from the game's own stage population and stage flow
+// tables (core/stage_plans.h, core/stages.h): where the hero starts and restarts, where the
+// checkpoint and the demon king are, which objects stand on the ground, and the moving
+// platforms as they are placed.
 #pragma once
 #include <string>
 #include <vector>
@@ -11,7 +12,7 @@ struct spot {
 };
 
 // A still platform has minY = maxY = 0; a riding one moves between them.
-struct platform_spot {
+struct placed_platform {
   int x, y, frame;
   int minY = 0, maxY = 0;
 };
@@ -45,7 +46,7 @@ struct placed {
   int x0, x1, y;
 };
 
-struct stage_plan {
+struct stage_survey {
   int stage;
   spot start, restart, king;
   int checkpointX;
@@ -56,7 +57,7 @@ struct stage_plan {
   std::vector<walker> walkers;
   // Every placed enemy but the walkers, which are seen on their stretch.
   std::vector<placed> enemies;
-  std::vector<platform_spot> platforms;
+  std::vector<placed_platform> platforms;
 };
 
-const std::vector<stage_plan>& stagePlans();
+const std::vector<stage_survey>& stagePlans();

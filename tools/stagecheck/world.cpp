@@ -17,7 +17,7 @@ map* loadLayer(const std::string& dir, const char* sheet, const char* file, bool
 
 }  // namespace
 
-stage_world::stage_world(const stage_plan& p) : plan(p), dir("data/maps/l" + std::to_string(p.stage + 1)) {
+stage_world::stage_world(const stage_survey& p) : plan(p), dir("data/maps/l" + std::to_string(p.stage + 1)) {
   back = loadLayer(dir, "map0.bmp", "0.map", false);
   main = loadLayer(dir, "map1.bmp", "1.map", true);
   top = loadLayer(dir, "maph.bmp", "h.map", false);
@@ -35,7 +35,7 @@ stage_world::~stage_world() {
 // first, so that the first one the hero is above is the one nearest under him: he can
 // always wait for the platform to come to him.
 void stage_world::placePlatforms() {
-  for (const platform_spot& s : plan.platforms) {
+  for (const placed_platform& s : plan.platforms) {
     std::vector<int> heights;
     if (s.maxY > s.minY)
       for (int y = s.minY - 1; y <= s.maxY + 1; y += 4) heights.push_back(y);

@@ -12,12 +12,12 @@
 class stage_world {
  public:
   // Loads data/maps/l<stage + 1> from the working directory and places the platforms.
-  explicit stage_world(const stage_plan& plan);
+  explicit stage_world(const stage_survey& plan);
   ~stage_world();
   stage_world(const stage_world&) = delete;
   stage_world& operator=(const stage_world&) = delete;
 
-  const stage_plan& plan;
+  const stage_survey& plan;
   std::string dir;
   map* back;
   map* main;

@@ -53,7 +53,7 @@ class StageChecks : public ::testing::Test {
   }
 
   fs::path dir, before;
-  stage_plan plan;
+  stage_survey plan;
 };
 
 struct walk_case {
