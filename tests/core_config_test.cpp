@@ -14,17 +14,6 @@ namespace {
 const char* const DEFAULT_FILE =
     "[screenres]\n3\n[scanlines]\n0\n[fscreen]\n0\n[stretch]\n0\n[debug]\n0";
 
-std::string readFile(const char* name) {
-  std::ifstream in(name, std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
-void writeFile(const char* name, const std::string& text) {
-  std::ofstream(name, std::ios::binary) << text;
-}
-
 struct Settings {
   int screenres = 3, scanlines = 0;
   bool fscreen = false, stretch = false, debug = false;
@@ -34,7 +23,7 @@ struct Settings {
 TEST(Config, MissingFileIsCreatedWithTheTenDefaultLines) {
   harness::TempDir dir;
   initEnv();
-  EXPECT_EQ(readFile("config.cfg"), DEFAULT_FILE);
+  EXPECT_EQ(harness::readFile("config.cfg"), DEFAULT_FILE);
   EXPECT_EQ(SCREENX, 400);
   EXPECT_EQ(SCREENY, 300);
   EXPECT_EQ(SCREEND, 32);
@@ -44,7 +33,7 @@ TEST(Config, MissingFileIsCreatedWithTheTenDefaultLines) {
 TEST(Config, WriteThenReadKeepsEveryValue) {
   harness::TempDir dir;
   writeConf(6, 2, true, true, true);
-  EXPECT_EQ(readFile("config.cfg"),
+  EXPECT_EQ(harness::readFile("config.cfg"),
             "[screenres]\n6\n[scanlines]\n2\n[fscreen]\n1\n[stretch]\n1\n[debug]\n1");
   Settings s;
   s.read();
@@ -55,7 +44,7 @@ TEST(Config, WriteThenReadKeepsEveryValue) {
 
 TEST(Config, ValuesAreTakenByPositionWhateverTheKeyWords) {
   harness::TempDir dir;
-  writeFile("config.cfg", "[debug]\n2\n[screenres]\n1\n[x]\n5\n[y]\n0\n[z]\n7");
+  harness::writeFile("config.cfg", "[debug]\n2\n[screenres]\n1\n[x]\n5\n[y]\n0\n[z]\n7");
   Settings s;
   s.read();
   EXPECT_EQ(s.screenres, 2);
@@ -80,7 +69,7 @@ TEST(Config, BadOrMissingValuesKeepTheDefaults) {
   };
   for (const Case& c : cases) {
     harness::TempDir dir;
-    writeFile("config.cfg", c.text);
+    harness::writeFile("config.cfg", c.text);
     Settings s;
     s.read();
     EXPECT_EQ(s.screenres, c.screenres) << c.what;
@@ -92,7 +81,7 @@ TEST(Config, BadOrMissingValuesKeepTheDefaults) {
 
 TEST(Config, AnOverlongKeyWordDoesNotOverrunTheBuffer) {
   harness::TempDir dir;
-  writeFile("config.cfg", std::string(500, 'k') + "\n4\n[scanlines]\n1");
+  harness::writeFile("config.cfg", std::string(500, 'k') + "\n4\n[scanlines]\n1");
   Settings s;
   s.read();  // the word is read in 75-character pieces; nothing is overrun
   EXPECT_EQ(s.screenres, 3);

@@ -12,13 +12,6 @@
 
 namespace {
 
-std::string configFile() {
-  std::ifstream in("config.cfg", std::ios::binary);
-  std::stringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
-
 // Drives the title menus one frame per key press, as a player would.
 class TitleMenu : public HeadlessTest {
  protected:
@@ -89,9 +82,9 @@ TEST_F(TitleMenu, VideoMenuWritesTheSettingsWhenTheCursorIsBackOnBack) {
   ASSERT_EQ(menu.page, title_menu::VIDEO);
   pressAll({KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN,
             KEY_RIGHT});
-  EXPECT_EQ(configFile(), "[screenres]\n3\n[scanlines]\n0\n[fscreen]\n0\n[stretch]\n0\n[debug]\n1");
+  EXPECT_EQ(harness::readFile("config.cfg"), "[screenres]\n3\n[scanlines]\n0\n[fscreen]\n0\n[stretch]\n0\n[debug]\n1");
   pressAll({KEY_UP, KEY_UP, KEY_UP, KEY_UP});
-  EXPECT_EQ(configFile(), "[screenres]\n5\n[scanlines]\n1\n[fscreen]\n1\n[stretch]\n1\n[debug]\n1");
+  EXPECT_EQ(harness::readFile("config.cfg"), "[screenres]\n5\n[scanlines]\n1\n[fscreen]\n1\n[stretch]\n1\n[debug]\n1");
   EXPECT_EQ(menu.page, title_menu::VIDEO);
   EXPECT_EQ(SCREENRES, 3) << "the running game keeps its mode";
 }
@@ -116,7 +109,7 @@ TEST_F(TitleMenu, SoundMenuRewritesTheFileEveryFrameAndGoesBack) {
   remove("config.cfg");
   press(KEY_UP);
   EXPECT_EQ(menu.cursor, 0);
-  EXPECT_EQ(configFile(), "[screenres]\n2\n[scanlines]\n2\n[fscreen]\n0\n[stretch]\n1\n[debug]\n0");
+  EXPECT_EQ(harness::readFile("config.cfg"), "[screenres]\n2\n[scanlines]\n2\n[fscreen]\n0\n[stretch]\n1\n[debug]\n0");
   press(KEY_LEFT);
   EXPECT_EQ(menu.page, title_menu::OPTIONS);
 }
@@ -142,7 +135,7 @@ TEST_F(TitleMenu, SoundMenuSetsTheVolumesAtOnceAndKeepsThem) {
   EXPECT_EQ(effectVolume(), fullEffects);
   title_menu reopened;
   EXPECT_EQ(reopened.volumes.music, VOLUME_STEPS - 3) << "read again when the title opens";
-  EXPECT_EQ(configFile().find("music"), std::string::npos) << "config.cfg keeps its ten lines";
+  EXPECT_EQ(harness::readFile("config.cfg").find("music"), std::string::npos) << "config.cfg keeps its ten lines";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/input.h"
 #include "core/population.h"
 #include "core/resources.h"
 #include "core/roster.h"
@@ -95,7 +96,9 @@ void showStageClear() {
   textout_centre_ex(VSCR, font, score, G_RESX / 2, 108, white, -1);
 }
 
-bool skipKeyDown() { return key[KEY_LCONTROL] || key[KEY_ALT] || key[KEY_SPACE] || key[KEY_ESC]; }
+bool skipKeyDown() {
+  readInput(MENU_INPUT);  // the gamepad's buttons skip it too
+  return key[KEY_LCONTROL] || key[KEY_ALT] || key[KEY_SPACE] || key[KEY_ESC]; }
 
 // The key that skipped the screen must not act in the game as well.
 void releaseSkipKeys() {

@@ -5,13 +5,18 @@
 #include <cstdlib>
 
 #include "core/config.h"
+#include "core/controls.h"
 #include "core/debug_overlay.h"
 #include "core/flow.h"
+#include "core/gamepad.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/input.h"
+#include "core/pause.h"
 #include "core/quit.h"
 #include "core/roster.h"
 #include "core/sound_settings.h"
+#include "core/screenshot.h"
 #include "effects/effects.h"
 #include "hero/bonus.h"
 #include "hero/magic.h"
@@ -47,6 +52,10 @@ void init() {
   }
   set_window_title("Vexmire");
   installCloseButton();
+  installPause();
+  installInput();
+  installGamepad();
+  CONTROLS = readControls();
   LOCK_VARIABLE(counter);
   LOCK_FUNCTION(count);
   install_int_ex(count, 1193);
@@ -77,9 +86,16 @@ void drawLayers() {
   if (L_OSD) layer_OSD(50);
 }
 
+bool gameStep() {
+  readInput(PLAY_INPUT);
+  if (pauseStep()) return true;
+  return playFrame();
+}
+
 void playGame() {
-  while (!key[KEY_ESC] && !GAME_OVER && playFrame()) {
+  while (!key[KEY_ESC] && !GAME_OVER && gameStep()) {
   }
+  leavePause();
 }
 
 namespace {
@@ -179,6 +195,10 @@ void Collision() {
 
 void rePaint(int framesPerSecond) {
   if (SCANLINES != 0) _scanline(VSCR, SCANLINES);
+  showFrame(framesPerSecond);
+}
+
+void showFrame(int framesPerSecond) {
   if (STRETCH)
     stretch_blit(VSCR, screen, 0, 0, G_RESX, G_RESY, 0, 0, SCREENX, SCREENY);
   else
@@ -190,6 +210,7 @@ void rePaint(int framesPerSecond) {
     FPS = 0;
   }
   ++FPS;
+  if (keyPressedOnce(KEY_F12)) saveScreenshot(VSCR);
   const int delay = 1193 / framesPerSecond - (AR_Clock() - OMS);
   if (delay > 0) wait(delay);
   OMS = AR_Clock();

@@ -9,7 +9,10 @@ void init();
 // One frame of play in its fixed order; returns false when the game has ended (GAME_OVER
 // set by checkGame), in which case nothing was drawn or moved.
 bool playFrame();
-// Frames of play until Escape is down at the top of a frame or the game is over.
+// One step of the game's loop: the input step, then a frame of play, or while play is
+// paused a frame of the pause screen; false as playFrame.
+bool gameStep();
+// Steps until Escape is down at the top of a step or the game is over.
 void playGame();
 
 // The drawing step of a frame: every layer whose switch is on.
@@ -26,6 +29,9 @@ void Player();
 void runHero(player& hero);
 void Scroll();
 void Collision();
+// Scan lines, then showFrame.
 void rePaint(int framesPerSecond);
+// Copies VSCR as it is to the screen, counts the frame, saves a screenshot on F12 and paces.
+void showFrame(int framesPerSecond);
 // The screens' fade-out: eighteen darkening steps of `picture`, shown from column srcX.
 void fadeOnVirtualScreen(BITMAP* picture, int srcX);

@@ -8,6 +8,7 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/input.h"
 #include "core/resources.h"
 
 namespace {
@@ -60,6 +61,10 @@ title_menu::action title_menu::frame(BITMAP* out, BITMAP* cursorPicture) {
   if (page == GAME) gamePage(out, cursorPicture);
   if (page == VIDEO) videoPage(out, cursorPicture);
   if (page == SOUND) soundPage(out, cursorPicture);
+  if (page == CONTROLS && !controlsMenu.frame(out, cursorPicture)) {
+    page = OPTIONS;
+    cursor = 0;
+  }
   return STAY;
 }
 
@@ -93,14 +98,14 @@ title_menu::action title_menu::mainPage(BITMAP* out, BITMAP* cursorPicture) {
 
 void title_menu::optionsPage(BITMAP* out, BITMAP* cursorPicture) {
   static const char* const lines[] = {"<<< Back    ", "Game  options >>", "Video options >>",
-                                      "Sound options >>"};
+                                      "Sound options >>", "Controls      >>"};
   drawNote(out, 165, "(Options menu)");
-  drawLines(out, lines, 4, cursorPicture);
-  moveCursor(3);
+  drawLines(out, lines, 5, cursorPicture);
+  moveCursor(4);
   if (cursor == 0 && key[KEY_LEFT]) {
     page = MAIN;
   } else if (cursor > 0 && key[KEY_RIGHT]) {
-    static const int next[] = {OPTIONS, GAME, VIDEO, SOUND};
+    static const int next[] = {OPTIONS, GAME, VIDEO, SOUND, CONTROLS};
     page = next[cursor];
     cursor = 0;
   }
@@ -217,6 +222,7 @@ void Title() {
   clear_keybuf();
   title_menu::action chosen = title_menu::STAY;
   while (chosen == title_menu::STAY) {
+    readInput(MENU_INPUT);
     blit(picture, VSCR, 0, 0, 0, 0, G_RESX, G_RESY);
     chosen = menu.frame(VSCR, cursor);
     rePaint(MFPS);

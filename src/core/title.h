@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "core/sound_settings.h"
+#include "core/controls_page.h"
 
 void Intro();
 // Returns when the player starts a game, after initGame has set up its first stage.
@@ -12,7 +13,7 @@ void Title();
 // driven without the screen's own loop.
 class title_menu {
  public:
-  enum page_id { MAIN, OPTIONS, GAME, VIDEO, SOUND };
+  enum page_id { MAIN, OPTIONS, GAME, VIDEO, SOUND, CONTROLS };
   enum action { STAY, START, EXIT };
 
   // Working copies of the settings are read from config.cfg, the volumes from sound.cfg.
@@ -27,6 +28,7 @@ class title_menu {
   int screenres, scanlines;
   bool fscreen, stretch, debug;
   sound_volumes volumes;
+  controls_page controlsMenu;
 
  private:
   action mainPage(BITMAP* out, BITMAP* cursorPicture);

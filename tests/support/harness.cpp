@@ -6,6 +6,8 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -38,6 +40,17 @@ BITMAP* solidBitmap(int w, int h, int colour) {
   BITMAP* bmp = create_bitmap_ex(32, w, h);
   clear_to_color(bmp, colour);
   return bmp;
+}
+
+std::string readFile(const char* name) {
+  std::ifstream in(name, std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+void writeFile(const char* name, const std::string& text) {
+  std::ofstream(name, std::ios::binary) << text;
 }
 
 TempDir::TempDir() {

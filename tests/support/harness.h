@@ -18,6 +18,9 @@ void resetScreenAndClock();
 void resetGameState();
 // A 32-bit memory bitmap filled with one colour; the caller destroys it.
 BITMAP* solidBitmap(int w, int h, int colour);
+// A whole file as it is on disk (empty when it cannot be read), and a file written so.
+std::string readFile(const char* name);
+void writeFile(const char* name, const std::string& text);
 
 // Runs the test inside a fresh temporary folder (for code that reads or writes files in the
 // working directory, such as config.cfg) and goes back afterwards.

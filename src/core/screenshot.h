@@ -1,0 +1,9 @@
+// Screenshots: F12 on any screen saves the picture as a PNG in screenshots/, in the
+// player's folder beside config.cfg, under the first free number, so that none is ever overwritten.
+#pragma once
+#include <allegro.h>
+
+#include <string>
+
+// The path written, or an empty string when the picture could not be saved.
+std::string saveScreenshot(BITMAP* picture);

@@ -1,0 +1,111 @@
+// Pausing: play stands still while paused, whatever time passes, and goes on exactly as if
+// nothing had happened; losing the window's focus pauses until the player goes on.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "core/flow.h"
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/pause.h"
+#include "core/roster.h"
+#include "hero/player.h"
+#include "support/game.h"
+
+namespace {
+
+template <class T, int N>
+void observeKind(T* (&kind)[N], std::vector<int>* seen) {
+  for (T* e : kind) seen->insert(seen->end(), {e->getWorldX(), e->getWorldY(), e->getActFrame()});
+}
+
+// What can be seen of the game: the hero, every enemy, the score and the stage clock.
+std::vector<int> observeGame() {
+  std::vector<int> seen = {PL->getWorldX(), PL->getWorldY(), PL->getActFrame(), SCORE,
+                           MIN,             SEC,             READY_GO,          BONUS_SEQ};
+  observeKind(BL, &seen);
+  observeKind(ZO, &seen);
+  observeKind(SK, &seen);
+  observeKind(GO, &seen);
+  observeKind(BA, &seen);
+  observeKind(P2, &seen);
+  observeKind(FW, &seen);
+  return seen;
+}
+
+class Pause : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    installPause();
+    srand(5);
+    initGame(0, 3);
+    counter = OMS = MS = 0;
+    TIME_MS = 0;
+  }
+  void TearDown() override {
+    if (gamePaused()) pressAndStep(KEY_P);
+    harness::releaseAllKeys();
+  }
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) gameStep();
+  }
+  void pressAndStep(int scancode) {
+    key[scancode] = 1;
+    gameStep();
+    key[scancode] = 0;
+  }
+};
+
+TEST_F(Pause, PlayStandsStillWhilePausedAndTheStageClockLosesNoTime) {
+  key[KEY_RIGHT] = 1;
+  steps(150);
+  pressAndStep(KEY_PAUSE);
+  const std::vector<int> frozen = observeGame();
+  const int secondsLeft = MIN * 60 + SEC, heroX = PL->getWorldX();
+  steps(400);  // more than seven seconds
+  EXPECT_TRUE(gamePaused());
+  EXPECT_EQ(observeGame(), frozen) << "play stands while paused";
+  pressAndStep(KEY_P);
+  EXPECT_FALSE(gamePaused());
+  steps(26);  // half a second of play
+  EXPECT_GE(MIN * 60 + SEC, secondsLeft - 1) << "the time paused is not play time";
+  EXPECT_GT(PL->getWorldX(), heroX) << "play goes on";
+}
+
+TEST_F(Pause, ShowsPausedOverTheFrozenPicture) {
+  key[KEY_RIGHT] = 1;
+  steps(100);
+  const int corner = getpixel(VSCR, 5, 200);
+  pressAndStep(KEY_P);
+  steps(30);
+  int yellow = 0;
+  for (int y = G_RESY / 2 - 10; y < G_RESY / 2 + 14; ++y)
+    for (int x = G_RESX / 2 - 40; x < G_RESX / 2 + 40; ++x)
+      if (getpixel(VSCR, x, y) == makecol32(255, 255, 0)) ++yellow;
+  EXPECT_GT(yellow, 40) << "the word PAUSED";
+  EXPECT_EQ(getpixel(VSCR, 5, 200), corner) << "the picture of the last frame stays";
+}
+
+TEST_F(Pause, LosingTheFocusPausesUntilThePlayerGoesOn) {
+  steps(100);
+  onFocusLost();
+  gameStep();
+  EXPECT_TRUE(gamePaused());
+  steps(200);
+  EXPECT_TRUE(gamePaused()) << "no going on by itself";
+  pressAndStep(KEY_P);
+  EXPECT_FALSE(gamePaused());
+}
+
+TEST_F(Pause, EscapeEndsTheGameFromThePause) {
+  steps(100);
+  pressAndStep(KEY_P);
+  key[KEY_ESC] = 1;
+  playGame();
+  EXPECT_FALSE(gamePaused());
+}
+
+}  // namespace
