@@ -103,6 +103,7 @@ struct SongFacts {
   std::set<int> drumKeys;         // keys struck on the drum channel
   std::set<long> trackEnds;       // the last tick of each track
   int notesLeftSounding = 0;      // note starts without an end by the track's end
+  int notesOnFirstTick = 0;       // Allegro sounds these before the channels' volume
   int beatsPerBar = 4;
   int divisions = 0;
 };
@@ -140,6 +141,7 @@ void readTrack(const unsigned char* p, const unsigned char* end, SongFacts& fact
     if (kind == 0xc0) facts.programs.insert(a + 1);
     if (kind == 0x90 && b > 0) {
       ++facts.notes;
+      if (tick == 0) ++facts.notesOnFirstTick;
       facts.channels.insert(channel);
       if (channel == 9) facts.drumKeys.insert(a);
       ++sounding[channel * 128 + a];
@@ -208,6 +210,7 @@ TEST(SoundSongs, StageSongsComeBackToTheirStartCleanly) {
     if (!song) continue;
     const SongFacts& facts = *song;
     EXPECT_EQ(facts.notesLeftSounding, 0);
+    EXPECT_EQ(facts.notesOnFirstTick, 0) << "a note of the first tick sounds at full volume, and clips";
     if (c.loops) {
       EXPECT_EQ(facts.trackEnds.size(), 1u) << "tracks end at different ticks";
       EXPECT_EQ(*facts.trackEnds.rbegin() % (facts.divisions * facts.beatsPerBar), 0) << "not on a bar line";

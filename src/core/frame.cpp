@@ -37,8 +37,8 @@ void init() {
     exit(1);
   }
   install_keyboard();
-  // A voice in the centre plays at full level, not at half: the mix has its headroom in the
-  // volumes of sound.cfg instead.
+  // A voice in the centre plays at full level, not at half: the headroom of the mix is kept
+  // in the volumes that the music and the effects play at (sound_settings.cpp).
   set_volume_per_voice(0);
   install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
   set_volume(255, -1);

@@ -57,7 +57,9 @@ Bytes instrumentTrack(const Song& song, size_t index, long ticksPerStep) {
   events.push_back({0, 0, {static_cast<uint8_t>(0xb0 | ch), 10, static_cast<uint8_t>(track.pan)}});
   for (const Note& n : song.notes) {
     if (n.track != index) continue;
-    const long start = n.start * ticksPerStep;
+    // Allegro's player sounds the notes of the very first tick before the channels'
+    // volume and pan, at full volume, and their sum clipped: they start one tick late.
+    const long start = n.start == 0 ? 1 : n.start * ticksPerStep;
     const long end = std::min(n.start + n.length, song.length) * ticksPerStep;
     const uint8_t key = static_cast<uint8_t>(n.key);
     events.push_back({start, 2, {static_cast<uint8_t>(0x90 | ch), key, static_cast<uint8_t>(n.velocity)}});
