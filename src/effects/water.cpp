@@ -10,9 +10,9 @@ water::water(int startX, int startY, BITMAP* out, int shared, water*)
 void water::resetSFX(bool on) {
   resetPlace(on);
   alpha = 128;
-  waterLen = 5;
+  waterLen = DEFAULT_LEN;
   waveOn = true;
-  waveOffset = -2;
+  waveOffset = HIGHEST_WAVE;
   waveDir = 1;
 }
 
@@ -23,7 +23,7 @@ void water::setWaveSpeed(int tick) {
     timers[WAVE].setTick(tick);
 }
 
-// The surface bobs between -2 and 4; a still surface sits at 1.
+// The surface bobs between HIGHEST_WAVE and 4; a still surface sits at 1.
 void water::bob() {
   if (!waveOn) {
     waveOffset = 1;
@@ -42,7 +42,7 @@ void water::drawSFX(int scrollX, int scrollY) {
   bob();
   beginTranslucent(alpha);
   for (int i = 0; i < waterLen; ++i)
-    draw_trans_sprite(outBitmap, band.picture, i * COPY_SPACING + screenX - 128,
+    draw_trans_sprite(outBitmap, band.picture, i * COPY_SPACING + screenX + FIRST_COPY_X,
                       screenY + waveOffset);
   endTranslucent();
 }

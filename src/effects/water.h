@@ -5,7 +5,10 @@
 
 class water : public sfx {
  public:
-  static const int COPY_SPACING = 192;
+  // The copies lie side by side from FIRST_COPY_X left of the start; the surface bobs
+  // up to HIGHEST_WAVE above it. A stage that sets no length draws DEFAULT_LEN copies.
+  static const int COPY_SPACING = 192, FIRST_COPY_X = -128, DEFAULT_LEN = 5;
+  static const int HIGHEST_WAVE = -2;
 
   water(int startX, int startY, BITMAP* out, int shared, water* prototype);
 
@@ -18,9 +21,9 @@ class water : public sfx {
   void setAlpha(int a) { alpha = a; }
 
   int alpha = 128;
-  int waterLen = 5;
+  int waterLen = DEFAULT_LEN;
   bool waveOn = true;
-  int waveOffset = -2;
+  int waveOffset = HIGHEST_WAVE;
   int waveDir = 1;
   rolling_picture band;
 

@@ -236,6 +236,8 @@ void castleHallLandmarks(image& img) {
 // A flooded shore at night in the rain: low clouds, cliffs far off with waterfalls of
 // their own widths and places, foam where they meet the sea, and the sea itself.
 void floodedShore(image& img) {
+  // The sea's line, high enough to show above the shore's banks.
+  const int SEA = 372;
   for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < PERIOD; ++x) img.set(x, y, bandedGradient(0x04070e, 0x18283a, y, 0, 380, x));
   // Rain clouds in drifting bands.
@@ -251,8 +253,8 @@ void floodedShore(image& img) {
   // The far cliffs.
   std::vector<int> cliffTop(PERIOD);
   for (int x = 0; x < PERIOD; ++x) {
-    cliffTop[size_t(x)] = ridge(x, 300, 36, 3, 14, 7);
-    for (int y = cliffTop[size_t(x)]; y < 420; ++y)
+    cliffTop[size_t(x)] = ridge(x, 280, 30, 3, 12, 7);
+    for (int y = cliffTop[size_t(x)]; y < SEA; ++y)
       img.set(x, y, y < cliffTop[size_t(x)] + 2 ? 0x2a3a48 : hash2(x / 3, y / 5) % 7 == 0 ? 0x18222e : 0x101822);
   }
   // Waterfalls down the cliffs, unevenly spaced, each its own width and streaks, with foam.
@@ -261,7 +263,7 @@ void floodedShore(image& img) {
   };
   const fall falls[] = {{70, 12, 0}, {250, 20, 3}, {405, 9, 5}, {610, 16, 1}};
   for (const fall& f : falls)
-    for (int y = cliffTop[size_t(f.x)] + 2; y < 420; ++y)
+    for (int y = cliffTop[size_t(f.x)] + 2; y < SEA; ++y)
       for (int dx = 0; dx < f.width; ++dx) {
         const bool streak = (dx * 5 + y / 3 + f.phase + int(hash2(dx + f.x, y / 6) % 5)) % 6 < 2;
         img.set(f.x + dx, y, streak ? 0x6a9ac0 : 0x2a5878);
@@ -269,12 +271,12 @@ void floodedShore(image& img) {
   for (const fall& f : falls)
     for (int dy = 0; dy < 10; ++dy)
       for (int dx = -6 - dy / 2; dx < f.width + 6 + dy / 2; ++dx)
-        if (hash2(f.x + dx, dy) % (3 + dy) == 0) img.set(f.x + dx, 418 - dy / 2 + dy % 3, dy < 4 ? 0xe8f4ff : 0xa8c8e0);
+        if (hash2(f.x + dx, dy) % (3 + dy) == 0) img.set(f.x + dx, SEA - 2 - dy / 2 + dy % 3, dy < 4 ? 0xe8f4ff : 0xa8c8e0);
   // The sea.
   for (int x = 0; x < PERIOD; ++x)
-    for (int y = 420; y < img.h; ++y) {
-      colour c = bandedGradient(0x1a3a56, 0x061424, y, 420, 520, x);
-      if ((y - 420) % 7 == 0 && hash2(x / 9, y) % 3 == 0) c = 0x2e5a7a;
+    for (int y = SEA; y < img.h; ++y) {
+      colour c = bandedGradient(0x1a3a56, 0x061424, y, SEA, SEA + 100, x);
+      if ((y - SEA) % 7 == 0 && hash2(x / 9, y) % 3 == 0) c = 0x2e5a7a;
       img.set(x, y, c);
     }
 }

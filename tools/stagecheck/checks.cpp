@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "art.h"
 #include "reach.h"
 #include "world/ground.h"
 
@@ -199,6 +200,55 @@ void checkPits(const stage_world& w, faults& out) {
                       " a running jump clears with room to spare");
     }
     x = end;
+  }
+}
+
+namespace {
+
+const int MAGENTA = 0xff00ff;
+
+// Still water as the stage compiler draws it in column x, at any depth below its line.
+bool waterAt(int x, int c, int depth) {
+  for (int d = 0; d <= depth + 2; ++d)
+    if (int(stagec::waterColour(x, d)) == c) return true;
+  return false;
+}
+
+// The first x of the band where the main layer shows something other than water or
+// nothing; -1 when there is none.
+int groundUnderWater(const stage_world& w, const water_band& band) {
+  BITMAP* view = create_bitmap_ex(32, VIEW_W, VIEW_H);
+  const int x1 = std::min(band.x1, w.width());
+  int found = -1;
+  for (int sx = band.x0; sx < x1 && found < 0; sx += VIEW_W) {
+    w.main->setOutBitmap(view);
+    w.main->setHScroll(false, sx);
+    w.main->setVScroll(false, w.height() - VIEW_H);
+    w.main->scrollMap();
+    clear_to_color(view, makecol32(255, 0, 255));
+    w.main->drawMap();
+    for (int x = sx; x < std::min(sx + VIEW_W, x1) && found < 0; ++x)
+      for (int y = std::max(band.top, w.height() - VIEW_H); y < w.height(); ++y) {
+        const int p = getpixel(view, x - sx, y - (w.height() - VIEW_H));
+        const int c = getr32(p) << 16 | getg32(p) << 8 | getb32(p);
+        if (c != MAGENTA && !waterAt(x, c, y - band.top)) {
+          found = x;
+          break;
+        }
+      }
+  }
+  destroy_bitmap(view);
+  return found;
+}
+
+}  // namespace
+
+void checkWater(const stage_world& w, faults& out) {
+  for (const water_band& band : w.plan.waters) {
+    const int x = groundUnderWater(w, band);
+    if (x >= 0)
+      out.push_back("the water drawn from x " + std::to_string(band.x0) + " to " + std::to_string(band.x1) +
+                    " at y " + std::to_string(band.top) + " covers drawn ground at x " + std::to_string(x));
   }
 }
 

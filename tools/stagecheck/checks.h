@@ -14,6 +14,8 @@ void checkStanding(const stage_world& w, faults& out);
 // Every deadly gap (no surface at all, no platform over it) narrow enough for a running
 // jump with room to spare.
 void checkPits(const stage_world& w, faults& out);
+// The water effect drawn over water or open air only, never over drawn ground.
+void checkWater(const stage_world& w, faults& out);
 // Every walker's whole way, from its start over its stretch, on ground at its height.
 void checkWalkers(const stage_world& w, faults& out);
 // From the start past the checkpoint to the king, and from the restart to the king; and

@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
       checkStanding(w, found);
       checkWalkers(w, found);
       checkPits(w, found);
+      checkWater(w, found);
       checkRoutes(w, found);
       if (!review.empty()) {
         std::filesystem::create_directories(review);

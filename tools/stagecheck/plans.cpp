@@ -1,7 +1,10 @@
 #include "plans.h"
 
+#include <algorithm>
+
 #include "core/stage_plans.h"
 #include "core/stages.h"
+#include "effects/water.h"
 #include "enemies/lurker.h"
 #include "enemies/undead.h"
 
@@ -86,6 +89,18 @@ void addPlatforms(const ::stage_plan& game, stage_survey& p) {
   }
 }
 
+// The water effects: their copies side by side from the first copy's place, their surface
+// bobbing up to its highest wave.
+void addWaters(const ::stage_plan& game, stage_survey& p) {
+  for (int i = 0; i < game.effectCount; ++i) {
+    const effect_spot& e = game.effects[i];
+    if (e.slot != WATER_0 && e.slot != WATER_1) continue;
+    const int copies = e.waterLen == KEEP ? water::DEFAULT_LEN : e.waterLen;
+    const int x0 = e.x + water::FIRST_COPY_X;
+    p.waters.push_back({std::max(0, x0), x0 + copies * water::COPY_SPACING, e.y + water::HIGHEST_WAVE});
+  }
+}
+
 stage_survey planOf(int stage) {
   const stage_rules& r = STAGE_RULES[stage];
   const ::stage_plan& game = STAGE_PLANS[stage];
@@ -99,8 +114,10 @@ stage_survey planOf(int stage) {
                  {},
                  {},
                  {},
+                 {},
                  {}};
   addPlatforms(game, p);
+  addWaters(game, p);
   for (int i = 0; i < game.enemyKinds; ++i) addEnemies(game.enemies[i], p);
   addRisers(game, p);
   return p;

@@ -46,6 +46,12 @@ struct placed {
   int x0, x1, y;
 };
 
+// Where the water effect of play is drawn: from x0 to x1, from `top` down (its wave's
+// highest line) to the stage's bottom.
+struct water_band {
+  int x0, x1, top;
+};
+
 struct stage_survey {
   int stage;
   spot start, restart, king;
@@ -57,6 +63,7 @@ struct stage_survey {
   std::vector<walker> walkers;
   // Every placed enemy but the walkers, which are seen on their stretch.
   std::vector<placed> enemies;
+  std::vector<water_band> waters;
   std::vector<placed_platform> platforms;
 };
 

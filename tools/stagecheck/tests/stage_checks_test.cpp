@@ -39,7 +39,7 @@ class StageChecks : public ::testing::Test {
     stagec::writeMobile((dir / "data" / "obj" / "mobile").string());
     before = fs::current_path();
     fs::current_path(dir);
-    plan = {0, {"start", 50, 150}, {"restart", 400, 150}, {"king", 1000, 130}, 399, 0, {}, {}, {}, {}, {}};
+    plan = {0, {"start", 50, 150}, {"restart", 400, 150}, {"king", 1000, 130}, 399, 0, {}, {}, {}, {}, {}, {}};
   }
   void TearDown() override {
     fs::current_path(before);
@@ -103,6 +103,14 @@ TEST_F(StageChecks, APitWiderThanARunningJumpClearsWithRoomToSpareIsNamed) {
   found.clear();
   checkPits(bridged, found);
   EXPECT_TRUE(found.empty());
+}
+
+TEST_F(StageChecks, WaterDrawnOverTheGroundIsNamedAndOverTheGapIsNot) {
+  plan.waters = {{256, 320, 420}, {100, 400, 420}};
+  stage_world w(plan);
+  faults found;
+  checkWater(w, found);
+  EXPECT_EQ(found, (faults{"the water drawn from x 100 to 400 at y 420 covers drawn ground at x 100"}));
 }
 
 TEST_F(StageChecks, AnEnemyOutOfEveryViewOnTheWayIsNamed) {
