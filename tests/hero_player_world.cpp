@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "core/data_files.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "hero/magic.h"
@@ -103,10 +104,7 @@ void HeroWorld::build(const hero_stage& stage, int x, int y) {
   writeSheet(sheets::MAGIC.path, sheets::MAGIC.grid, BLOCK);
   writeSheet(sheets::OSD.path, sheets::OSD.grid, OSD_BLOCK);
   writeSheet("bonus.bmp", sheets::BONUS.grid, BLOCK);
-  for (const char* s : {"gauge_down", "land", "armour01", "dead", "armour02", "shild01", "bonus",
-                        "gauge_up", "throw01", "throw02", "throw04", "hard", "flame", "magic01",
-                        "magic03", "stageclear"})
-    writeSound(("data/sound/fx/" + std::string(s) + ".wav").c_str());
+  for (const char* effect : data_files::fx::ALL) writeSound(data_files::effectPath(effect));
 
   layer = stage.toStage().load();
   hero = std::make_unique<player>("data/obj/player/player.bmp", 0, 0, VSCR);

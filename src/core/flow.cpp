@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/data_files.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/helpers.h"
@@ -183,9 +184,10 @@ void gameOver() {
 
 void stageMap() {
   stop_midi();
-  SAMPLE* jingle = requireSample("data/sound/fx/stagemap.wav");
-  BITMAP* picture = requireBitmap("data/stagemap.bmp");
-  BITMAP* mark = requireBitmap("data/stagemark.bmp");
+  using namespace data_files;
+  SAMPLE* jingle = requireSample(effectPath(fx::STAGE_MAP));
+  BITMAP* picture = requireBitmap(pictures::STAGE_MAP);
+  BITMAP* mark = requireBitmap(pictures::STAGE_MARK);
   markComingStage(picture, mark, STAGE);
   destroy_bitmap(mark);
   play_sample(jingle, effectVolume(), 150, 1000, false);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "core/data_files.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/resources.h"
@@ -32,7 +33,8 @@ thunder* TH_SFX[4] = {};
 
 namespace {
 
-const char* const FX = "data/sound/fx/";
+using namespace data_files;
+
 
 int yellow() { return makecol32(255, 255, 0); }
 
@@ -66,12 +68,10 @@ void followHero(T* (&objects)[N]) {
 
 // The prototype loads each file into its slot; the others share the very same samples.
 template <class T, int N>
-void loadKindSamples(T* (&objects)[N], std::initializer_list<const char*> files) {
-  char path[96];
+void loadKindSamples(T* (&objects)[N], std::initializer_list<const char*> effects) {
   int slot = 0;
-  for (const char* file : files) {
-    snprintf(path, sizeof path, "%s%s", FX, file);
-    objects[0]->loadSample(path, slot);
+  for (const char* effect : effects) {
+    objects[0]->loadSample(effectPath(effect), slot);
     for (int i = 1; i < N; ++i) objects[i]->assignSample(slot, objects[0]);
     ++slot;
   }
@@ -146,7 +146,7 @@ void buildMobiles() {
   for (int slot = 0; slot < MOBILES; ++slot) {
     const mobile_slot& m = MOBILE_SLOTS[slot];
     MOBILE[slot] = new mobile(slot == 0 ? sheets::MOBILE.path : "",
-                              "data/obj/mobile/mobile.dat", 0, 0, m.a, m.b, m.kind, VSCR, slot,
+                              MOBILE_FRAMES, 0, 0, m.a, m.b, m.kind, VSCR, slot,
                               slot == 0 ? nullptr : MOBILE[0]);
   }
   for (int slot = 0; slot < BONUSES; ++slot) {
@@ -175,13 +175,12 @@ void followHeroScroll(map* layer, int speed) {
 
 void buildMaps() {
   for (int s = 0; s < STAGES; ++s) {
-    char dir[32];
-    snprintf(dir, sizeof dir, "data/maps/l%d", s + 1);
-    char names[11][64];
-    const char* const files[11] = {"map0.bmp",     "0.map",        "map1.bmp", "1.map",
-                                   "platform.map", "platform.dat", "stair.map", "wall.map",
-                                   "wall.dat",     "maph.bmp",     "h.map"};
-    for (int i = 0; i < 11; ++i) snprintf(names[i], sizeof names[i], "%s/%s", dir, files[i]);
+    const stageFolder dir(s);
+    using namespace stage_files;
+    char names[11][320];
+    const char* const files[11] = {BACK_TILES, BACK_MAP,  MAIN_TILES, MAIN_MAP,   PLATFORM_MAP, PLATFORM_PROFILES,
+                                   STAIR_MAP,  WALL_MAP, WALL_FACES, TOP_TILES, TOP_MAP};
+    for (int i = 0; i < 11; ++i) snprintf(names[i], sizeof names[i], "%s/%s", static_cast<const char*>(dir), files[i]);
     MAP0[s] = new map(names[0], names[1], VSCR, false, "", "", "", "", "", false);
     followHeroScroll(MAP0[s], 1);
     MAP1[s] = new map(names[2], names[3], VSCR, false, names[4], names[5], names[6], names[7],
@@ -202,7 +201,7 @@ T* followingHero(T* effect) {
 
 void buildEffects() {
   FL_SFX = new flash(5570, 520, VSCR, 0, nullptr);
-  FL_SFX->loadSample("data/sound/fx/thunder.wav", 0);
+  FL_SFX->loadSample(effectPath(fx::THUNDER), 0);
   followingHero(FL_SFX);
   FO_SFX = followingHero(new fog(2300, 448, VSCR, 0, nullptr));
   FI_SFX = followingHero(new fire(2300, 448, VSCR, 0, nullptr));
@@ -215,56 +214,46 @@ void buildEffects() {
 }
 
 void loadHeroSamples() {
-  static const char* const files[player::N_SAMPLES] = {
-      "gauge_down.wav", "land.wav",    "armour01.wav", "dead.wav",    "armour02.wav",
-      "shild01.wav",    "bonus.wav",   "gauge_up.wav", "throw01.wav", "throw02.wav",
-      "throw01.wav",    "throw04.wav", "throw01.wav",  "throw01.wav", "stageclear.wav"};
-  char path[96];
-  for (int slot = 0; slot < player::N_SAMPLES; ++slot) {
-    snprintf(path, sizeof path, "%s%s", FX, files[slot]);
-    PL->loadSample(path, slot);
-  }
+  static const char* const effects[player::N_SAMPLES] = {
+      fx::GAUGE_DOWN, fx::LAND, fx::ARMOUR_HIT, fx::DEAD, fx::ARMOUR_UP, fx::SHIELD_HIT, fx::BONUS, fx::GAUGE_UP, fx::THROW, fx::THROW_DAGGERS, fx::THROW, fx::SWING_BLADE, fx::THROW, fx::THROW, fx::STAGE_CLEAR};
+  for (int slot = 0; slot < player::N_SAMPLES; ++slot) PL->loadSample(effectPath(effects[slot]), slot);
 }
 
 void loadSamples() {
   loadHeroSamples();
-  loadKindSamples(SK, {"rise01.wav", "kill01.wav"});
-  loadKindSamples(ZO, {"rise02.wav", "kill02.wav"});
-  loadKindSamples(VO, {"hit02.wav", "kill04.wav"});
-  loadKindSamples(BL, {"blade.wav"});
-  loadKindSamples(RV, {"hit01.wav", "kill03.wav"});
-  loadKindSamples(RK, {"hit02.wav", "kill04.wav"});
-  loadKindSamples(P2, {"hit02.wav", "kill04.wav"});
-  loadKindSamples(GO, {"hit02.wav", "kill04.wav"});
-  loadKindSamples(BA, {"hit02.wav", "kill02.wav"});
-  loadKindSamples(GI, {"hit01.wav", "kill03.wav", "step.wav"});
-  loadKindSamples(FW, {"fireup.wav"});
-  loadKindSamples(IN, {"hit02.wav", "kill04.wav"});
-  loadKindSamples(FG, {"hit01.wav", "kill03.wav", "step.wav"});
-  loadKindSamples(CL, {"hit02.wav", "kill04.wav"});
-  loadKindSamples(TU, {"hit02.wav", "kill04.wav", "boing.wav"});
-  loadKindSamples(LD, {"hit02.wav", "kill04.wav", "boing.wav"});
-  loadKindSamples(BC, {"hit02.wav", "kill04.wav", "boing.wav"});
-  loadKindSamples(PO, {"hit02.wav", "kill04.wav", "boing.wav"});
-  loadKindSamples(BONUSB, {"blade.wav"});
+  loadKindSamples(SK, {fx::SKELETON_RISE, fx::SKELETON_DEATH});
+  loadKindSamples(ZO, {fx::ZOMBIE_RISE, fx::ZOMBIE_DEATH});
+  loadKindSamples(VO, {fx::HIT, fx::DEATH});
+  loadKindSamples(BL, {fx::CHOP});
+  loadKindSamples(RV, {fx::BIG_HIT, fx::BIG_DEATH});
+  loadKindSamples(RK, {fx::HIT, fx::DEATH});
+  loadKindSamples(P2, {fx::HIT, fx::DEATH});
+  loadKindSamples(GO, {fx::HIT, fx::DEATH});
+  loadKindSamples(BA, {fx::HIT, fx::ZOMBIE_DEATH});
+  loadKindSamples(GI, {fx::BIG_HIT, fx::BIG_DEATH, fx::STEP});
+  loadKindSamples(FW, {fx::FIRE_UP});
+  loadKindSamples(IN, {fx::HIT, fx::DEATH});
+  loadKindSamples(FG, {fx::BIG_HIT, fx::BIG_DEATH, fx::STEP});
+  loadKindSamples(CL, {fx::HIT, fx::DEATH});
+  loadKindSamples(TU, {fx::HIT, fx::DEATH, fx::SPRING});
+  loadKindSamples(LD, {fx::HIT, fx::DEATH, fx::SPRING});
+  loadKindSamples(BC, {fx::HIT, fx::DEATH, fx::SPRING});
+  loadKindSamples(PO, {fx::HIT, fx::DEATH, fx::SPRING});
+  loadKindSamples(BONUSB, {fx::CHOP});
   for (bonus* vase : BVASE) vase->assignSample(0, BONUSB[0]);
   KEY->assignSample(0, BONUSB[0]);
   SHILD->assignSample(0, BONUSB[0]);
 }
 
 void loadMusic() {
-  char path[64];
-  for (int s = 0; s < STAGES; ++s) {
-    snprintf(path, sizeof path, "data/sound/music/l%d.mid", s + 1);
-    music[s] = requireMidi(path);
-  }
+  for (int s = 0; s < STAGES; ++s) music[s] = requireMidi(songPath(STAGE_SONGS[s]));
 }
 
 }  // namespace
 
 void initObjects() {
   drawBar(0, yellow(), SCREENX);
-  BITMAP* background = requireBitmap("data/background.bmp");
+  BITMAP* background = requireBitmap(pictures::LOADING);
   stretch_blit(background, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);
   loadingStep("Loading Objects ...", 24, 5);
   buildHero();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/config.h"
+#include "core/data_files.h"
 #include "core/flow.h"
 #include "core/frame.h"
 #include "core/globals.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-const char* const TITLE_SONG = "data/sound/music/l6.mid";
 const int ITEM_X = 155;
 const int NOTE_X = 1;
 
@@ -194,8 +194,8 @@ void title_menu::changeVolume(int* step, bool lower, bool higher) {
 }
 
 void Intro() {
-  BITMAP* picture = requireBitmap("data/competition.bmp");
-  MIDI* song = requireMidi(TITLE_SONG);
+  BITMAP* picture = requireBitmap(data_files::pictures::INTRO);
+  MIDI* song = requireMidi(data_files::songPath(data_files::TITLE_SONG));
   playMusic(song, false);
   stretch_blit(picture, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);
   textout_ex(screen, font, "press any key...", (SCREENX - 96) >> 1, SCREENY - 24,
@@ -215,9 +215,9 @@ void Intro() {
 
 void Title() {
   title_menu menu;
-  BITMAP* picture = requireBitmap("data/title.bmp");
-  BITMAP* cursor = requireBitmap("data/kestro.bmp");
-  MIDI* song = requireMidi(TITLE_SONG);
+  BITMAP* picture = requireBitmap(data_files::pictures::TITLE);
+  BITMAP* cursor = requireBitmap(data_files::pictures::CURSOR);
+  MIDI* song = requireMidi(data_files::songPath(data_files::TITLE_SONG));
   playMusic(song, false);
   clear_keybuf();
   title_menu::action chosen = title_menu::STAY;

@@ -1,7 +1,9 @@
 #include "effects/fog.h"
 
+#include "core/data_files.h"
+
 fog::fog(int startX, int startY, BITMAP* out, int shared, fog*)
-    : sfx(startX, startY, out, shared), band("data/sfx/fog.bmp") {
+    : sfx(startX, startY, out, shared), band(data_files::pictures::FOG) {
   resetSFX(true);
   // Ticked like the others' but never read.
   createTimers({3, 200});

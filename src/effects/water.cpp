@@ -1,7 +1,9 @@
 #include "effects/water.h"
 
+#include "core/data_files.h"
+
 water::water(int startX, int startY, BITMAP* out, int shared, water*)
-    : sfx(startX, startY, out, shared), band("data/sfx/water.bmp") {
+    : sfx(startX, startY, out, shared), band(data_files::pictures::WATER) {
   resetSFX(true);
   createTimers({6, 50});
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/data_files.h"
 #include "core/globals.h"
 #include "core/stages.h"
 #include "hero/bonus.h"
@@ -79,8 +80,8 @@ player::~player() {
 
 void player::createWeapons(BITMAP* out) {
   weapons[0] = new weapon(sheets::WEAPON.path, out, 0, nullptr);
-  weapons[0]->loadSample("data/sound/fx/hard.wav", weapon::SAMPLE_HARD);
-  weapons[0]->loadSample("data/sound/fx/flame.wav", weapon::SAMPLE_FLAME);
+  weapons[0]->loadSample(data_files::effectPath(data_files::fx::HARD), weapon::SAMPLE_HARD);
+  weapons[0]->loadSample(data_files::effectPath(data_files::fx::FLAME), weapon::SAMPLE_FLAME);
   for (int i = 1; i < N_WEAPONS; ++i) {
     weapons[i] = new weapon("", out, i, weapons[0]);
     weapons[i]->assignSample(weapon::SAMPLE_HARD, weapons[0]);
@@ -96,10 +97,11 @@ void player::createWeapons(BITMAP* out) {
 
 void player::createMagic(BITMAP* out) {
   magicP = new magic(sheets::MAGIC.path, out, 0, nullptr);
-  magicP->loadSample("data/sound/fx/hard.wav", 0);
-  magicP->loadSample("data/sound/fx/magic01.wav", 1);
-  magicP->loadSample("data/sound/fx/magic01.wav", 2);
-  magicP->loadSample("data/sound/fx/magic03.wav", 3);
+  using namespace data_files;
+  magicP->loadSample(effectPath(fx::HARD), 0);
+  magicP->loadSample(effectPath(fx::MAGIC_STORM), 1);
+  magicP->loadSample(effectPath(fx::MAGIC_STORM), 2);
+  magicP->loadSample(effectPath(fx::MAGIC_STARS), 3);
   magicP->setPlayerXP(&screenX);
   magicP->setPlayerYP(&screenY);
 }

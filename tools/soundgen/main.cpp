@@ -6,11 +6,14 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "effects.h"
 #include "midi.h"
 #include "patches.h"
 #include "common/staged.h"
+#include "core/data_files.h"
 #include "wav.h"
 
 namespace fs = std::filesystem;
@@ -18,17 +21,16 @@ using namespace soundgen;
 
 namespace {
 
-// The files the game loads from data/sound/fx/.
-const char* const kEffectNames[] = {
-    "gauge_down", "land",    "armour01", "dead",    "armour02", "shild01", "bonus",   "gauge_up",
-    "throw01",    "throw02", "throw04",  "hard",    "flame",    "magic01", "magic03", "rise01",
-    "kill01",     "rise02",  "kill02",   "hit01",   "hit02",    "kill03",  "kill04",  "blade",
-    "step",       "fireup",  "boing",    "thunder", "stagemap", "stageclear",
-};
+// The effects the game loads from data/sound/fx/ (core/data_files.h).
+const auto& kEffectNames = data_files::fx::ALL;
 
-// l1 to l5 play in the stages, looping; l6 is the intro and title theme and plays once.
-const char* const kSongNames[] = {"l1", "l2", "l3", "l4", "l5", "l6"};
-const char* const kIntroSong = "l6";
+// The stage songs play in the stages, looping; the title song is the intro and title theme
+// and plays once.
+std::vector<std::string> songNames() {
+  std::vector<std::string> names(std::begin(data_files::STAGE_SONGS), std::end(data_files::STAGE_SONGS));
+  names.push_back(data_files::TITLE_SONG);
+  return names;
+}
 
 void writeEffects(const fs::path& assets, const fs::path& folder) {
   const std::string path = (assets / "sound" / "effects.txt").string();
@@ -46,14 +48,14 @@ void writeEffects(const fs::path& assets, const fs::path& folder) {
 
 std::vector<SongSource> writeSongs(const fs::path& assets, const fs::path& folder) {
   std::vector<SongSource> songs;
-  for (const char* name : kSongNames) {
-    const std::string path = (assets / "music" / (std::string(name) + ".song")).string();
+  for (const std::string& name : songNames()) {
+    const std::string path = (assets / "music" / (name + ".song")).string();
     SongSource source{path, readSong(source_file(path))};
-    const bool intro = std::string(name) == kIntroSong;
+    const bool intro = name == data_files::TITLE_SONG;
     if (source.song.loop == intro)
       common::fail(path, 0, intro ? "the intro theme plays once, it needs 'loop no'"
                                  : "a stage song repeats, it needs 'loop yes'");
-    common::writeFile((folder / (std::string(name) + ".mid")).string(), midiFile(source.song));
+    common::writeFile((folder / (name + ".mid")).string(), midiFile(source.song));
     songs.push_back(source);
   }
   return songs;

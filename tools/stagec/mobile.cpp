@@ -1,12 +1,16 @@
 #include "mobile.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <sstream>
 #include <vector>
 
 #include "art.h"
 #include "common/bytes.h"
+#include "core/data_files.h"
 #include "core/sheets.h"
+
+namespace fs = std::filesystem;
 
 namespace stagec {
 
@@ -237,8 +241,8 @@ void writeMobile(const std::string& dir) {
     dat << r.wallLeft << " " << r.wallRight << " " << r.wallHLeft << " " << r.wallHRight << " " << r.hHit << " "
         << r.vHit << " " << r.mobileH << "\n";
   }
-  common::writeFile(dir + "/mobile.dat", dat.str());
-  writeBmp(sheet, dir + "/mobile.bmp");
+  common::writeFile((fs::path(dir) / fs::path(data_files::MOBILE_FRAMES).filename()).string(), dat.str());
+  writeBmp(sheet, (fs::path(dir) / fs::path(sheets::MOBILE.path).filename()).string());
 }
 
 }  // namespace stagec

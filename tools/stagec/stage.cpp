@@ -4,6 +4,7 @@
 
 #include "art.h"
 #include "common/bytes.h"
+#include "core/data_files.h"
 
 namespace stagec {
 
@@ -70,18 +71,20 @@ compiled_stage compileStage(const stage_source& s) {
 }
 
 void writeStage(const compiled_stage& c, const std::string& dir) {
-  writeBmp(c.back.sheet, dir + "/map0.bmp");
-  writeBmp(c.main.sheet, dir + "/map1.bmp");
-  writeBmp(c.top.sheet, dir + "/maph.bmp");
-  common::writeFile(dir + "/0.map", mapText(c, c.back));
-  common::writeFile(dir + "/1.map", mapText(c, c.main));
-  common::writeFile(dir + "/h.map", mapText(c, c.top));
+  using namespace data_files::stage_files;
+  auto file = [&](const char* name) { return dir + "/" + name; };
+  writeBmp(c.back.sheet, file(BACK_TILES));
+  writeBmp(c.main.sheet, file(MAIN_TILES));
+  writeBmp(c.top.sheet, file(TOP_TILES));
+  common::writeFile(file(BACK_MAP), mapText(c, c.back));
+  common::writeFile(file(MAIN_MAP), mapText(c, c.main));
+  common::writeFile(file(TOP_MAP), mapText(c, c.top));
   const collision& col = c.col;
-  common::writeFile(dir + "/platform.map", gridText(col.platform, col.cols, col.rows, false));
-  common::writeFile(dir + "/platform.dat", profilesText(col));
-  common::writeFile(dir + "/stair.map", gridText(col.stairs, col.cols, col.rows, false));
-  common::writeFile(dir + "/wall.map", gridText(col.walls, col.cols, col.rows, false));
-  common::writeFile(dir + "/wall.dat", wallDefsText(col));
+  common::writeFile(file(PLATFORM_MAP), gridText(col.platform, col.cols, col.rows, false));
+  common::writeFile(file(PLATFORM_PROFILES), profilesText(col));
+  common::writeFile(file(STAIR_MAP), gridText(col.stairs, col.cols, col.rows, false));
+  common::writeFile(file(WALL_MAP), gridText(col.walls, col.cols, col.rows, false));
+  common::writeFile(file(WALL_FACES), wallDefsText(col));
 }
 
 }  // namespace stagec

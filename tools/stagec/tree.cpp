@@ -4,6 +4,7 @@
 #include <set>
 
 #include "common/staged.h"
+#include "core/data_files.h"
 #include "mobile.h"
 #include "stage.h"
 
@@ -28,9 +29,8 @@ void compileTree(const std::string& data, const std::vector<std::string>& files)
   for (const std::string& file : files) {
     stage_source s = loadStage(file);
     if (!seen.insert(s.stage).second) fail(file, 1, "stage " + std::to_string(s.stage) + " is given twice");
-    fs::path folder = fs::path(data) / "maps" / "l";
-    folder += std::to_string(s.stage + 1);
-    writeStage(compileStage(s), folderFor(out, folder).string());
+    const data_files::stageFolder folder(s.stage, data.c_str());
+    writeStage(compileStage(s), folderFor(out, static_cast<const char*>(folder)).string());
   }
   writeMobile(folderFor(out, fs::path(data) / "obj" / "mobile").string());
   out.commit();

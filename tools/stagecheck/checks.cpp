@@ -7,6 +7,7 @@
 
 #include "art.h"
 #include "reach.h"
+#include "core/data_files.h"
 #include "world/ground.h"
 
 namespace {
@@ -118,15 +119,16 @@ void checkSeen(const std::vector<view>& route, const std::string& what, int x0, 
 }  // namespace
 
 void checkFiles(const stage_survey& plan, faults& out) {
-  std::string dir = "data/maps/l" + std::to_string(plan.stage + 1) + "/";
-  map_header main = checkTileMap(dir + "1.map", out);
-  checkTileMap(dir + "0.map", out);
-  checkTileMap(dir + "h.map", out);
-  long profiles = checkTable(dir + "platform.dat", 100, 32, out);
-  long walls = checkTable(dir + "wall.dat", 50, 2, out);
-  checkGrid(dir + "platform.map", main, profiles, out);
-  checkGrid(dir + "wall.map", main, walls, out);
-  checkGrid(dir + "stair.map", main, 96, out);
+  using namespace data_files::stage_files;
+  const std::string dir = std::string(data_files::stageFolder(plan.stage)) + "/";
+  map_header main = checkTileMap(dir + MAIN_MAP, out);
+  checkTileMap(dir + BACK_MAP, out);
+  checkTileMap(dir + TOP_MAP, out);
+  long profiles = checkTable(dir + PLATFORM_PROFILES, 100, 32, out);
+  long walls = checkTable(dir + WALL_FACES, 50, 2, out);
+  checkGrid(dir + PLATFORM_MAP, main, profiles, out);
+  checkGrid(dir + WALL_MAP, main, walls, out);
+  checkGrid(dir + STAIR_MAP, main, 96, out);
 }
 
 void checkStanding(const stage_world& w, faults& out) {

@@ -3,24 +3,28 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/data_files.h"
+#include "core/sheets.h"
+
 namespace {
 
-const char* MOBILE_SHEET = "data/obj/mobile/mobile.bmp";
-const char* MOBILE_DAT = "data/obj/mobile/mobile.dat";
+using namespace data_files::stage_files;
+const char* MOBILE_SHEET = sheets::MOBILE.path;
+const char* MOBILE_DAT = data_files::MOBILE_FRAMES;
 
 map* loadLayer(const std::string& dir, const char* sheet, const char* file, bool collision) {
   auto path = [&](const char* name) { return dir + "/" + name; };
-  return new map(path(sheet).c_str(), path(file).c_str(), nullptr, false, path("platform.map").c_str(),
-                 path("platform.dat").c_str(), path("stair.map").c_str(), path("wall.map").c_str(),
-                 path("wall.dat").c_str(), collision);
+  return new map(path(sheet).c_str(), path(file).c_str(), nullptr, false, path(PLATFORM_MAP).c_str(),
+                 path(PLATFORM_PROFILES).c_str(), path(STAIR_MAP).c_str(), path(WALL_MAP).c_str(),
+                 path(WALL_FACES).c_str(), collision);
 }
 
 }  // namespace
 
-stage_world::stage_world(const stage_survey& p) : plan(p), dir("data/maps/l" + std::to_string(p.stage + 1)) {
-  back = loadLayer(dir, "map0.bmp", "0.map", false);
-  main = loadLayer(dir, "map1.bmp", "1.map", true);
-  top = loadLayer(dir, "maph.bmp", "h.map", false);
+stage_world::stage_world(const stage_survey& p) : plan(p), dir(data_files::stageFolder(p.stage)) {
+  back = loadLayer(dir, BACK_TILES, BACK_MAP, false);
+  main = loadLayer(dir, MAIN_TILES, MAIN_MAP, true);
+  top = loadLayer(dir, TOP_TILES, TOP_MAP, false);
   placePlatforms();
 }
 

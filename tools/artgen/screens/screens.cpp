@@ -2,6 +2,7 @@
 // and the fog and water pictures of the atmospheric effects.
 #include <cmath>
 
+#include "core/data_files.h"
 #include "core/stage_map.h"
 #include "hero/body.h"
 #include "screens/scenery.h"
@@ -273,11 +274,11 @@ void water(Canvas& c, Context&) {
 
 }  // namespace
 
-ARTGEN_PICTURE("data/background.bmp", 640, 480, background);
-ARTGEN_PICTURE("data/competition.bmp", 640, 480, competition);
-ARTGEN_PICTURE("data/title.bmp", 384, 224, titleScreen);
-ARTGEN_SPRITE("data/kestro.bmp", 18, 14, cursor);
-ARTGEN_PICTURE("data/stagemap.bmp", stage_map::WIDTH, stage_map::HEIGHT, stageMap);
-ARTGEN_SPRITE("data/stagemark.bmp", stage_map::MARK_W, stage_map::MARK_H, stageMark);
-ARTGEN_SPRITE("data/sfx/fog.bmp", 768, 224, fog);
-ARTGEN_SPRITE("data/sfx/water.bmp", 192, 40, water);
+ARTGEN_PICTURE(data_files::pictures::LOADING, 640, 480, background);
+ARTGEN_PICTURE(data_files::pictures::INTRO, 640, 480, competition);
+ARTGEN_PICTURE(data_files::pictures::TITLE, 384, 224, titleScreen);
+ARTGEN_SPRITE(data_files::pictures::CURSOR, 18, 14, cursor);
+ARTGEN_PICTURE(data_files::pictures::STAGE_MAP, stage_map::WIDTH, stage_map::HEIGHT, stageMap);
+ARTGEN_SPRITE(data_files::pictures::STAGE_MARK, stage_map::MARK_W, stage_map::MARK_H, stageMark);
+ARTGEN_SPRITE(data_files::pictures::FOG, 768, 224, fog);
+ARTGEN_SPRITE(data_files::pictures::WATER, 192, 40, water);
