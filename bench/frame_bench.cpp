@@ -1,6 +1,7 @@
 // Frames of play headless on each stage: all layers and effects on, pacing off, the hero
 // walking right, jumping and throwing. Reports the median frame time, the time of each
-// phase of the frame, and the heap allocations made during the measured frames.
+// phase of the frame, and the heap allocations made during the measured frames; then, with
+// pacing on, the processor time that a second of play costs.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <thread>
 
 #include "allocations.h"
 #include "core/flow.h"
@@ -112,6 +115,43 @@ void BM_Frames(benchmark::State& state) {
 }
 
 BENCHMARK(BM_Frames)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// The clock of a paced run: each spin of wait() sleeps a real millisecond, and the counter
+// follows the real time as the library's timer would, so that the time between frames is
+// spent asleep and a frame lasts what it lasts in the game.
+clock_type::time_point pacedStart;
+void sleepOneTick() {
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(clock_type::now() - pacedStart);
+  while (counter < elapsed.count()) count();
+}
+
+// Frames of stage 0 paced as the game paces them (MFPS 60): the processor time that one
+// second of play takes, idling included.
+void BM_PacedPlay(benchmark::State& state) {
+  initGame(0, 7);
+  READY_GO = 0;
+  int frames = 0;
+  const std::clock_t cpuStart = std::clock();
+  const auto start = clock_type::now();
+  pacedStart = start - std::chrono::milliseconds(AR_Clock());
+  for (auto _ : state) {
+    scriptKeys(frames++);
+    // A restart's stage map is not play: it runs on the quick clock.
+    WAIT_TICK = PL->getReadyGo() ? count : sleepOneTick;
+    playFrame();
+    if (GAME_OVER) {
+      GAME_OVER = 0;
+      LIVES = 7;
+    }
+  }
+  WAIT_TICK = count;
+  const double cpuMs = 1000.0 * static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  state.counters["cpu_ms_per_play_s"] = cpuMs / (microsSince(start) / 1e6);
+  state.counters["frames_per_s"] = frames / (microsSince(start) / 1e6);
+}
+
+BENCHMARK(BM_PacedPlay)->Iterations(150)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -33,3 +33,10 @@ pad_state readGamepad() {
   poll_joystick();
   return padFrom(joy[0]);
 }
+
+bool padHeldAny() {
+  const pad_state pad = readGamepad();
+  for (bool held : pad.holds)
+    if (held) return true;
+  return false;
+}

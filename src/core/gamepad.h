@@ -17,6 +17,8 @@ void installGamepad();
 pad_state padFrom(const JOYSTICK_INFO& joystick);
 // The first joystick's actions now (none held without one).
 pad_state readGamepad();
+// Whether the pad holds any action now: "press any key" counts it as a key.
+bool padHeldAny();
 
 struct pad_button {
   int button;

@@ -7,6 +7,7 @@
 #include "core/data_files.h"
 #include "core/flow.h"
 #include "core/frame.h"
+#include "core/gamepad.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/input.h"
@@ -201,7 +202,7 @@ void Intro() {
   textout_ex(screen, font, "press any key...", (SCREENX - 96) >> 1, SCREENY - 24,
              makecol32(50, 50, 50), -1);
   clear_keybuf();
-  while (!keypressed()) wait(1);
+  while (!keypressed() && !padHeldAny()) wait(1);
   for (int step = 0; step < 18; ++step) {
     fade32(picture);
     stretch_blit(picture, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);
