@@ -88,11 +88,17 @@ void openNextStage() {
   CKPOINT = 0;
 }
 
-// While the hero leaves a cleared stage the clock stands and the banner shows his score.
+// While the hero leaves a cleared stage the clock stands and the banner shows his score,
+// on a dark band that keeps it readable over any stage.
 void showStageClear() {
   const int gold = makecol32(255, 220, 96), white = makecol32(255, 255, 255);
   char score[32];
   snprintf(score, sizeof score, "Score: %d", SCORE);
+  drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
+  set_trans_blender(0, 0, 0, 150);
+  rectfill(VSCR, G_RESX / 2 - 72, 84, G_RESX / 2 + 71, 121, makecol32(0, 0, 0));
+  set_trans_blender(0, 0, 0, 255);
+  drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
   textout_centre_ex(VSCR, font, "STAGE CLEAR", G_RESX / 2, 92, gold, -1);
   textout_centre_ex(VSCR, font, score, G_RESX / 2, 108, white, -1);
 }
