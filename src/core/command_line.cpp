@@ -27,7 +27,7 @@ void printHelp(FILE* out) {
           "\n"
           "Reads its data from:         %s\n"
           "Keeps the player's files in: %s\n"
-          "  (config.cfg, sound.cfg)\n",
+          "  (config.cfg, sound.cfg, controls.cfg, screenshots/)\n",
           VEX_VERSION, shownDataFolder().c_str(), shownUserFolder().c_str());
 }
 
