@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <string>
 #include <thread>
 
 #include "allocations.h"
@@ -26,9 +27,8 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-enum phase { LAYERS, HERO, ENEMIES, COLLISIONS, COPY, PHASES };
-const char* const PHASE_NAMES[PHASES] = {"layers_us", "hero_us", "enemies_us", "collisions_us",
-                                         "scanlines_copy_us"};
+// Time spent in each step of the frame loop's own list (core/frame.h), by its place there.
+const int MAX_STEPS = 16;
 
 const int MAX_FRAMES = 1 << 16;
 double frameTimes[MAX_FRAMES];
@@ -57,26 +57,16 @@ double microsSince(clock_type::time_point start) {
   return std::chrono::duration<double, std::micro>(clock_type::now() - start).count();
 }
 
-// One frame in the loop's order, each phase timed.
-void timedFrame(double* phases) {
+// One frame as playFrame runs it, each step of its list timed.
+void timedFrame(double* stepTimes) {
   checkGame();
-  auto t = clock_type::now();
-  drawLayers();
-  phases[LAYERS] += microsSince(t);
-  t = clock_type::now();
-  Player();
-  phases[HERO] += microsSince(t);
-  t = clock_type::now();
-  Enemies();
-  phases[ENEMIES] += microsSince(t);
-  t = clock_type::now();
-  Collision();
-  phases[COLLISIONS] += microsSince(t);
-  Scroll();
-  checkTimer();
-  t = clock_type::now();
-  rePaint(MFPS);
-  phases[COPY] += microsSince(t);
+  if (GAME_OVER) return;
+  int n = 0;
+  for (const play_step& step : playSteps()) {
+    const auto t = clock_type::now();
+    step.run();
+    stepTimes[n++] += microsSince(t);
+  }
 }
 
 void BM_Frames(benchmark::State& state) {
@@ -84,7 +74,7 @@ void BM_Frames(benchmark::State& state) {
   initGame(stage, 7);
   READY_GO = 0;
   MFPS = 100000;  // pacing off: the frame budget rounds to nothing
-  double phases[PHASES] = {};
+  double stepTimes[MAX_STEPS] = {};
   int frames = 0;
   std::size_t made = 0;
   allocations::startCounting();
@@ -95,7 +85,7 @@ void BM_Frames(benchmark::State& state) {
     const bool restarting = PL->getReadyGo();
     if (restarting) made += allocations::stopCounting();
     const auto start = clock_type::now();
-    timedFrame(phases);
+    timedFrame(stepTimes);
     if (frames < MAX_FRAMES) frameTimes[frames] = microsSince(start);
     if (restarting) allocations::startCounting();
     ++frames;
@@ -110,7 +100,8 @@ void BM_Frames(benchmark::State& state) {
   const int measured = std::min(frames, MAX_FRAMES);
   std::nth_element(frameTimes, frameTimes + measured / 2, frameTimes + measured);
   state.counters["median_frame_us"] = frameTimes[measured / 2];
-  for (int p = 0; p < PHASES; ++p) state.counters[PHASE_NAMES[p]] = phases[p] / frames;
+  int n = 0;
+  for (const play_step& step : playSteps()) state.counters[std::string(step.name) + "_us"] = stepTimes[n++] / frames;
   state.counters["allocations"] = static_cast<double>(made);
 }
 
@@ -157,6 +148,10 @@ BENCHMARK(BM_PacedPlay)->Iterations(150)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
+  if (playSteps().size() > MAX_STEPS) {
+    fprintf(stderr, "frame_bench: the frame has more steps than the %d it times\n", MAX_STEPS);
+    return 1;
+  }
   startHeadless();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();

@@ -1,6 +1,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include "core/display.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/helpers.h"

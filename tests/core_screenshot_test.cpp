@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "core/display.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "support/harness.h"

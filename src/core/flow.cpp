@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/data_files.h"
+#include "core/display.h"
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/helpers.h"

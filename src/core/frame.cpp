@@ -7,6 +7,7 @@
 #include "core/config.h"
 #include "core/controls.h"
 #include "core/debug_overlay.h"
+#include "core/display.h"
 #include "core/flow.h"
 #include "core/gamepad.h"
 #include "core/globals.h"
@@ -63,17 +64,29 @@ void init() {
   initObjects();
 }
 
+namespace {
+
+void debugStep() {
+  if (DEBUG) debug(VSCR, 50);
+}
+
+void showStep() { rePaint(MFPS); }
+
+// Drawing comes before moving: objects are drawn as the last frame left them, and the
+// screen positions worked out while drawing are the ones the collision passes test.
+const play_step PLAY_STEPS[] = {
+    {"layers", drawLayers}, {"hero", Player},   {"enemies", Enemies}, {"collisions", Collision},
+    {"debug", debugStep},   {"scroll", Scroll}, {"clock", checkTimer}, {"show", showStep},
+};
+
+}  // namespace
+
+std::span<const play_step> playSteps() { return PLAY_STEPS; }
+
 bool playFrame() {
   checkGame();
   if (GAME_OVER) return false;
-  drawLayers();
-  Player();
-  Enemies();
-  Collision();
-  if (DEBUG) debug(VSCR, 50);
-  Scroll();
-  checkTimer();
-  rePaint(MFPS);
+  for (const play_step& step : PLAY_STEPS) step.run();
   return true;
 }
 
@@ -191,36 +204,4 @@ void Collision() {
   collisionMagicEnemies();
   collisionPlayerEnemies();
   collisionPlayerBullets();
-}
-
-void rePaint(int framesPerSecond) {
-  if (SCANLINES != 0) _scanline(VSCR, SCANLINES);
-  showFrame(framesPerSecond);
-}
-
-void showFrame(int framesPerSecond) {
-  if (STRETCH)
-    stretch_blit(VSCR, screen, 0, 0, G_RESX, G_RESY, 0, 0, SCREENX, SCREENY);
-  else
-    blit(VSCR, screen, 0, 0, (SCREENX - G_RESX) / 2, (SCREENY - G_RESY) / 2, SCREENX, SCREENY);
-  if (VSYNC) vsync();
-  if (AR_Clock() >= MS + 1193) {
-    MS = AR_Clock();
-    fps = FPS;
-    FPS = 0;
-  }
-  ++FPS;
-  if (keyPressedOnce(KEY_F12)) saveScreenshot(VSCR);
-  const int delay = 1193 / framesPerSecond - (AR_Clock() - OMS);
-  if (delay > 0) wait(delay);
-  OMS = AR_Clock();
-  quitIfCloseRequested();
-}
-
-void fadeOnVirtualScreen(BITMAP* picture, int srcX) {
-  for (int step = 0; step < 18; ++step) {
-    fade32(picture);
-    blit(picture, VSCR, srcX, 0, 0, 0, G_RESX, G_RESY);
-    rePaint(MFPS);
-  }
 }

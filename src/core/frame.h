@@ -1,11 +1,18 @@
-// The program's skeleton: start-up, the fixed-order frame of play, the drawing layers and
-// the copy of the virtual screen to the real one with frame pacing.
+// The program's skeleton: start-up, the fixed-order frame of play and the drawing layers.
 #pragma once
 #include <allegro.h>
+
+#include <span>
 
 class player;
 
 void init();
+// A frame of play after checkGame is these steps in this order (the benchmark times them).
+struct play_step {
+  const char* name;
+  void (*run)();
+};
+std::span<const play_step> playSteps();
 // One frame of play in its fixed order; returns false when the game has ended (GAME_OVER
 // set by checkGame), in which case nothing was drawn or moved.
 bool playFrame();
@@ -29,9 +36,3 @@ void Player();
 void runHero(player& hero);
 void Scroll();
 void Collision();
-// Scan lines, then showFrame.
-void rePaint(int framesPerSecond);
-// Copies VSCR as it is to the screen, counts the frame, saves a screenshot on F12 and paces.
-void showFrame(int framesPerSecond);
-// The screens' fade-out: eighteen darkening steps of `picture`, shown from column srcX.
-void fadeOnVirtualScreen(BITMAP* picture, int srcX);

@@ -2,7 +2,7 @@
 
 #include <allegro.h>
 
-#include "core/frame.h"
+#include "core/display.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 

@@ -6,7 +6,7 @@
 #include "core/config.h"
 #include "core/data_files.h"
 #include "core/flow.h"
-#include "core/frame.h"
+#include "core/display.h"
 #include "core/gamepad.h"
 #include "core/globals.h"
 #include "core/helpers.h"
