@@ -402,6 +402,14 @@ void decoPillar(image& img, int x, int g) {
   img.fill(x - 15, g - 112, 30, 1, c[3]);
   img.fill(x - 15, g - 6, 30, 6, c[1]);
   img.fill(x - 15, g - 6, 30, 1, c[3]);
+  // No two alike: a carved ring at one of four heights, and on some a crack down the shaft.
+  const uint32_t variant = hash2(x, 7) % 4;
+  const int ring = g - 30 - int(variant) * 18;
+  img.fill(x - 12, ring, 24, 3, c[2]);
+  img.fill(x - 12, ring, 24, 1, c[3]);
+  img.fill(x - 12, ring + 3, 24, 1, c[0]);
+  if (variant % 2)
+    for (int y = 0; y < 40; ++y) img.set(x - 4 + int(hash2(x, y / 5) % 3), g - 100 + y, c[0]);
   outline(img, x - 17, g - 114, x + 16, g - 1, 0x08040a);
 }
 
@@ -418,17 +426,8 @@ void decoChain(image& img, int x, int ceiling) {
 }
 
 void decoWindow(image& img, int x, int g) {
-  // A tall gothic window with red light behind it, 48 pixels above the floor, set in a
-  // stretch of wall that stands on the floor; its tracery differs with its place.
-  const colour stone[4] = {0x1e1e2a, 0x363646, 0x52566a, 0x767c92};
-  for (int wy = 0; wy < 116; ++wy)
-    for (int dx = -20; dx < 20; ++dx) {
-      int row = wy / 8, bx = (dx + 20 + (row % 2) * 8) % 16, by = wy % 8;
-      int shade = bx == 0 || by == 0 ? 0 : bx == 1 || by == 7 ? 3 : bx == 15 ? 1 : 2;
-      if (wy >= 116 - 2 - int(hash2((x + dx) / 8, 5) % 3)) shade = 3;
-      img.set(x + dx, g - 1 - wy, stone[shade]);
-    }
-  outline(img, x - 22, g - 118, x + 21, g - 1, 0x0a0a12);
+  // A tall gothic window with red light behind it, 48 pixels above the floor, in the wall
+  // behind; its tracery differs with its place.
   const int transom = 18 + int(hash2(x, 3) % 4) * 4;
   const bool split = hash2(x, 4) % 2;
   int bottom = g - 48;
@@ -442,6 +441,21 @@ void decoWindow(image& img, int x, int g) {
       img.set(x + dx, bottom - ay, c);
     }
   outline(img, x - 14, bottom - 58, x + 14, bottom, 0x08040a);
+}
+
+void decoCryptWindow(image& img, int x, int g) {
+  // The same window set in a stretch of crypt wall standing on the floor, for a window
+  // with no wall behind it.
+  const colour stone[4] = {0x1e1e2a, 0x363646, 0x52566a, 0x767c92};
+  for (int wy = 0; wy < 116; ++wy)
+    for (int dx = -20; dx < 20; ++dx) {
+      int row = wy / 8, bx = (dx + 20 + (row % 2) * 8) % 16, by = wy % 8;
+      int shade = bx == 0 || by == 0 ? 0 : bx == 1 || by == 7 ? 3 : bx == 15 ? 1 : 2;
+      if (wy >= 116 - 2 - int(hash2((x + dx) / 8, 5) % 3)) shade = 3;
+      img.set(x + dx, g - 1 - wy, stone[shade]);
+    }
+  outline(img, x - 22, g - 118, x + 21, g - 1, 0x0a0a12);
+  decoWindow(img, x, g);
 }
 
 void decoBanner(image& img, int x, int ceiling) {
@@ -818,6 +832,7 @@ const deco_kind DECOS[] = {
     {"torch", decoTorch},     {"ruin", decoRuin},       {"stalagmite", decoStalagmite},
     {"stalactite", decoStalactite}, {"crystal", decoCrystal}, {"icicles", decoIcicles},
     {"pillar", decoPillar},   {"chain", decoChain},     {"window", decoWindow},
+    {"cryptwindow", decoCryptWindow},
     {"banner", decoBanner},   {"skulls", decoSkulls},   {"oak", decoOak},
     {"lamp", decoLamp},       {"reeds", decoReeds},     {"stump", decoStump},
     {"wall", decoWall},       {"roots", decoRoots},     {"house", decoHouse},

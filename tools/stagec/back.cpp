@@ -211,10 +211,18 @@ void castleHall(image& img) {
       img.set(x, y, c);
     }
   for (const hall_window& w : HALL_WINDOWS) hallWindow(img, w);
-  // Columns between the windows rise from the floor up out of sight.
-  for (int k = 64; k < PERIOD; k += 192)
+  // Columns between the windows rise from the floor up out of sight, each of its own width,
+  // with its own rings.
+  const int widths[] = {24, 30, 20, 26}, rings[] = {60, 44, 76, 52};
+  for (int i = 0; i < 4; ++i) {
+    const int left = HALL_WINDOWS[i].x + 72 - widths[i] / 2, w = widths[i];
     for (int y = 0; y < img.h; ++y)
-      for (int dx = 60; dx < 84; ++dx) img.set(k + dx, y, dx < 64 ? 0x4a3a58 : dx > 79 ? 0x0e0812 : 0x2a1e34);
+      for (int dx = 0; dx < w; ++dx) {
+        colour c = dx < 4 ? 0x4a3a58 : dx >= w - 4 ? 0x0e0812 : 0x2a1e34;
+        if (y % rings[i] < 3) c = y % rings[i] == 0 ? 0x5a4a68 : 0x0e0812;
+        img.set(left + dx, y, c);
+      }
+  }
   for (int x = 0; x < PERIOD; ++x) fillBelow(img, x, 440, 0x0e0812, 0x4a3a58);
 }
 
