@@ -6,6 +6,7 @@
 #include "core/frame.h"
 #include "core/helpers.h"
 #include "core/paths.h"
+#include "core/resources.h"
 #include "core/title.h"
 
 int main(int argc, char* argv[]) {
@@ -19,13 +20,17 @@ int main(int argc, char* argv[]) {
   if (options.version) printVersion(stdout);
   if (options.help || options.version) return 0;
   enterPaths();
-  init();
-  Intro();
-  for (;;) {
-    Title();
-    playGame();
-    clear_keybuf();
-    wait(500);
+  try {
+    init();
+    Intro();
+    for (;;) {
+      Title();
+      playGame();
+      clear_keybuf();
+      wait(500);
+    }
+  } catch (const data_file_error& fault) {
+    stopOnDataFault(fault);
   }
 }
 END_OF_MAIN()

@@ -22,6 +22,7 @@
 #include "hero/player.h"
 #include "hero/weapon.h"
 #include "support/harness.h"
+#include "core/sheets.h"
 #include "world/mobile.h"
 
 namespace {
@@ -45,10 +46,18 @@ struct posed_volture : volture {
   }
 };
 
-// Every frame of this sheet is solid: each mask covers its whole frame. The weapons, the
-// magic and the hero are given solid masks of 46 x 46 as well.
-const char* const SOLID = "solid.bmp";
+// The enemies and platforms are cut from solid sheets of their kinds' sizes: each mask covers
+// its whole frame. The weapons, the magic and the hero are given solid masks of 46 x 46 as well.
 const int MASKS = 512;
+
+// A solid sheet of a kind's size, written beside the test.
+std::string solidSheetOf(const sheet_file& kind) {
+  const std::string file = std::string("solid-") + kind.name + ".bmp";
+  BITMAP* sheet = harness::solidBitmap(kind.grid.sheetW(), kind.grid.sheetH(), makecol32(200, 30, 30));
+  save_bmp(file.c_str(), sheet, nullptr);
+  destroy_bitmap(sheet);
+  return file;
+}
 
 template <class T, class K, int N>
 void build(K* (&kind)[N], const std::string& sheet) {
@@ -124,12 +133,10 @@ class Combat : public HeadlessTest {
     char cwd[PATH_MAX];
     runDir = getcwd(cwd, sizeof cwd) ? cwd : ".";
     dir = new harness::TempDir;
-    BITMAP* sheet = harness::solidBitmap(1200, 200, makecol32(200, 30, 30));
-    save_bmp(SOLID, sheet, nullptr);
-    destroy_bitmap(sheet);
-    { std::ofstream("mobile.dat") << "0\n"; }
+    { std::ofstream("mobile.dat") << harness::mobileTable(); }
     MOBILE = new mobile*[MOBILES];
-    MOBILE[0] = new mobile(SOLID, "mobile.dat", 0, 0, 0, 0, mobile::STILL, VSCR, 0, nullptr);
+    MOBILE[0] = new mobile(solidSheetOf(sheets::MOBILE).c_str(), "mobile.dat", 0, 0, 0,
+                           0, mobile::STILL, VSCR, 0, nullptr);
     for (int i = 1; i < MOBILES; ++i)
       MOBILE[i] = new mobile("", "mobile.dat", 0, 0, 0, 0, mobile::STILL, VSCR, i, MOBILE[0]);
     buildEnemies();
@@ -139,26 +146,26 @@ class Combat : public HeadlessTest {
     for (BITMAP*& m : solidMasks) m = solid;
   }
   static void buildEnemies() {
-    BL[0] = new blade(SOLID, 0, 0, 0, 0, VSCR, 0, 0, nullptr);
+    BL[0] = new blade(solidSheetOf(sheets::BLADE).c_str(), 0, 0, 0, 0, VSCR, 0, 0, nullptr);
     for (int i = 1; i < N_BL; ++i) BL[i] = new blade("", 0, 0, 0, 0, VSCR, i == 6, i, BL[0]);
-    FW[0] = new firewall(SOLID, 0, 0, 0, 0, VSCR, 0, nullptr);
+    FW[0] = new firewall(solidSheetOf(sheets::FIREWALL).c_str(), 0, 0, 0, 0, VSCR, 0, nullptr);
     for (int i = 1; i < N_FW; ++i) FW[i] = new firewall("", 0, 0, 0, 0, VSCR, i, FW[0]);
-    build<zombie>(ZO, SOLID);
-    build<skeleton>(SK, SOLID);
-    build<posed_volture>(VO, SOLID);
-    build<red_vexmire>(RV, SOLID);
-    build<red_vexmire_king>(RK, SOLID);
-    build<plant_mk2>(P2, SOLID);
-    build<ghost>(GO, SOLID);
-    build<bat>(BA, SOLID);
-    build<giant>(GI, SOLID);
-    build<insect>(IN, SOLID);
-    build<fire_grizzly>(FG, SOLID);
-    build<clam>(CL, SOLID);
-    build<posed<turtle>>(TU, SOLID);
-    build<posed<little_devil>>(LD, SOLID);
-    build<posed<big_crab>>(BC, SOLID);
-    build<posed<pork>>(PO, SOLID);
+    build<zombie>(ZO, solidSheetOf(sheets::ZOMBIE));
+    build<skeleton>(SK, solidSheetOf(sheets::SKELETON));
+    build<posed_volture>(VO, solidSheetOf(sheets::VOLTURE));
+    build<red_vexmire>(RV, solidSheetOf(sheets::RED_VEXMIRE));
+    build<red_vexmire_king>(RK, solidSheetOf(sheets::RED_VEXMIRE_KING));
+    build<plant_mk2>(P2, solidSheetOf(sheets::PLANT));
+    build<ghost>(GO, solidSheetOf(sheets::GHOST));
+    build<bat>(BA, solidSheetOf(sheets::BAT));
+    build<giant>(GI, solidSheetOf(sheets::GIANT));
+    build<insect>(IN, solidSheetOf(sheets::INSECT));
+    build<fire_grizzly>(FG, solidSheetOf(sheets::FIRE_GRIZZLY));
+    build<clam>(CL, solidSheetOf(sheets::CLAM));
+    build<posed<turtle>>(TU, solidSheetOf(sheets::TURTLE));
+    build<posed<little_devil>>(LD, solidSheetOf(sheets::LITTLE_DEVIL));
+    build<posed<big_crab>>(BC, solidSheetOf(sheets::BIG_CRAB));
+    build<posed<pork>>(PO, solidSheetOf(sheets::PORK));
   }
   static void TearDownTestSuite() {
     destroy<blade>(BL), destroy<firewall>(FW), destroy<zombie>(ZO), destroy<skeleton>(SK);

@@ -157,7 +157,7 @@ TEST_F(Pickups, TheShieldItemAndTheKeyAreTakenAtFirstTouch) {
 
 TEST_F(Pickups, TheStrikeThatBreaksAChestReleasesItsBonusAboveIt) {
   small_worlds::writeSheet("mobile.bmp", sheets::MOBILE.grid);
-  std::ofstream("mobile.dat") << "0\n";
+  std::ofstream("mobile.dat") << harness::mobileTable();
   mobile chest("mobile.bmp", "mobile.dat", 300, 120, -10, 100, mobile::CHEST, VSCR, 0, nullptr);
   int bonusSeq = 4, x = 0, y = 0;  // place 4: a treasure whatever the dress
   chest.setBonusSeqP(&bonusSeq);

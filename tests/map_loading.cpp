@@ -31,7 +31,9 @@ TEST(MapLoading, BadFilesAreRejectedNamingTheFile) {
   };
   const std::string header = "2 2 32 32 1 1 3 3\n";
   const bad_file cases[] = {
-      {"1.map", header + "0 0 0\n0 0 0\n0 0\n", "ends early"},
+      {"1.map", header + "0 0 0\n0 0 0\n0 0\n", "line 4: ends early"},
+      {"1.map", header + "0 0 0\n0 0 0\n0 0 0\n1\n", "line 5: holds more than it should"},
+      {"1.map", header + "0 0 0\n0 -1 0\n0 0 0\n", "line 3: holds '-1', which is not a number"},
       {"1.map", header + "0 0 0\n0 zz 0\n0 0 0\n", "not a number"},
       {"1.map", header + "0 0 0\n0 400 0\n0 0 0\n", "tile 400 .*beyond"},
       {"1.map", header + "0 0 0\n0 2 0\n0 0 0\n", "tile 2 .*does not hold"},  // a 2-tile sheet
@@ -44,6 +46,15 @@ TEST(MapLoading, BadFilesAreRejectedNamingTheFile) {
       {"platform.map", "-1 -1 -1\n", "ends early"},
       {"platform.dat", "101\n", "profile count"},
       {"platform.dat", "1\n" + uniformGrid(31, 1, "0"), "ends early"},
+      // Heights from the stage's height (2 rows of 32) below the row line up to 10000 above.
+      {"platform.dat", "1\n" + uniformGrid(31, 1, "0") + "10001", "line 3: has a profile height 10001, outside -64 to 10000"},
+      {"platform.dat", "2\n" + flatProfile(0) + flatProfile(-65), "line 3: has a profile height -65"},
+      {"platform.dat", "1\n" + flatProfile(0) + "0\n", "line 3: holds more than it should"},
+      {"wall.dat", "1\n33 20\n", "line 2: has a wall column 33, outside 0 to 32"},
+      {"wall.dat", "1\n-1 20\n", "line 2: has a wall column -1"},
+      {"wall.dat", "2\n16 20\n16 0\n", "line 3: has a wall height code 0, outside 1 to 64"},
+      {"wall.dat", "1\n16 65\n", "line 2: has a wall height code 65"},
+      {"wall.dat", "1\n16 2147483648\n", "line 2: holds 2147483648, too large a number"},
       {"stair.map", "-1 -1\n", "ends early"},
       {"wall.map", "-1 -1 -1\n-1 1 -1\n-1 -1 -1\n", "wall definition 1 .*beyond"},
       {"wall.dat", "51\n", "wall count"},
@@ -53,9 +64,37 @@ TEST(MapLoading, BadFilesAreRejectedNamingTheFile) {
     harness::TempDir dir;
     test_stage stage = goodStage();
     stage.text[c.file] = c.contents;
-    EXPECT_EXIT(stage.load(), ::testing::ExitedWithCode(1),
-                std::string("'") + c.file + "' .*" + c.message)
+    EXPECT_TRUE(harness::rejects([&] { stage.load(); }, std::string("'") + c.file + "' .*" + c.message))
         << c.file << ": " << c.contents;
+  }
+}
+
+TEST(MapLoading, TablesAtTheEdgesOfTheirRangesLoad) {
+  harness::TempDir dir;
+  test_stage stage = goodStage();
+  stage.text["platform.dat"] = "2\n" + flatProfile(-64) + flatProfile(map::PROFILE_ABOVE_ANY_STAGE);
+  stage.text["wall.dat"] = "2\n0 1\n32 64\n";
+  EXPECT_NE(stage.load(), nullptr);
+}
+
+// Tile sheets are whole tiles of 32 with the separators between them, a last one allowed.
+TEST(MapLoading, ATileSheetOfBrokenTilesIsRejected) {
+  struct sheet_case {
+    int w, h;
+    bool whole;
+  } cases[] = {{65, 32, true}, {66, 33, true}, {64, 32, false}, {65, 40, false}, {1057, 33, false}};
+  for (const sheet_case& c : cases) {
+    harness::TempDir dir;
+    test_stage stage = goodStage();
+    stage.write();
+    BITMAP* sheet = harness::solidBitmap(c.w, c.h, makecol32(0, 0, 0));
+    save_bmp("map1.bmp", sheet, nullptr);
+    destroy_bitmap(sheet);
+    if (c.whole)
+      EXPECT_NE(stage.open(), nullptr) << c.w << " x " << c.h;
+    else
+      EXPECT_TRUE(harness::rejects([&] { stage.open(); }, "'map1.bmp' is .* not whole tiles of 32"))
+          << c.w << " x " << c.h;
   }
 }
 
@@ -65,8 +104,7 @@ TEST(MapLoading, MissingFilesAreRejectedNamingTheFile) {
     test_stage stage = goodStage();
     stage.write();
     std::remove(file);
-    EXPECT_EXIT(stage.open(), ::testing::ExitedWithCode(1),
-                std::string("'") + file + "' is missing");
+    EXPECT_TRUE(harness::rejects([&] { stage.open(); }, std::string("'") + file + "' is missing"));
   }
 }
 

@@ -21,7 +21,7 @@ class MapMobiles : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     small_worlds::writeSheet("mobile.bmp", sheets::MOBILE.grid);
-    std::ofstream("mobile.dat") << "2\n0 0 0 0 0 0 0\n10 12 20 22 3 4 30\n";
+    std::ofstream("mobile.dat") << harness::mobileTable({"0 0 0 0 0 0 0", "10 12 20 22 3 4 30"});
     layer = emptyStage(12, 7, 13, 8).load();
     lower = std::make_unique<mobile>("mobile.bmp", "mobile.dat", 200, 500, 1, 1, mobile::STILL,
                                      VSCR, 0, nullptr);

@@ -16,7 +16,7 @@
 namespace {
 
 // Frame 1: faces 10 and 12 high 20 and 22, insets 3 and 4, surface 30 above the anchor.
-const char* TABLE = "2\n0 0 0 0 0 0 0\n10 12 20 22 3 4 30\n";
+const std::string TABLE = harness::mobileTable({"0 0 0 0 0 0 0", "10 12 20 22 3 4 30"});
 
 class Mobiles : public HeadlessTest {
  protected:
@@ -71,25 +71,52 @@ TEST_F(Mobiles, TheFrameTableDescribesTheCurrentFrame) {
   EXPECT_EQ(platform(mobile::STILL, 5, 5).getMobileH(), 0) << "frames beyond the table are flat";
 }
 
-TEST_F(Mobiles, AMalformedFrameTableStopsStartUpNamingTheFile) {
+TEST_F(Mobiles, AMalformedFrameTableIsRejectedNamingTheFileTheLineAndTheValue) {
+  const std::string good = harness::mobileTable();
+  // The table with line `line` (1 is the count) replaced.
+  const auto withLine = [&good](int line, const std::string& text) {
+    size_t start = 0;
+    for (int l = 1; l < line; ++l) start = good.find('\n', start) + 1;
+    return good.substr(0, start) + text + good.substr(good.find('\n', start));
+  };
   struct bad_table {
-    const char* contents;
+    std::string contents;
     const char* problem;
   } cases[] = {
-      {"101\n", "counts more frame records than 100"},
-      {"-1\n", "counts more frame records than 100"},
-      {"2\n1 2 3 4 5 6 7\n1 2 3\n", "ends early"},
-      {"1\n1 2 x 4 5 6 7\n", "holds something that is not a number"},
-      {"", "ends early"},
+      {"0\n", "line 1: counts 0 frame records, not one for each of the 66 frames"},
+      {"65\n" + good.substr(good.find('\n') + 1), "line 1: counts 65 frame records"},
+      {withLine(1, "101"), "line 1: counts 101 frame records"},
+      {withLine(1, "-1"), "line 1: counts -1 frame records"},
+      {good + "0 0 0 0 0 0 0\n", "line 68: holds more than it should"},
+      {good.substr(0, good.size() / 2), "line 34: ends early"},
+      {withLine(3, "1 2 x 4 5 6 7"), "line 3: holds 'x', which is not a number"},
+      {withLine(3, "1 2 3 4 5 6 99999999999"), "line 3: holds 99999999999, too large"},
+      {withLine(2, "49 0 0 0 0 0 0"), "line 2: has a left face offset 49, outside -48 to 48"},
+      {withLine(2, "0 -49 0 0 0 0 0"), "line 2: has a right face offset -49, outside -48 to 48"},
+      {withLine(9, "0 0 2147483647 0 0 0 0"), "line 9: has a left face height 2147483647, outside -54 to 54"},
+      {withLine(9, "0 0 0 -55 0 0 0"), "line 9: has a right face height -55"},
+      {withLine(4, "0 0 0 0 -1 0 0"), "line 4: has a horizontal hit inset -1, outside 0 to 24"},
+      {withLine(4, "0 0 0 0 0 28 0"), "line 4: has a vertical hit inset 28, outside 0 to 27"},
+      {withLine(67, "0 0 0 0 0 0 -2147483648"), "line 67: has a standing height -2147483648"},
+      {"", "line 1: ends early"},
   };
   for (const bad_table& c : cases) {
-    SCOPED_TRACE(c.contents);
     std::ofstream("bad.dat") << c.contents;
-    EXPECT_EXIT(mobile("mobile.bmp", "bad.dat", 0, 0, 1, 1, mobile::STILL, VSCR, 0, nullptr),
-                ::testing::ExitedWithCode(1), std::string("'bad.dat' ") + c.problem);
+    EXPECT_TRUE(harness::rejects(
+        [] { mobile("mobile.bmp", "bad.dat", 0, 0, 1, 1, mobile::STILL, VSCR, 0, nullptr); },
+        std::string("'bad.dat' ") + c.problem))
+        << c.contents.substr(0, 40);
   }
-  EXPECT_EXIT(mobile("mobile.bmp", "none.dat", 0, 0, 1, 1, mobile::STILL, VSCR, 0, nullptr),
-              ::testing::ExitedWithCode(1), "'none.dat' is missing");
+  EXPECT_TRUE(harness::rejects(
+      [] { mobile("mobile.bmp", "none.dat", 0, 0, 1, 1, mobile::STILL, VSCR, 0, nullptr); },
+      "'none.dat' is missing"));
+}
+
+// A table at the edges of every range loads: the ranges are the whole frame, no less.
+TEST_F(Mobiles, AFrameTableAtTheEdgesOfItsRangesLoads) {
+  std::ofstream("edges.dat") << harness::mobileTable({"-48 48 -54 54 0 0 -54", "48 -48 54 -54 24 27 54"});
+  mobile m("mobile.bmp", "edges.dat", 0, 0, 1, 1, mobile::STILL, VSCR, 0, nullptr);
+  EXPECT_EQ(m.getMobileH(), 54);
 }
 
 TEST_F(Mobiles, AChestRisesOnlyOnceTheHeroHasCrossedItsTriggerLineWhileItIsOnScreen) {

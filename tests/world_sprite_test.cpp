@@ -161,8 +161,8 @@ TEST_F(Sprite, TimersTickInSlotOrderOncePerCall) {
 
 TEST(SpriteMissingSheet, StopsWithTheFileName) {
   sprite s({1, 1, 8, 8, false}, {0, 0, 0});
-  EXPECT_EXIT(s.loadSpriteFrames("data/no/such/sheet.bmp"), ::testing::ExitedWithCode(1),
-              "data/no/such/sheet.bmp");
+  EXPECT_TRUE(harness::rejects([&] { s.loadSpriteFrames("data/no/such/sheet.bmp"); },
+                              "'data/no/such/sheet.bmp' is missing"));
 }
 
 }  // namespace

@@ -1,9 +1,31 @@
-// Loading of the data tree. A file that is missing or unreadable stops start-up with a
-// message naming it (exit code 1): the game never runs on with missing frames or sounds.
+// Loading of the data tree. A file that is missing, cut short or not what the game needs is
+// rejected with a `data_file_error` naming it; start-up turns that into the message and exit
+// code 1 (`stopOnDataFault`), so the game never runs on with missing frames or sounds.
 #pragma once
 #include <allegro.h>
 
+#include <stdexcept>
+#include <string>
+
+class data_file_error : public std::runtime_error {
+ public:
+  data_file_error(const std::string& file, const std::string& problem);
+  const std::string file;
+};
+
+// The size a picture must have: exactly w x h, or with one more column and row when
+// `trailingSeparator` allows a separator after the last frame of a sheet.
+struct picture_size {
+  int w, h;
+  bool trailingSeparator = false;
+};
+
+// A BMP picture whose header is consistent and whose pixels are all in the file; with a size,
+// also of that size. Both are checked before the library's loader reads the file.
 BITMAP* requireBitmap(const char* file);
+BITMAP* requireBitmap(const char* file, const picture_size& size);
 SAMPLE* requireSample(const char* file);
 MIDI* requireMidi(const char* file);
 [[noreturn]] void dataFileError(const char* file, const char* problem);
+// Ends the program for a rejected data file: text mode, the message, exit code 1.
+[[noreturn]] void stopOnDataFault(const data_file_error& fault);

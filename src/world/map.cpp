@@ -1,9 +1,9 @@
 #include "world/map.h"
 
 #include <climits>
-#include <cstdarg>
 #include <cstdio>
 
+#include "core/number_file.h"
 #include "core/resources.h"
 #include "world/mobile.h"
 
@@ -11,51 +11,6 @@ namespace {
 
 // A layer that nobody has pointed at a position yet follows position 0.
 int NO_CONTROL = 0;
-
-// The whitespace-separated numbers of one stage file. Stage files are untrusted: anything
-// that is missing, cut short, not a number or out of range stops start-up naming the file.
-class number_file {
- public:
-  explicit number_file(const char* name) : name(name), f(fopen(name, "r")) {
-    if (!f) dataFileError(name, "is missing or unreadable");
-  }
-  ~number_file() { fclose(f); }
-  number_file(const number_file&) = delete;
-  number_file& operator=(const number_file&) = delete;
-
-  int next() {
-    int v;
-    expect(fscanf(f, "%d", &v));
-    return v;
-  }
-  unsigned nextHex() {
-    unsigned v;
-    expect(fscanf(f, "%x", &v));
-    return v;
-  }
-  int nextIn(int lo, int hi, const char* what) {
-    const int v = next();
-    if (v < lo || v > hi) reject("has %s %d, outside %d to %d", what, v, lo, hi);
-    return v;
-  }
-  [[noreturn]] void reject(const char* format, ...) {
-    char problem[200];
-    va_list args;
-    va_start(args, format);
-    vsnprintf(problem, sizeof problem, format, args);
-    va_end(args);
-    dataFileError(name, problem);
-  }
-
- private:
-  void expect(int scanned) {
-    if (scanned == EOF) reject("ends early");
-    if (scanned != 1) reject("holds something that is not a number");
-  }
-
-  const char* name;
-  FILE* f;
-};
 
 // A cell grid of a stage file, row after row, each row left to right, stored [column][row].
 void readCells(number_file& in, int cells[][map::MAX_CELLS], int cols, int rows, int lo, int hi,
@@ -69,6 +24,7 @@ void readCells(number_file& in, int cells[][map::MAX_CELLS], int cols, int rows,
       if (v < lo) in.reject("has %d at column %d, row %d, which is no %s", v, c, r, what);
       cells[c][r] = v;
     }
+  in.expectEnd();
 }
 
 void fillCells(int cells[][map::MAX_CELLS], int value) {
@@ -98,8 +54,8 @@ map::map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const
   offX = offY = firstCol = firstRow = 0;
 }
 
-map::~map() {
-  for (BITMAP* tile : tiles)
+map::tile_set::~tile_set() {
+  for (BITMAP* tile : at)
     if (tile) destroy_bitmap(tile);
 }
 
@@ -118,15 +74,25 @@ void map::loadMap(const char* sheet, const char* mapFile) {
   fillCells(tileMap, NO_TILE);
   for (int r = 0; r < mapRows; ++r)
     for (int c = 0; c < mapCols; ++c) {
-      const unsigned n = in.nextHex();
+      const int n = in.nextHex();
       if (n >= MAX_TILES)
         in.reject("has tile %x at column %d, row %d, beyond a sheet's %d tiles", n, c, r,
                   MAX_TILES);
-      tileMap[c][r] = static_cast<int>(n);
+      tileMap[c][r] = n;
     }
+  in.expectEnd();
   cutTiles(sheet);
   checkTilesExist(sheet, mapFile);
 }
+
+namespace {
+// A side of a tile sheet: whole tiles with the separators between them, a last one allowed.
+bool wholeTiles(int side) {
+  const int step = map::TILE_SIZE + 1;
+  return side >= map::TILE_SIZE && side <= map::SHEET_COLS * step &&
+         (side % step == 0 || side % step == map::TILE_SIZE);
+}
+}  // namespace
 
 void map::cutTiles(const char* sheet) {
   // Only the tiles the grid shows are kept: a sheet's unused places would cost memory.
@@ -135,6 +101,13 @@ void map::cutTiles(const char* sheet) {
     for (int c = 0; c < mapCols; ++c)
       if (tileMap[c][r] != NO_TILE) used[tileMap[c][r]] = true;
   BITMAP* picture = requireBitmap(sheet);
+  if (!wholeTiles(picture->w) || !wholeTiles(picture->h)) {
+    char problem[120];
+    snprintf(problem, sizeof problem, "is %d x %d pixels, which is not whole tiles of %d", picture->w,
+             picture->h, TILE_SIZE);
+    destroy_bitmap(picture);
+    dataFileError(sheet, problem);
+  }
   for (int r = 0; r < SHEET_COLS; ++r)
     for (int c = 0; c < SHEET_COLS; ++c) {
       const int x = c * (TILE_SIZE + 1), y = r * (TILE_SIZE + 1);
@@ -143,7 +116,7 @@ void map::cutTiles(const char* sheet) {
         continue;
       BITMAP* tile = create_bitmap_ex(32, TILE_SIZE, TILE_SIZE);
       blit(picture, tile, x, y, 0, 0, TILE_SIZE, TILE_SIZE);
-      tiles[r * SHEET_COLS + c] = tile;
+      tiles.at[r * SHEET_COLS + c] = tile;
     }
   destroy_bitmap(picture);
 }
@@ -151,7 +124,7 @@ void map::cutTiles(const char* sheet) {
 void map::checkTilesExist(const char* sheet, const char* mapFile) const {
   for (int r = 0; r < mapRows; ++r)
     for (int c = 0; c < mapCols; ++c)
-      if (!tiles[tileMap[c][r]]) {
+      if (!tiles.at[tileMap[c][r]]) {
         char problem[200];
         snprintf(problem, sizeof problem,
                  "uses tile %x at column %d, row %d, which '%s' does not hold", tileMap[c][r], c,
@@ -163,8 +136,11 @@ void map::checkTilesExist(const char* sheet, const char* mapFile) const {
 void map::loadPlatform(const char* mapFile, const char* datFile) {
   number_file dat(datFile);
   const int count = dat.nextIn(0, MAX_PROFILES, "a profile count");
+  const int stageHeight = getTotRow() * tileH;
   for (int p = 0; p < count; ++p)
-    for (int i = 0; i < tileW; ++i) profiles[p][i] = dat.next();
+    for (int i = 0; i < tileW; ++i)
+      profiles[p][i] = dat.nextIn(-stageHeight, PROFILE_ABOVE_ANY_STAGE, "a profile height");
+  dat.expectEnd();
   number_file cells(mapFile);
   readCells(cells, platformCells, mapCols, mapRows, PLATFORM_BREAK, count - 1, "platform profile");
 }
@@ -179,9 +155,10 @@ void map::loadWall(const char* mapFile, const char* datFile) {
   number_file dat(datFile);
   const int count = dat.nextIn(0, MAX_WALLS, "a wall count");
   for (int w = 0; w < count; ++w) {
-    wallDefs[w][0] = dat.next();
-    wallDefs[w][1] = dat.next();
+    wallDefs[w][0] = dat.nextIn(0, tileW, "a wall column");
+    wallDefs[w][1] = dat.nextIn(1, 2 * TILE_SIZE, "a wall height code");
   }
+  dat.expectEnd();
   number_file cells(mapFile);
   // Any negative number means no wall.
   readCells(cells, wallMap, mapCols, mapRows, INT_MIN, count - 1, "wall definition");
@@ -192,7 +169,7 @@ void map::drawMap() {
     for (int r = 0; r <= numRow; ++r) {
       const int col = firstCol + c, row = firstRow + r;
       if (!inGrid(col, row) || tileMap[col][row] == NO_TILE) continue;
-      draw_sprite(outBitmap, tiles[tileMap[col][row]], c * tileW - offX, r * tileH - offY);
+      draw_sprite(outBitmap, tiles.at[tileMap[col][row]], c * tileW - offX, r * tileH - offY);
     }
 }
 

@@ -15,12 +15,15 @@ class map {
   static const int TILE_SIZE = 32;  // tile pictures are always cut this size
   static const int MAX_PROFILES = 100;
   static const int MAX_WALLS = 50;
+  // Profile values are heights in pixels above their cell's row line, from a stage's height
+  // below it up to this: the stage compiler's value for pixel columns without a surface,
+  // which lies above any stage (at most 300 rows of 32 pixels), so no query stops there.
+  static const int PROFILE_ABOVE_ANY_STAGE = 10000;
 
   // The back and top layers pass collision false and empty names for the five collision files.
   map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const char* platformFile,
       const char* platformDat, const char* stairFile, const char* wallFile, const char* wallDat,
       bool collision);
-  ~map();
   map(const map&) = delete;
   map& operator=(const map&) = delete;
 
@@ -104,7 +107,16 @@ class map {
   int speedX = 1, speedY = 1;
   bool masked;
   bool hScroll = true, vScroll = true;
-  BITMAP* tiles[MAX_TILES] = {};
+  // The tile pictures, index = sheet row x 32 + sheet column. They go with the layer, also
+  // when a later file of the layer is rejected while it is being built.
+  struct tile_set {
+    BITMAP* at[MAX_TILES] = {};
+    tile_set() = default;
+    tile_set(const tile_set&) = delete;
+    tile_set& operator=(const tile_set&) = delete;
+    ~tile_set();
+  };
+  tile_set tiles;
   BITMAP* outBitmap = nullptr;
   mobile** mobiles = nullptr;
   int numMobiles = 0;

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/resources.h"
+#include "core/number_file.h"
 
 namespace {
 const sheet_layout LAYOUT = sheets::MOBILE.grid;
@@ -23,13 +23,20 @@ const int BONUS_SEQUENCE[SEQUENCE_LENGTH][4] = {
     {4, 4, 4, 4}, {2, 6, 5, 0}, {4, 4, 4, 4}, {2, 6, 7, 0},
 };
 
-// Reads one number of the frame table; anything else stops start-up naming the file.
-int readNumber(FILE* f, const char* file) {
-  int v;
-  const int scanned = fscanf(f, "%d", &v);
-  if (scanned == EOF) dataFileError(file, "ends early");
-  if (scanned != 1) dataFileError(file, "holds something that is not a number");
-  return v;
+// One line of the frame table. Faces and heights lie within a frame's width and height of
+// the anchor (a negative height is a face that stops nothing); the hit insets trim at most
+// half a frame, and never a negative amount, which would test outside the masks.
+mobile::frame_record readRecord(number_file& in) {
+  const int w = LAYOUT.w, h = LAYOUT.h;
+  mobile::frame_record r;
+  r.wallLeft = in.nextIn(-w, w, "a left face offset");
+  r.wallRight = in.nextIn(-w, w, "a right face offset");
+  r.wallHLeft = in.nextIn(-h, h, "a left face height");
+  r.wallHRight = in.nextIn(-h, h, "a right face height");
+  r.hHit = in.nextIn(0, w / 2, "a horizontal hit inset");
+  r.vHit = in.nextIn(0, h / 2, "a vertical hit inset");
+  r.mobileH = in.nextIn(-h, h, "a standing height");
+  return r;
 }
 }  // namespace
 
@@ -55,16 +62,15 @@ mobile::mobile(const char* sheet, const char* datFile, int x, int y, int a, int 
 }
 
 void mobile::loadMobile(const char* datFile) {
-  FILE* f = fopen(datFile, "r");
-  if (!f) dataFileError(datFile, "is missing or unreadable");
-  const int n = readNumber(f, datFile);
-  if (n < 0 || n > MAX_RECORDS) dataFileError(datFile, "counts more frame records than 100, or fewer than 0");
-  for (int i = 0; i < n; ++i) {
-    int* fields[] = {&table[i].wallLeft, &table[i].wallRight, &table[i].wallHLeft,
-                     &table[i].wallHRight, &table[i].hHit, &table[i].vHit, &table[i].mobileH};
-    for (int* field : fields) *field = readNumber(f, datFile);
-  }
-  fclose(f);
+  number_file in(datFile);
+  // One record for every frame of the sheet: a frame without one would stand at height 0.
+  const int frames = LAYOUT.frameCount();
+  const int count = in.next();
+  if (count != frames) in.reject("counts %d frame records, not one for each of the %d frames", count, frames);
+  frame_record read[MAX_RECORDS];
+  for (int i = 0; i < frames; ++i) read[i] = readRecord(in);
+  in.expectEnd();
+  for (int i = 0; i < frames; ++i) table[i] = read[i];
   records = table;
 }
 

@@ -53,23 +53,18 @@ void sprite::createTimers(std::initializer_list<int> ticks) {
 }
 
 void sprite::loadSpriteFrames(const char* file) {
-  BITMAP* sheet = requireBitmap(file);
+  BITMAP* sheet = requireBitmap(file, {layout.sheetW(), layout.sheetH(), true});
   const int n = frameCount();
   frames = new BITMAP*[n];
   colFrames[0] = new BITMAP*[n];
   if (layout.mirrored) colFrames[1] = new BITMAP*[n];
-  const int gridW = layout.cols * (layout.w + 1) - 1, gridH = layout.rows * (layout.h + 1) - 1;
-  if (sheet->w < gridW || sheet->h < gridH) dataFileError(file, "is smaller than its frame grid");
   for (int r = 0; r < layout.rows; ++r)
     for (int c = 0; c < layout.cols; ++c)
       cutFrame(sheet, r * layout.cols + c, c * (layout.w + 1), r * (layout.h + 1), layout.w,
                layout.h);
-  if (layout.extraW > 0) {
-    if (sheet->w < layout.extraX + layout.extraW || sheet->h < layout.extraY + layout.extraH)
-      dataFileError(file, "has no room for its extra frame");
+  if (layout.extraW > 0)
     cutFrame(sheet, layout.cols * layout.rows, layout.extraX, layout.extraY, layout.extraW,
              layout.extraH);
-  }
   destroy_bitmap(sheet);
 }
 

@@ -1,5 +1,6 @@
 #include "support/harness.h"
 
+#include <regex.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,8 @@
 
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/resources.h"
+#include "core/sheets.h"
 
 namespace harness {
 
@@ -51,6 +54,29 @@ std::string readFile(const char* name) {
 
 void writeFile(const char* name, const std::string& text) {
   std::ofstream(name, std::ios::binary) << text;
+}
+
+::testing::AssertionResult rejects(const std::function<void()>& load, const std::string& pattern) {
+  try {
+    load();
+  } catch (const data_file_error& fault) {
+    regex_t re;
+    if (regcomp(&re, pattern.c_str(), REG_EXTENDED | REG_NOSUB) != 0)
+      return ::testing::AssertionFailure() << "bad pattern /" << pattern << "/";
+    const bool found = regexec(&re, fault.what(), 0, nullptr, 0) == 0;
+    regfree(&re);
+    if (found) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "rejected with \"" << fault.what() << "\", not /" << pattern << "/";
+  }
+  return ::testing::AssertionFailure() << "accepted, where /" << pattern << "/ was expected";
+}
+
+std::string mobileTable(const std::vector<std::string>& records) {
+  const int frames = sheets::MOBILE.grid.frameCount();
+  std::string table = std::to_string(frames) + "\n";
+  for (int i = 0; i < frames; ++i)
+    table += (i < int(records.size()) ? records[i] : "0 0 0 0 0 0 0") + "\n";
+  return table;
 }
 
 TempDir::TempDir() {

@@ -5,7 +5,9 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace harness {
 
@@ -21,6 +23,11 @@ BITMAP* solidBitmap(int w, int h, int colour);
 // A whole file as it is on disk (empty when it cannot be read), and a file written so.
 std::string readFile(const char* name);
 void writeFile(const char* name, const std::string& text);
+// Whether `load` rejects a data file with a message matching the regular expression.
+::testing::AssertionResult rejects(const std::function<void()>& load, const std::string& pattern);
+// A moving-platform table: the given records (seven numbers each) for the first frames,
+// flat records for the rest of the sheet's frames.
+std::string mobileTable(const std::vector<std::string>& records = {});
 
 // Runs the test inside a fresh temporary folder (for code that reads or writes files in the
 // working directory, such as config.cfg) and goes back afterwards.

@@ -12,9 +12,11 @@
 #include <filesystem>
 
 #include "checks.h"
+#include "core/resources.h"
 #include "overview.h"
 
-int main(int argc, char** argv) {
+// A stage file the game itself would reject ends the check with the game's message.
+int main(int argc, char** argv) try {
   std::string review = argc == 3 && std::strcmp(argv[1], "--review") == 0 ? argv[2] : "";
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return 2;
   set_color_depth(32);
@@ -40,4 +42,7 @@ int main(int argc, char** argv) {
     failed += !found.empty();
   }
   return failed ? 1 : 0;
+} catch (const data_file_error& fault) {
+  std::printf("%s\nFAILED\n", fault.what());
+  return 1;
 }
