@@ -42,6 +42,17 @@ Palette paletteOf(Context& ctx) {
 
 Pose bodyPose(Context& ctx, const std::string& name) { return poseOf(ctx.records("hero/poses.txt")[name]); }
 
+Canvas helmet(Context& ctx, const Palette& pal) {
+  Canvas body(46, 46);
+  drawBody(body, bodyPose(ctx, "pose0"), Outfit::Steel, pal, 44);
+  Canvas head(16, 14);
+  for (int y = 0; y < 14; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (body.solid(x + 14, y + 9)) head.set(x, y, body.get(x + 14, y + 9));
+  head.centreOn(8, 7);
+  return head;
+}
+
 namespace {
 
 const float kThigh = 5.8f, kShin = 5.8f, kTorso = 9.0f, kUpper = 4.8f, kFore = 4.4f, kHead = 5.2f;

@@ -39,4 +39,7 @@ Joints jointsOf(const Pose& p, int feetRow, const Palette& pal);
 // The pose of a body frame number (actFrame), read from the pose table.
 Pose bodyPose(art::Context& ctx, const std::string& name);
 
+// The helmeted head of the standing hero, 16 x 14, centred: the icon of the hero himself.
+art::Canvas helmet(art::Context& ctx, const Palette& pal);
+
 }  // namespace hero

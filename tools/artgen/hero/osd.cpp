@@ -74,31 +74,16 @@ void drawOsd(SheetBuilder& s, Context& ctx) {
 
   {  // a spare life: the hero's helmet, 14 rows high, outlined on a dark plate that keeps it
      // readable over bright water and ice (18 wide, so that neighbouring plates meet)
-    Canvas body(46, 46);
-    hero::drawBody(body, hero::bodyPose(ctx, "pose0"), hero::Outfit::Steel, pal, 44);
-    Canvas helmet(16, 14);
-    for (int y = 0; y < 14; ++y)
-      for (int x = 0; x < 16; ++x)
-        if (body.solid(x + 14, y + 9)) helmet.set(x, y, body.get(x + 14, y + 9));
-    helmet.centreOn(8, 7);
+    Canvas outlined(18, 18);
+    outlined.draw(hero::helmet(ctx, pal), 1, 2);
+    outlineOutside(outlined, rgb(4, 4, 10));
     Canvas& f = s.frame(1);
-    const int left = 1, top = 2;
     for (int y = 0; y < 18; ++y)
       for (int x = 0; x < 18; ++x) {
         const bool corner = (x == 0 || x == 17) && (y == 0 || y == 17);
         if (!corner) f.set(x, y, rgb(22, 20, 40));
       }
-    for (int y = 0; y < 14; ++y)
-      for (int x = 0; x < 16; ++x) {
-        if (helmet.solid(x, y)) continue;
-        bool edge = false;
-        for (int dy = -1; dy <= 1; ++dy)
-          for (int dx = -1; dx <= 1; ++dx) edge = edge || helmet.solid(x + dx, y + dy);
-        if (edge) f.set(x + left, y + top, rgb(4, 4, 10));
-      }
-    for (int y = 0; y < 14; ++y)
-      for (int x = 0; x < 16; ++x)
-        if (helmet.solid(x, y)) f.set(x + left, y + top, helmet.get(x, y));
+    f.draw(outlined, 0, 0);
   }
 
   {  // the weapon box: a bevelled gold-trimmed frame round a dark window

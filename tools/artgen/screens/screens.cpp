@@ -208,23 +208,11 @@ void stageMap(Canvas& c, Context& ctx) {
 // The mark of the coming stage on the map: the hero's helmet over a red arrow pointing down
 // at the landmark (its tip at the bottom centre), outlined in ink to stand off the parchment.
 void stageMark(Canvas& c, Context& ctx) {
-  const hero::Palette pal = hero::paletteOf(ctx);
-  Canvas body(46, 46);
-  hero::drawBody(body, hero::bodyPose(ctx, "pose0"), hero::Outfit::Steel, pal, 44);
-  Canvas mark(c.w, c.h);
-  for (int y = 0; y < 14; ++y)
-    for (int x = 0; x < 16; ++x)
-      if (body.solid(x + 14, y + 9)) mark.set(x + 1, y + 1, body.get(x + 14, y + 9));
+  c.draw(hero::helmet(ctx, hero::paletteOf(ctx)), 1, 1);
   Mask arrow(c.w, c.h);
   arrow.polygon({{2.5f, 16}, {15.5f, 16}, {9, static_cast<float>(c.h - 1)}});
-  paint(mark, arrow, makeRamp(rgb(200, 40, 30)));
-  for (int y = 0; y < c.h; ++y)
-    for (int x = 0; x < c.w; ++x) {
-      bool near = false;
-      for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx) near = near || mark.solid(x + dx, y + dy);
-      if (near) c.set(x, y, mark.solid(x, y) ? mark.get(x, y) : rgb(70, 40, 24));
-    }
+  paint(c, arrow, makeRamp(rgb(200, 40, 30)));
+  outlineOutside(c, rgb(70, 40, 24));
 }
 
 // Fog: drifting wisps, 768 x 224, drawn translucently and rotated a column per frame, so the
