@@ -168,7 +168,7 @@ TEST_F(Ghost, ContactFlagsAndItsWideViewFollowTheFrameAndPosition) {
   for (const view_case& c : views) {
     go->screenX = c.screenX;
     go->screenY = c.screenY;
-    EXPECT_EQ(go->inScreen(), c.in) << c.screenX << ", " << c.screenY;
+    EXPECT_EQ(go->inWindow(), c.in) << c.screenX << ", " << c.screenY;
   }
 }
 

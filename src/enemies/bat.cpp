@@ -23,7 +23,7 @@ bat::bat(const char* file, int startX, int startY, BITMAP* out, int shared, bat*
 
 void bat::animSprite() {
   if (!active) return;
-  if (!inScreen()) {
+  if (!inWindow()) {
     rewait();
     return;
   }

@@ -76,7 +76,7 @@ void bullet::drawSprite(int scrollX, int scrollY) {
 void bullet::animSprite() {
   if (!fired) return;
   --lifetime;
-  if (!inScreen()) fired = false;
+  if (!inFlightWindow()) fired = false;
   worldX += dx;
   worldY += dy;
 }

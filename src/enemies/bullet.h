@@ -25,7 +25,6 @@ class bullet : public sprite {
 
   void animSprite();
   void drawSprite(int scrollX, int scrollY);
-  bool inScreen() const { return -32 <= screenX && screenX <= 384 && -39 <= screenY && screenY <= 223; }
   // Fires from (x, y) toward the target; ignored while in flight. Mode 1 forces the
   // horizontal step into the facing direction, at least 2 pixels per frame.
   void shoot(int x, int y, int targetX, int targetY, bool facingLeft);

@@ -76,5 +76,5 @@ void flyer::drawSprite(int scrollX, int scrollY) {
   placeOnScreen(scrollX, scrollY);
   harmful = HARMFUL.holds(actFrame);
   hittable = HITTABLE.holds(actFrame);
-  if (inScreen()) drawFrameAt(actFrame, screenX, screenY, flip);
+  if (inWindow()) drawFrameAt(actFrame, screenX, screenY, flip);
 }

@@ -30,7 +30,8 @@ class flyer : public enemy {
   // Waiting at its start, facing left.
   void resetObj(bool on);
   void drawSprite(int scrollX, int scrollY);
-  bool inScreen() const {
+  // Its window: the columns up to the kind's right bound, or the kind's band of rows.
+  bool inWindow() const {
     return (placement.marginLeft <= screenX && screenX <= kind.windowRight) ||
            (kind.windowTop <= screenY && screenY <= kind.windowBottom);
   }

@@ -30,7 +30,7 @@ void ghost::resetObj(bool on) {
   waiting = chase = charge = drift = dying = false;
 }
 
-bool ghost::inScreen() const {
+bool ghost::inWindow() const {
   return (VIEW_LEFT <= screenX && screenX <= VIEW_RIGHT) ||
          (VIEW_TOP <= screenY && screenY <= VIEW_BOTTOM);
 }
@@ -39,7 +39,7 @@ bool ghost::heroInStretch() const { return startX <= *ctrlX && *ctrlX <= startX 
 
 void ghost::animSprite() {
   if (!active) return;
-  if (!inScreen())
+  if (!inWindow())
     backToIdle();
   else if (idle && heroInStretch())
     appear();
@@ -133,5 +133,5 @@ void ghost::drawSprite(int scrollX, int scrollY) {
   placeOnScreen(scrollX, scrollY);
   harmful = HARMFUL.holds(actFrame);
   hittable = HITTABLE.holds(actFrame);
-  if (inScreen()) drawFrameAt(actFrame, screenX, screenY, flip);
+  if (inWindow()) drawFrameAt(actFrame, screenX, screenY, flip);
 }

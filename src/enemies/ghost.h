@@ -17,7 +17,7 @@ class ghost : public enemy {
   void animSprite();
   void drawSprite(int scrollX, int scrollY);
   // The ghost's view is much wider than the screen, and also counts a band of heights.
-  bool inScreen() const;
+  bool inWindow() const;
 
   bool isIdle() const { return idle; }
   bool isWaiting() const { return waiting; }

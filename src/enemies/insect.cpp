@@ -26,7 +26,7 @@ void insect::resetObj(bool on) {
 void insect::animSprite() {
   if (!active) return;
   // Off screen an armed insect stays armed; an unarmed one waits and arms.
-  if (!inScreen() && !ready) {
+  if (!inWindow() && !ready) {
     rewait();
     armWhileHeroInRange();
     return;

@@ -123,5 +123,5 @@ void little_devil::changeCourse() {
 }
 
 void little_devil::attachVase(bonus* v) {
-  if (state == RISING && !inScreen()) takeVase(v, VASE_CHANCE, VASE_DX, VASE_DY);
+  if (state == RISING && !inView()) takeVase(v, VASE_CHANCE, VASE_DX, VASE_DY);
 }

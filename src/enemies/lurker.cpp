@@ -27,7 +27,7 @@ void lurker::drawSprite(int scrollX, int scrollY) {
     harmful = kind.harmful.holds(actFrame);
     hittable = kind.hittable.holds(actFrame);
     hard = kind.hard.holds(actFrame);
-    if (inScreen()) drawFrameAt(actFrame, screenX, screenY, flip);
+    if (inView()) drawFrameAt(actFrame, screenX, screenY, flip);
   }
   updateBullets(scrollX, scrollY);
 }

@@ -34,8 +34,9 @@ class lurker : public enemy {
   // Hidden: only the contact flags go off. Otherwise placed, flagged from its frame and
   // drawn. The bullets move either way.
   void drawSprite(int scrollX, int scrollY);
-  bool inScreen() const {
-    return enemy::inScreen() && kind.screenTop <= screenY && screenY <= kind.screenBottom;
+  // Drawn and heard only here: the component's columns and the kind's rows.
+  bool inView() const {
+    return inScreen() && kind.screenTop <= screenY && screenY <= kind.screenBottom;
   }
   bool isHard() const { return hard; }
   // Fires the first idle bullet at the hero from just ahead of the anchor.

@@ -93,5 +93,5 @@ void pork::dying() {
 }
 
 void pork::attachVase(bonus* v) {
-  if ((state == PATROL || state == CHARGE) && !inScreen()) takeVase(v, VASE_CHANCE, VASE_DX, VASE_DY);
+  if ((state == PATROL || state == CHARGE) && !inView()) takeVase(v, VASE_CHANCE, VASE_DX, VASE_DY);
 }

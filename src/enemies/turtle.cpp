@@ -109,7 +109,7 @@ void turtle::land() {
     timers[REST_TIMER].reset();
     state = BOUNCING;
   }
-  if (inScreen()) playSample(LANDING_SOUND);
+  if (inView()) playSample(LANDING_SOUND);
 }
 
 void turtle::bounce() {
@@ -185,5 +185,5 @@ void turtle::dying() {
 }
 
 void turtle::attachVase(bonus* v) {
-  if ((state == WALKING || state == WALKING_IN) && !inScreen()) takeVase(v, VASE_CHANCE, VASE_DX, VASE_DY);
+  if ((state == WALKING || state == WALKING_IN) && !inView()) takeVase(v, VASE_CHANCE, VASE_DX, VASE_DY);
 }

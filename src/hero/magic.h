@@ -25,7 +25,6 @@ class magic : public sprite {
   int getY(int i) const { return spriteY[i]; }
   BITMAP* getActFrameColP(int i) const { return colFrames[flip ? 1 : 0][spriteFrame[i]]; }
   bool canHit() const { return canHitFlag && timeLeft < range; }
-  bool inScreen() const { return true; }
   // Whether sprite i is drawn in the current cast.
   bool isSpriteShown(int i) const;
   // Whether sprite i can strike: every sprite in play, drawn or not (a bursting drop of the

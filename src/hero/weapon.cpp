@@ -196,7 +196,7 @@ void weapon::fly() {
   vx = flip ? -speed : speed;
   vy = speed;
   --timeLeft;
-  if (timeLeft < 1 || !inScreen()) {
+  if (timeLeft < 1 || !inFlightWindow()) {
     fired = false;
     return;
   }

@@ -48,7 +48,6 @@ class weapon : public sprite {
   int getY() const { return screenY; }
   int* getPosXP() { return &worldX; }
   int* getPosYP() { return &worldY; }
-  bool inScreen() const { return -32 <= screenX && screenX <= 384 && -39 <= screenY && screenY <= 223; }
   void setIndex(int i) { index = i; }
   void setPlatLayer(int layer) { platLayer = layer; }
   void setPlayerXP(int* p) { playerXP = p; }

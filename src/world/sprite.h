@@ -46,7 +46,12 @@ class sprite {
   void playSample(int slot) const;
 
   BITMAP* getActFrameColP() const { return colFrames[layout.mirrored && flip ? 1 : 0][actFrame]; }
+  // The columns a kind is drawn in: from its left margin to the screen's right edge. Kinds
+  // with a window of their own give it another name (a flyer's inWindow, a lurker's
+  // inView), so that the component's drawing and theirs never mix one up for the other.
   bool inScreen() const { return placement.marginLeft <= screenX && screenX <= 384; }
+  // The screen a thrown weapon or a bullet flies in, with a margin; leaving it ends the flight.
+  bool inFlightWindow() const { return -32 <= screenX && screenX <= 384 && -39 <= screenY && screenY <= 223; }
   // screenX/Y = anchor - scroll - draw offset.
   void placeOnScreen(int scrollX, int scrollY);
   // Draws the current frame at the screen position, mirrored when facing left, if visible.
