@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test package setup build clean
+.PHONY: run test fuzz package setup build clean
 
 setup:
 	@scripts/setup
@@ -17,6 +17,16 @@ run: build
 
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# Every fuzz target of the loaders for FUZZ_SECONDS, side by side; the corpus grows in
+# $(BUILD)/fuzz/corpus/NAME, a crash input is left in $(BUILD)/fuzz/crashes/NAME.
+FUZZ_SECONDS ?= 300
+fuzz: build
+	@failed=0; pids=""; for binary in $(BUILD)/fuzz/fuzz_*; do \
+	  name=$${binary##*/fuzz_}; \
+	  VEX_RUN_DIR=$(BUILD)/run bash tests/fuzz/run.sh $$binary $$name $(FUZZ_SECONDS) \
+	    $(BUILD)/fuzz/corpus/$$name $(BUILD)/fuzz/crashes/$$name & pids="$$pids $$!"; \
+	done; for pid in $$pids; do wait $$pid || failed=1; done; exit $$failed
 
 package: build
 	cd $(BUILD) && cpack -G DEB

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Writes the seed corpus of one fuzz target from the real files of a run folder.
+# Usage: seeds.sh NAME RUN_DIR OUT_DIR BINARY
+set -euo pipefail
+name=$1 run=$2 out=$3 binary=$4
+mark="====="
+mkdir -p "$out"
+# Files joined as the target cuts its input: a line holding only the mark between two.
+join_parts() {
+  local first=1
+  for file in "$@"; do
+    [[ $first == 1 ]] || printf '\n%s\n' "$mark"
+    cat "$file"
+    first=0
+  done
+}
+case "$name" in
+  tile_map)
+    for stage in "$run"/data/maps/l*; do
+      join_parts "$stage"/{1.map,platform.map,platform.dat,stair.map,wall.map,wall.dat} >"$out/$(basename "$stage")"
+    done ;;
+  mobile_table)
+    cp "$run/data/obj/mobile/mobile.dat" "$out/mobile.dat" ;;
+  settings)
+    # The game's own writers make the files a player's game starts from.
+    "$binary" --write-seed="$out/defaults" ;;
+  *)
+    echo "no seeds for fuzz target $name" >&2; exit 1 ;;
+esac
