@@ -43,21 +43,6 @@ void loadingStep(const char* text, int y, int percent) {
   drawBar(percent, yellow(), SCREENX);
 }
 
-// Slot 0 of a kind loads the sheet; the others borrow its frames. `make` builds one object
-// from (file, shared, prototype).
-template <class T, int N, class Make>
-void buildKind(T* (&objects)[N], const sheet_file& sheet, Make make) {
-  objects[0] = make(sheet.path, 0, nullptr);
-  for (int slot = 1; slot < N; ++slot) objects[slot] = make("", slot, objects[0]);
-}
-
-template <class T, int N>
-void buildKind(T* (&objects)[N], const sheet_file& sheet) {
-  buildKind(objects, sheet, [](const char* file, int shared, T* prototype) {
-    return new T(file, 0, 0, VSCR, shared, prototype);
-  });
-}
-
 template <class T, int N>
 void followHero(T* (&objects)[N]) {
   for (T* object : objects) {
@@ -66,11 +51,29 @@ void followHero(T* (&objects)[N]) {
   }
 }
 
-// The prototype loads each file into its slot; the others share the very same samples.
+// Slot 0 of a kind loads the sheet of the kind's row; the others borrow its frames. `make`
+// builds one object from (file, shared, prototype).
+template <class T, int N, class Make>
+void buildKind(T* (&objects)[N], Make make) {
+  objects[0] = make(T::ROW.sheet.path, 0, nullptr);
+  for (int slot = 1; slot < N; ++slot) objects[slot] = make("", slot, objects[0]);
+  if (T::ROW.followsHero) followHero(objects);
+}
+
 template <class T, int N>
-void loadKindSamples(T* (&objects)[N], std::initializer_list<const char*> effects) {
+void buildKind(T* (&objects)[N]) {
+  buildKind(objects, [](const char* file, int shared, T* prototype) {
+    return new T(file, 0, 0, VSCR, shared, prototype);
+  });
+}
+
+// The prototype loads each effect into its slot, from slot 0; the others share the very
+// same samples. A null effect ends the list.
+template <class T, int N, class Effects>
+void loadSharedSamples(T* (&objects)[N], const Effects& effects) {
   int slot = 0;
   for (const char* effect : effects) {
+    if (!effect) break;
     objects[0]->loadSample(effectPath(effect), slot);
     for (int i = 1; i < N; ++i) objects[i]->assignSample(slot, objects[0]);
     ++slot;
@@ -93,39 +96,32 @@ void buildHero() {
 
 // Blade slots 0 to 5 swing; the last slot is the other look.
 void buildBlades() {
-  BL[0] = new blade(sheets::BLADE.path, 0, 0, 0, 0, VSCR, 0, 0, nullptr);
+  BL[0] = new blade(blade::ROW.sheet.path, 0, 0, 0, 0, VSCR, 0, 0, nullptr);
   for (int slot = 1; slot < N_BL - 1; ++slot) BL[slot] = new blade("", 0, 0, 0, 0, VSCR, 0, slot, BL[0]);
   BL[N_BL - 1] = new blade("", 0, 0, 0, 0, VSCR, 1, N_BL - 1, BL[0]);
 }
 
-// The kinds that aim, chase or come in beside the hero also watch where he stands.
-template <class T, int N>
-void buildKindFollowingHero(T* (&objects)[N], const sheet_file& sheet) {
-  buildKind(objects, sheet);
-  followHero(objects);
-}
-
 void buildEnemies() {
   buildBlades();
-  buildKind(SK, sheets::SKELETON);
-  buildKind(ZO, sheets::ZOMBIE);
-  buildKind(VO, sheets::VOLTURE);
-  buildKindFollowingHero(RV, sheets::RED_VEXMIRE);
-  buildKindFollowingHero(RK, sheets::RED_VEXMIRE_KING);
-  buildKindFollowingHero(P2, sheets::PLANT);
-  buildKindFollowingHero(GO, sheets::GHOST);
-  buildKindFollowingHero(BA, sheets::BAT);
-  buildKindFollowingHero(GI, sheets::GIANT);
-  buildKind(FW, sheets::FIREWALL, [](const char* file, int shared, firewall* prototype) {
+  buildKind(SK);
+  buildKind(ZO);
+  buildKind(VO);
+  buildKind(RV);
+  buildKind(RK);
+  buildKind(P2);
+  buildKind(GO);
+  buildKind(BA);
+  buildKind(GI);
+  buildKind(FW, [](const char* file, int shared, firewall* prototype) {
     return new firewall(file, 0, 0, 0, 0, VSCR, shared, prototype);
   });
-  buildKindFollowingHero(IN, sheets::INSECT);
-  buildKindFollowingHero(FG, sheets::FIRE_GRIZZLY);
-  buildKindFollowingHero(CL, sheets::CLAM);
-  buildKindFollowingHero(TU, sheets::TURTLE);
-  buildKindFollowingHero(LD, sheets::LITTLE_DEVIL);
-  buildKindFollowingHero(BC, sheets::BIG_CRAB);
-  buildKindFollowingHero(PO, sheets::PORK);
+  buildKind(IN);
+  buildKind(FG);
+  buildKind(CL);
+  buildKind(TU);
+  buildKind(LD);
+  buildKind(BC);
+  buildKind(PO);
 }
 
 // Frames a and b and the kind of each moving object slot; kind 2 (chests) has fixed frames.
@@ -215,31 +211,16 @@ void buildEffects() {
 
 void loadHeroSamples() {
   static const char* const effects[player::N_SAMPLES] = {
-      fx::GAUGE_DOWN, fx::LAND, fx::ARMOUR_HIT, fx::DEAD, fx::ARMOUR_UP, fx::SHIELD_HIT, fx::BONUS, fx::GAUGE_UP, fx::THROW, fx::THROW_DAGGERS, fx::THROW, fx::SWING_BLADE, fx::THROW, fx::THROW, fx::STAGE_CLEAR};
+      fx::GAUGE_DOWN, fx::LAND,  fx::ARMOUR_HIT,    fx::DEAD,  fx::ARMOUR_UP,   fx::SHIELD_HIT, fx::BONUS,
+      fx::GAUGE_UP,   fx::THROW, fx::THROW_DAGGERS, fx::THROW, fx::SWING_BLADE, fx::THROW,      fx::THROW,
+      fx::STAGE_CLEAR};
   for (int slot = 0; slot < player::N_SAMPLES; ++slot) PL->loadSample(effectPath(effects[slot]), slot);
 }
 
 void loadSamples() {
   loadHeroSamples();
-  loadKindSamples(SK, {fx::SKELETON_RISE, fx::SKELETON_DEATH});
-  loadKindSamples(ZO, {fx::ZOMBIE_RISE, fx::ZOMBIE_DEATH});
-  loadKindSamples(VO, {fx::HIT, fx::DEATH});
-  loadKindSamples(BL, {fx::CHOP});
-  loadKindSamples(RV, {fx::BIG_HIT, fx::BIG_DEATH});
-  loadKindSamples(RK, {fx::HIT, fx::DEATH});
-  loadKindSamples(P2, {fx::HIT, fx::DEATH});
-  loadKindSamples(GO, {fx::HIT, fx::DEATH});
-  loadKindSamples(BA, {fx::HIT, fx::ZOMBIE_DEATH});
-  loadKindSamples(GI, {fx::BIG_HIT, fx::BIG_DEATH, fx::STEP});
-  loadKindSamples(FW, {fx::FIRE_UP});
-  loadKindSamples(IN, {fx::HIT, fx::DEATH});
-  loadKindSamples(FG, {fx::BIG_HIT, fx::BIG_DEATH, fx::STEP});
-  loadKindSamples(CL, {fx::HIT, fx::DEATH});
-  loadKindSamples(TU, {fx::HIT, fx::DEATH, fx::SPRING});
-  loadKindSamples(LD, {fx::HIT, fx::DEATH, fx::SPRING});
-  loadKindSamples(BC, {fx::HIT, fx::DEATH, fx::SPRING});
-  loadKindSamples(PO, {fx::HIT, fx::DEATH, fx::SPRING});
-  loadKindSamples(BONUSB, {fx::CHOP});
+  forEachKind([]<class T, int N>(T* (&objects)[N]) { loadSharedSamples(objects, T::ROW.sounds); });
+  loadSharedSamples(BONUSB, std::initializer_list<const char*>{fx::CHOP});
   for (bonus* vase : BVASE) vase->assignSample(0, BONUSB[0]);
   KEY->assignSample(0, BONUSB[0]);
   SHILD->assignSample(0, BONUSB[0]);

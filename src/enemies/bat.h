@@ -5,6 +5,13 @@
 
 class bat : public flyer {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::BAT,
+      .count = 8,
+      .sounds = {data_files::fx::HIT, data_files::fx::ZOMBIE_DEATH},
+      .followsHero = true,
+  };
+
   bat(const char* file, int startX, int startY, BITMAP* out, int shared, bat* prototype);
 
   void animSprite();

@@ -6,6 +6,13 @@
 
 class big_crab : public lurker {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::BIG_CRAB,
+      .count = 2,
+      .sounds = {data_files::fx::HIT, data_files::fx::DEATH, data_files::fx::SPRING},
+      .followsHero = true,
+  };
+
   static constexpr int LOOPING = 1;  // its only state once in play
 
   big_crab(const char* file, int startX, int startY, BITMAP* out, int shared, big_crab* prototype);

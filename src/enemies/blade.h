@@ -6,6 +6,13 @@
 
 class blade : public enemy {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::BLADE,
+      .count = 7,
+      .sounds = {data_files::fx::CHOP},
+      .followsHero = false,
+  };
+
   static constexpr int DROP_TIMER = 0;
   // Firings of the drop timer from one drop to the next.
   static constexpr int DROP_EVERY = 10;

@@ -5,6 +5,13 @@
 
 class clam : public stationary_shooter {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::CLAM,
+      .count = 8,
+      .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
+      .followsHero = true,
+  };
+
   clam(const char* file, int startX, int startY, BITMAP* out, int shared, clam* prototype);
 
   // true: faces left. Kept by every reset.

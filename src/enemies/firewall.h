@@ -6,6 +6,13 @@
 
 class firewall : public enemy {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::FIREWALL,
+      .count = 10,
+      .sounds = {data_files::fx::FIRE_UP},
+      .followsHero = false,
+  };
+
   static constexpr int TOP_WAIT = 10;  // counter steps spent at the top
 
   firewall(const char* file, int startX, int startY, int maxY, int count, BITMAP* out,

@@ -7,6 +7,13 @@
 
 class ghost : public enemy {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::GHOST,
+      .count = 12,
+      .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
+      .followsHero = true,
+  };
+
   static constexpr int FRAME_TIMER = 0, DEATH_TIMER = 1, WAIT_TIMER = 2, ATTACK_TIMER = 3;
   static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
 

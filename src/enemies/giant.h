@@ -5,5 +5,12 @@
 
 class giant : public big_walker {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::GIANT,
+      .count = 6,
+      .sounds = {data_files::fx::BIG_HIT, data_files::fx::BIG_DEATH, data_files::fx::STEP},
+      .followsHero = true,
+  };
+
   giant(const char* file, int startX, int startY, BITMAP* out, int shared, giant* prototype);
 };

@@ -5,6 +5,13 @@
 
 class insect : public flyer {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::INSECT,
+      .count = 5,
+      .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
+      .followsHero = true,
+  };
+
   insect(const char* file, int startX, int startY, BITMAP* out, int shared, insect* prototype);
 
   // A new bob amplitude, then back to waiting at the start.

@@ -7,6 +7,13 @@
 
 class little_devil : public lurker {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::LITTLE_DEVIL,
+      .count = 6,
+      .sounds = {data_files::fx::HIT, data_files::fx::DEATH, data_files::fx::SPRING},
+      .followsHero = true,
+  };
+
   // The states of its machine.
   static constexpr int WAITING = 0, DRIFT_UP = 1, DRIFT_DOWN = 2, DASH_DOWN = 3, DASH_UP = 4,
                        HOVER = 5, RISING = 6, DYING = 7;

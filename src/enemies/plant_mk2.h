@@ -4,5 +4,12 @@
 
 class plant_mk2 : public stationary_shooter {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::PLANT,
+      .count = 7,
+      .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
+      .followsHero = true,
+  };
+
   plant_mk2(const char* file, int startX, int startY, BITMAP* out, int shared, plant_mk2* prototype);
 };

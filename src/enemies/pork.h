@@ -6,6 +6,13 @@
 
 class pork : public lurker {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::PORK,
+      .count = 4,
+      .sounds = {data_files::fx::HIT, data_files::fx::DEATH, data_files::fx::SPRING},
+      .followsHero = true,
+  };
+
   // The states of its machine.
   static constexpr int START = 0, PAUSE = 3, PATROL = 4, CHARGE = 5, DYING = 7, RECOIL = 8;
   static constexpr int ENERGY = 12;  // given as it enters play

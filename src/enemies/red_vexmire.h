@@ -4,6 +4,13 @@
 
 class red_vexmire : public vexmire {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::RED_VEXMIRE,
+      .count = 3,
+      .sounds = {data_files::fx::BIG_HIT, data_files::fx::BIG_DEATH},
+      .followsHero = true,
+  };
+
   red_vexmire(const char* file, int startX, int startY, BITMAP* out, int shared, red_vexmire* prototype);
 
   // Takes the vase with a chance of one in 501, only while asleep.

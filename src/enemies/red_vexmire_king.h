@@ -5,6 +5,13 @@
 
 class red_vexmire_king : public vexmire {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::RED_VEXMIRE_KING,
+      .count = 1,
+      .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
+      .followsHero = true,
+  };
+
   red_vexmire_king(const char* file, int startX, int startY, BITMAP* out, int shared, red_vexmire_king* prototype);
 
   void animSprite();

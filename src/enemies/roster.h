@@ -21,9 +21,25 @@
 #include "enemies/volture.h"
 #include "enemies/zombie.h"
 
-const int N_BL = 7, N_ZO = 10, N_SK = 8, N_VO = 1, N_RV = 3, N_RK = 1, N_P2 = 7, N_GO = 12,
-          N_BA = 8, N_GI = 6, N_FW = 10, N_IN = 5, N_FG = 6, N_CL = 8, N_TU = 4, N_LD = 6,
-          N_BC = 2, N_PO = 4;
+// The counts are the kinds' own (each kind's ROW).
+const int N_BL = blade::ROW.count;
+const int N_ZO = zombie::ROW.count;
+const int N_SK = skeleton::ROW.count;
+const int N_VO = volture::ROW.count;
+const int N_RV = red_vexmire::ROW.count;
+const int N_RK = red_vexmire_king::ROW.count;
+const int N_P2 = plant_mk2::ROW.count;
+const int N_GO = ghost::ROW.count;
+const int N_BA = bat::ROW.count;
+const int N_GI = giant::ROW.count;
+const int N_FW = firewall::ROW.count;
+const int N_IN = insect::ROW.count;
+const int N_FG = fire_grizzly::ROW.count;
+const int N_CL = clam::ROW.count;
+const int N_TU = turtle::ROW.count;
+const int N_LD = little_devil::ROW.count;
+const int N_BC = big_crab::ROW.count;
+const int N_PO = pork::ROW.count;
 
 extern blade* BL[N_BL];
 extern zombie* ZO[N_ZO];
@@ -43,6 +59,13 @@ extern turtle* TU[N_TU];
 extern little_devil* LD[N_LD];
 extern big_crab* BC[N_BC];
 extern pork* PO[N_PO];
+
+// Calls f with every kind's array, in the roster's order.
+template <class F>
+void forEachKind(F&& f) {
+  f(BL), f(ZO), f(SK), f(VO), f(RV), f(RK), f(P2), f(GO), f(BA);
+  f(GI), f(FW), f(IN), f(FG), f(CL), f(TU), f(LD), f(BC), f(PO);
+}
 
 // The enemies' part of the sprite layer: every kind in drawing order, each over its
 // slots from 0 upward, with the front layer's scroll.

@@ -5,6 +5,13 @@
 
 class skeleton : public undead {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::SKELETON,
+      .count = 8,
+      .sounds = {data_files::fx::SKELETON_RISE, data_files::fx::SKELETON_DEATH},
+      .followsHero = false,
+  };
+
   skeleton(const char* file, int startX, int startY, BITMAP* out, int shared,
            skeleton* prototype);
 

@@ -6,6 +6,13 @@
 
 class turtle : public lurker {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::TURTLE,
+      .count = 4,
+      .sounds = {data_files::fx::HIT, data_files::fx::DEATH, data_files::fx::SPRING},
+      .followsHero = true,
+  };
+
   // The states of its machine.
   static constexpr int WAITING = 0, BOUNCING = 1, FALLING = 2, RESTING = 3, WALKING = 4,
                        WALKING_IN = 5, SHOOTING = 6, RETREATING = 7, DYING = 8, LANDING = 9,

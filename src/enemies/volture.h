@@ -6,6 +6,13 @@
 
 class volture : public enemy {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::VOLTURE,
+      .count = 1,
+      .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
+      .followsHero = false,
+  };
+
   static constexpr int DEATH_TIMER = 1, RECOIL_TIMER = 2, WING_TIMER = 3;
   static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
 

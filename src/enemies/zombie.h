@@ -4,5 +4,12 @@
 
 class zombie : public undead {
  public:
+  static constexpr roster_row ROW = {
+      .sheet = sheets::ZOMBIE,
+      .count = 10,
+      .sounds = {data_files::fx::ZOMBIE_RISE, data_files::fx::ZOMBIE_DEATH},
+      .followsHero = false,
+  };
+
   zombie(const char* file, int startX, int startY, BITMAP* out, int shared, zombie* prototype);
 };
