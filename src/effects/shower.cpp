@@ -8,11 +8,19 @@ struct drop_speed {
   int spread, least;
 };
 const drop_speed SPEEDS[2][2] = {{{10, 5}, {8, 4}}, {{2, 1}, {3, 2}}};
+
+// The picture a shower draws its drops on before laying them over the view. It holds
+// nothing from one draw to the next, so every shower draws on the same one.
+BITMAP* sharedWork() {
+  static BITMAP* const work = create_bitmap_ex(32, 384, 224);
+  return work;
+}
+
 }  // namespace
 
 shower::shower(kind_t kind, int startX, int count, BITMAP* out, int shared)
     : sfx(startX, count, out, shared), kind(kind), dropCount(count), dropX(new int[count]),
-      dropY(new int[count]), dropSpeed(new int[count]), work(create_bitmap_ex(32, 384, 224)) {
+      dropY(new int[count]), dropSpeed(new int[count]), work(sharedWork()) {
   resetSFX(true, 0);
   createTimers({2});
 }
@@ -21,7 +29,6 @@ shower::~shower() {
   delete[] dropX;
   delete[] dropY;
   delete[] dropSpeed;
-  destroy_bitmap(work);
 }
 
 void shower::resetSFX(bool on, int layerNo) {

@@ -27,7 +27,7 @@ class shower : public sfx {
   int* dropX;
   int* dropY;
   int* dropSpeed;
-  BITMAP* work;
+  BITMAP* work;  // shared by every shower, drawn anew each time
   int maskColour = 0;
   int colours[3] = {};
 

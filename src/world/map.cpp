@@ -32,15 +32,20 @@ void fillCells(int cells[][map::MAX_CELLS], int value) {
     for (int r = 0; r < map::MAX_CELLS; ++r) cells[c][r] = value;
 }
 
+using cell_grid = int[map::MAX_CELLS][map::MAX_CELLS];
+
+int (*filledGrid(int value))[map::MAX_CELLS] {
+  int(*cells)[map::MAX_CELLS] = new cell_grid;
+  fillCells(cells, value);
+  return cells;
+}
+
 }  // namespace
 
 map::map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const char* platformFile,
          const char* platformDat, const char* stairFile, const char* wallFile, const char* wallDat,
          bool collision)
-    : ctrlXP(&NO_CONTROL), ctrlYP(&NO_CONTROL), masked(masked) {
-  fillCells(platformCells, NO_PLATFORM);
-  fillCells(stairMap, NO_STAIR);
-  fillCells(wallMap, NO_WALL);
+    : ctrlXP(&NO_CONTROL), ctrlYP(&NO_CONTROL), masked(masked), grids(collision) {
   loadMap(sheet, mapFile);
   if (collision) {
     loadPlatform(platformFile, platformDat);
@@ -57,6 +62,29 @@ map::map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const
 map::tile_set::~tile_set() {
   for (BITMAP* tile : at)
     if (tile) destroy_bitmap(tile);
+}
+
+map::collision_grids::collision_grids(bool own) : owned(own) {
+  if (own) {
+    platforms = filledGrid(NO_PLATFORM);
+    stairs = filledGrid(NO_STAIR);
+    walls = filledGrid(NO_WALL);
+    return;
+  }
+  // The one set of every layer without collision layers: nothing anywhere.
+  static int (*const noPlatforms)[MAX_CELLS] = filledGrid(NO_PLATFORM);
+  static int (*const noStairs)[MAX_CELLS] = filledGrid(NO_STAIR);
+  static int (*const noWalls)[MAX_CELLS] = filledGrid(NO_WALL);
+  platforms = noPlatforms;
+  stairs = noStairs;
+  walls = noWalls;
+}
+
+map::collision_grids::~collision_grids() {
+  if (!owned) return;
+  delete[] platforms;
+  delete[] stairs;
+  delete[] walls;
 }
 
 void map::loadMap(const char* sheet, const char* mapFile) {

@@ -121,9 +121,23 @@ class map {
   mobile** mobiles = nullptr;
   int numMobiles = 0;
   int tileMap[MAX_CELLS][MAX_CELLS];
-  int platformCells[MAX_CELLS][MAX_CELLS];
+  // The platform, stair and wall grids: a layer's own when it has collision layers; the
+  // others share one set that holds nothing, so that the back and top layers cost no memory
+  // for them. Own grids go with the layer, also when it is rejected while being built.
+  struct collision_grids {
+    int (*platforms)[MAX_CELLS];
+    int (*stairs)[MAX_CELLS];
+    int (*walls)[MAX_CELLS];
+    bool owned;
+    explicit collision_grids(bool own);
+    collision_grids(const collision_grids&) = delete;
+    collision_grids& operator=(const collision_grids&) = delete;
+    ~collision_grids();
+  };
+  collision_grids grids;
+  int (*platformCells)[MAX_CELLS] = grids.platforms;
   int profiles[MAX_PROFILES][TILE_SIZE] = {};
-  int stairMap[MAX_CELLS][MAX_CELLS];
-  int wallMap[MAX_CELLS][MAX_CELLS];
+  int (*stairMap)[MAX_CELLS] = grids.stairs;
+  int (*wallMap)[MAX_CELLS] = grids.walls;
   int wallDefs[MAX_WALLS][2] = {};
 };
