@@ -13,6 +13,7 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/patches.h"
 #include "core/pause.h"
 #include "core/quit.h"
 #include "core/roster.h"
@@ -42,6 +43,7 @@ void init() {
   // in the volumes that the music and the effects play at (sound_settings.cpp).
   set_volume_per_voice(0);
   install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
+  reportUnusablePatches();
   set_volume(255, -1);
   applyVolumes(readSoundSettings());
   VSCR = create_bitmap_ex(SCREEND, G_RESX, G_RESY);

@@ -230,6 +230,16 @@ void loadMusic() {
   for (int s = 0; s < STAGES; ++s) music[s] = requireMidi(songPath(STAGE_SONGS[s]));
 }
 
+// The intro, the title and the stage map load their own pictures and sounds each time they
+// show; loading each once here stops start-up on a damaged one, not a game in its middle.
+void tryScreenFiles() {
+  for (const char* picture : {pictures::INTRO, pictures::TITLE, pictures::CURSOR, pictures::STAGE_MAP,
+                              pictures::STAGE_MARK})
+    destroy_bitmap(requireBitmap(picture));
+  destroy_midi(requireMidi(songPath(TITLE_SONG)));
+  destroy_sample(requireSample(effectPath(fx::STAGE_MAP)));
+}
+
 }  // namespace
 
 void initObjects() {
@@ -248,6 +258,7 @@ void initObjects() {
   loadingStep("Loading Sounds ...", 60, 90);
   loadSamples();
   loadMusic();
+  tryScreenFiles();
   drawBar(100, yellow(), SCREENX);
   destroy_bitmap(background);
 }

@@ -1,0 +1,11 @@
+// The instruments of the library's software synthesiser: the patch list that allegro.cfg
+// names ([sound] patches) and the Gravis patch files it lists beside it. An instrument
+// whose file is missing or damaged only falls silent, so the game plays on, but says so.
+#pragma once
+#include <string>
+#include <vector>
+
+// Each patch file of the list (or the list itself) that is missing or damaged, with why.
+std::vector<std::string> unusablePatches(const std::string& list);
+// Says once on standard error which instrument files the songs will play without.
+void reportUnusablePatches();

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# A damaged data file never plays: for one file of each kind, missing, cut to half and
+# replaced by random bytes, the real game ends with code 1 and a message naming the file.
+# A damaged config.cfg starts the game with the defaults (a 400 x 300 window). The whole
+# matrix over every file of the data tree is scripts/damage-matrix.
+source "$VEX_E2E_LIB/xgame.sh"
+source "$VEX_E2E_LIB/damage.sh"
+
+files=(
+  data/obj/player/player.bmp   # a sprite sheet
+  data/maps/l1/map1.bmp        # a tile sheet
+  data/sound/fx/land.wav       # a sample
+  data/sound/music/l1.mid      # a song
+  data/maps/l1/1.map           # a tile map
+  data/maps/l1/platform.dat    # the frame tables
+  data/maps/l1/wall.dat
+  data/obj/mobile/mobile.dat
+)
+
+xg_start_display
+failed=0
+cases=0
+# Eight games at a time, each in a play folder of its own.
+check_batch() {
+  local i dir file damage
+  for i in "${!pids[@]}"; do
+    IFS='|' read -r dir file damage <<<"${dirs[$i]}"
+    if dmg_rejected "$dir" "$file" "${pids[$i]}"; then
+      echo "rejected: $file $damage"
+    else
+      echo "FAIL: $file $damage was not rejected by name: $(grep -v '^ALSA' "$dir/game.log" | tail -3)"
+      failed=1
+    fi
+  done
+  pids=()
+  dirs=()
+}
+pids=()
+dirs=()
+for file in "${files[@]}"; do
+  for damage in "${DMG_DAMAGES[@]}"; do
+    dir="$XG_DIR/$(tr / _ <<<"$file")-$damage"
+    dmg_make "$dir" "$file" "$damage"
+    dmg_start "$dir" 120
+    pids+=("$DMG_PID")
+    dirs+=("$dir|$file|$damage")
+    cases=$((cases + 1))
+    (( ${#pids[@]} < 8 )) || check_batch
+  done
+done
+check_batch
+
+# config.cfg: each damage still starts the game, in the default window.
+for damage in "${DMG_DAMAGES[@]}"; do
+  XG_PLAY="$XG_DIR/config-$damage"
+  dmg_make "$XG_PLAY" config.cfg "$damage"
+  xg_start_game
+  xg_wait_window >/dev/null
+  size=$(identify -format '%wx%h' "$(xg_wait_steady "config-$damage.png" 60)")
+  xg_end "$XG_GAME_PID"
+  XG_GAME_PID=""
+  if [[ $size == 400x300 ]]; then
+    echo "defaults: config.cfg $damage"
+  else
+    echo "FAIL: config.cfg $damage gave a $size window"
+    failed=1
+  fi
+done
+# A missing instrument patch: the game plays on and names the file, once.
+XG_PLAY="$XG_DIR/patch-missing"
+dmg_make "$XG_PLAY" data/sound/patches/p005.pat missing
+xg_start_game
+xg_wait_window >/dev/null
+xg_wait_steady patch.png 60 >/dev/null
+kill -0 "$XG_GAME_PID" 2>/dev/null || { echo "FAIL: the game ended without the patch"; failed=1; }
+named=$(grep -c "instrument patch 'data/sound/patches/p005.pat' is missing" "$XG_DIR/game.log" || true)
+[[ $named == 1 ]] || { echo "FAIL: the missing patch was named $named times"; failed=1; }
+xg_end "$XG_GAME_PID"
+XG_GAME_PID=""
+
+[[ $failed == 0 ]] || xg_fail "a damaged file was not handled"
+echo "damaged files: all $cases cases rejected by name, config.cfg falls back to its defaults, a missing patch is named once"
