@@ -26,7 +26,7 @@ TEST(Patches, EveryMissingOrDamagedPatchOfTheListIsNamed) {
   harness::writeFile("cut.pat", whole.substr(0, whole.size() / 2));
   harness::writeFile("noise.pat", std::string(300, 'x'));
   harness::writeFile("list.cfg",
-                     "# instruments\n5 good\n7 cut   # a comment\n10 gone\n129 begin_multipatch\n36 noise\n37 good.pat\n");
+                     "# instruments\n5 good\n7 cut   # a comment\n10 gone\n129 begin_multipatch\n36 noise\n37 good.pat\nend_multipatch\n");
   const std::vector<std::string> expected = {
       "instrument patch 'cut.pat' is cut short",
       "instrument patch 'gone.pat' is missing",
@@ -34,6 +34,9 @@ TEST(Patches, EveryMissingOrDamagedPatchOfTheListIsNamed) {
   };
   EXPECT_EQ(unusablePatches("list.cfg"), expected);
   EXPECT_EQ(unusablePatches("none.cfg"), std::vector<std::string>{"instrument list 'none.cfg' is missing"});
+  harness::writeFile("noise.cfg", "5 good\n\x93\x01 x\x7f\n");
+  EXPECT_EQ(unusablePatches("noise.cfg"),
+            std::vector<std::string>{"instrument list 'noise.cfg' line 2: is not a program and a patch name"});
   harness::writeFile("empty.cfg", "# nothing\n\n");
   EXPECT_EQ(unusablePatches("empty.cfg"), std::vector<std::string>{"instrument list 'empty.cfg' names no instrument"});
 }

@@ -2,6 +2,7 @@
 
 #include <allegro.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
@@ -35,14 +36,29 @@ std::string patchFault(const std::string& file) {
   return at > b.size() ? "is cut short" : "";
 }
 
+bool plainName(const std::string& name) {
+  for (char c : name)
+    if (!isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
+  return true;
+}
+
 // The patch names of a list: "program name" lines, # comments, and the drum block's
-// begin_multipatch line, which names no file.
-std::vector<std::string> patchNames(std::istream& list) {
+// begin_multipatch and end_multipatch lines, which name no file. A line of anything else is damage: its number
+// goes to `badLine`.
+std::vector<std::string> patchNames(std::istream& list, int* badLine) {
   std::vector<std::string> names;
+  int number = 0;
   for (std::string line; std::getline(list, line);) {
+    ++number;
     std::istringstream words(line.substr(0, line.find('#')));
-    std::string program, name;
-    if (!(words >> program >> name) || name == "begin_multipatch" || name == "end_multipatch") continue;
+    std::string program, name, more;
+    if (!(words >> program) || program == "end_multipatch") continue;
+    const bool isProgram = program.find_first_not_of("0123456789") == std::string::npos;
+    if (!isProgram || !(words >> name) || words >> more || !plainName(name)) {
+      *badLine = number;
+      return {};
+    }
+    if (name == "begin_multipatch") continue;
     names.push_back(name.find('.') == std::string::npos ? name + ".pat" : name);
   }
   return names;
@@ -54,7 +70,10 @@ std::vector<std::string> unusablePatches(const std::string& list) {
   std::ifstream in(list);
   if (!in) return {"instrument list '" + list + "' is missing"};
   const std::string folder = list.find('/') == std::string::npos ? "" : list.substr(0, list.rfind('/') + 1);
-  const std::vector<std::string> names = patchNames(in);
+  int badLine = 0;
+  const std::vector<std::string> names = patchNames(in, &badLine);
+  if (badLine > 0)
+    return {"instrument list '" + list + "' line " + std::to_string(badLine) + ": is not a program and a patch name"};
   if (names.empty()) return {"instrument list '" + list + "' names no instrument"};
   std::vector<std::string> faults;
   for (const std::string& name : names) {
