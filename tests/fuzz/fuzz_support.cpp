@@ -7,12 +7,18 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 
 namespace fuzz {
 
 namespace {
 std::string run, scratchDir;
+
+void removeScratch() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratchDir, ignored);
 }
+}  // namespace
 
 void start() {
   static bool started = false;
@@ -28,6 +34,7 @@ void start() {
   char folder[] = "/tmp/vexmire-fuzz-XXXXXX";
   require(mkdtemp(folder) != nullptr, "a scratch folder");
   scratchDir = folder;
+  atexit(removeScratch);
 }
 
 const std::string& runDir() { return run; }
