@@ -61,6 +61,30 @@ inline constexpr sheet_file LITTLE_DEVIL = {
 inline constexpr sheet_file BIG_CRAB = {"big_crab", "data/obj/enemies/big_crab.bmp", {12, 2, 92, 49, false}, 31, 6};
 inline constexpr sheet_file PORK = {"pork", "data/obj/enemies/pork.bmp", {17, 3, 67, 53, false}, 31, 18};
 
+// The hero's sheet by name: four dresses of FRAMES_PER_DRESS poses (steel, bare, gold,
+// dying), then the overlays drawn over or beside the body, and the big flash outside the grid.
+namespace player_frames {
+inline constexpr int FRAMES_PER_DRESS = 25;
+// Body poses (actFrame within the dress row).
+inline constexpr int F_STAND = 0, F_WALK_FIRST = 1, F_WALK_LAST = 6, F_CROUCH = 7, F_JUMP_MOVING = 8,
+                     F_JUMP_STANDING = 9, F_THROW = 10, F_THROW_CROUCH = 12, F_THROW_UP = 14, F_THROW_DOWN = 16,
+                     F_CLIMB_FIRST = 18, F_CLIMB_LAST = 21, F_CLIMB_DOWN = 23, F_KNOCKED = 24, F_GOLD_FIRST = 41,
+                     F_CAST = 43, F_GOLD_END = 44;
+// In the dying dress: the heap of bones, and the last frame of the fall.
+inline constexpr int F_DEAD = 20, F_DEATH_LAST = 21;
+// Overlay frames: the six armour pieces of the gold and of the steel armour, the gold
+// sparkle, the shield piece, the cape beside the moving poses and below the standing jump,
+// the gauge glow (from O_GLOW, or O_GLOW_FULL for a full gauge, frames GLOW_FIRST to
+// GLOW_LAST), the held shield of every pose and the gold shield.
+inline constexpr int O_ARMOUR = 75, O_SPARKLE = 87, O_SPARKLE_FLASH = 91, O_SHIELD_PIECE = 94, O_CAPE = 100,
+                     O_CAPE_STANDING_JUMP = 109, O_GLOW = 100, O_GLOW_FULL = 103, O_HELD_SHIELD = 125,
+                     O_SHIELD_GOLD = 132, O_SHIELD_GOLD_JUMP = 133;
+inline constexpr int ARMOUR_PIECES = 6, SPARKLES = 4;
+inline constexpr int GLOW_FIRST = 19, GLOW_LAST = 21;
+// The big flash at the end of the gold transformation: the frame outside the grid.
+inline constexpr int BIG_FLASH = PLAYER.grid.gridFrames();
+}  // namespace player_frames
+
 // Bullets draw their owner's lent frames with this anchor.
 inline constexpr int BULLET_DX = 23, BULLET_DY = 12;
 

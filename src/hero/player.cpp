@@ -25,27 +25,15 @@ const int T_WALK = 0, T_POSE = 1, T_BLINK = 2, T_WAIT = 3, T_DEATH = 4, T_GOLD =
 const int S_GAUGE_DOWN = 0, S_LAND = 1, S_ARMOUR_HIT = 2, S_DEAD = 3, S_ARMOUR_UP = 4,
           S_SHIELD_HIT = 5, S_BONUS = 6, S_GAUGE_UP = 7, S_THROW = 8, S_STAGE_CLEAR = 14;
 
-// Body poses (actFrame within the dress row).
-const int F_STAND = 0, F_WALK_FIRST = 1, F_WALK_LAST = 6, F_CROUCH = 7, F_JUMP_MOVING = 8,
-          F_JUMP_STANDING = 9, F_THROW = 10, F_THROW_CROUCH = 12, F_THROW_UP = 14,
-          F_THROW_DOWN = 16, F_CLIMB_FIRST = 18, F_CLIMB_LAST = 21, F_CLIMB_DOWN = 23,
-          F_KNOCKED = 24, F_GOLD_FIRST = 41, F_CAST = 43, F_GOLD_END = 44;
+// The sheet's frames by name (core/sheets.h).
+using namespace sheets::player_frames;
 // Leaving a cleared stage he holds the key up: the second frame of the upward throw.
 const int F_VICTORY = F_THROW_UP + 1;
-const int F_DEATH_LAST = 21, F_DEAD = 20;
 
-// Overlay frames.
-const int O_ARMOUR = 75, O_SPARKLE = 87, O_SPARKLE_FLASH = 91, O_SHIELD_PIECE = 94,
-          O_CAPE = 100, O_CAPE_STANDING_JUMP = 109, O_GLOW = 100, O_GLOW_FULL = 103,
-          O_HELD_SHIELD = 125, O_SHIELD_GOLD = 132, O_SHIELD_GOLD_JUMP = 133;
-
-const int FRAMES_PER_DRESS = 25;
 const int JUMP_SPEED = -4, JUMP_RISE_FRAMES = 21, FALL_START_SPEED = 2;
 const int WALK_SPEED = 2, KNOCK_SPEED = 2, CLIMB_SPEED = 2;
 const int PIECES_FLY_FRAMES = 85;
 const int FULL_GAUGE = 76, GAUGE_GLOW_FROM = 30, GAUGE_SOUND_AT = 25, GAUGE_DRAIN = 15;
-// The glow's three pictures, counted from O_GLOW (or O_GLOW_FULL for a full gauge).
-const int GLOW_FIRST = 19, GLOW_LAST = 21;
 const int SHIELD_DROP_HEIGHT = 38;
 const int TREASURE_POINTS[] = {200, 500, 800, 1100, 0};
 
@@ -771,7 +759,7 @@ void player::drawSprite() {
   if (gold) {
     if (shield) drawGoldShield();
     if (goldFrame == O_SPARKLE_FLASH)
-      drawFrameAt(bigFrame, screenX - 30, screenY - 14, false);
+      drawFrameAt(BIG_FLASH, screenX - 30, screenY - 14, false);
     else
       drawFrameAt(goldFrame, screenX, screenY, false);
   }

@@ -166,9 +166,8 @@ class player : public sprite {
   int vx = 0, vy = 0;
   int dress = STEEL;
   int armourTime = 0, shieldTime = 0;
-  int goldFrame = 87;
-  int bigFrame = 175;
-  int gaugeFrame = 19;
+  int goldFrame = sheets::player_frames::O_SPARKLE;
+  int gaugeFrame = sheets::player_frames::GLOW_FIRST;
   bonus* shildP = nullptr;
   int magicGauge = 0;
   bool magicpw = false, fireReady = true, movingLeft = false, standing = true, walking = false;
