@@ -5,11 +5,19 @@
 #include "core/helpers.h"
 
 namespace {
-const flyer_kind KIND = {{sheets::BAT.grid, placementOf(sheets::BAT, -446), 2, 100},
-                         768,        // window right
-                         3,          // last flying frame
-                         3,          // first death frame
-                         400, 700};  // screen rows inside the window wherever the x lies
+const flyer_kind KIND = {
+    .family = {
+        .sheet = sheets::BAT.grid,
+        .placement = placementOf(sheets::BAT, -446),
+        .energy = 2,
+        .points = 100,
+    },
+    .windowRight = 768,
+    .lastFlyingFrame = 3,
+    .firstDeathFrame = 3,
+    .windowTop = 400,  // screen rows inside the window wherever the x lies
+    .windowBottom = 700,
+};
 const int LAUNCH_TOP = 368, LAUNCH_SPREAD = 284;  // launch heights, world y
 const int SPEED = 2;
 // Limited to one pixel per axis and frame: one of eight courses.

@@ -1,11 +1,20 @@
 #include "enemies/big_crab.h"
 
 namespace {
-const lurker_kind KIND = {{sheets::BIG_CRAB.grid, placementOf(sheets::BIG_CRAB, -72), 2, 200, {3, 38, 40, 0, 24}},
-                          {1, 17},  // harmful
-                          {6, 17},  // hittable
-                          {1, 5},   // hard
-                          0, 0};    // it never dies
+const lurker_kind KIND = {
+    .family = {
+        .sheet = sheets::BIG_CRAB.grid,
+        .placement = placementOf(sheets::BIG_CRAB, -72),
+        .energy = 2,
+        .points = 200,
+        .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 24},
+    },
+    .harmful = {1, 17},
+    .hittable = {6, 17},
+    .hard = {1, 5},
+    .firstDeathFrame = 0,
+    .dyingState = 0  // it never dies,
+};
 const int LOOP_TIMER = 0, FIRST_LOOP_FRAME = 5, LAST_LOOP_FRAME = 8;
 }  // namespace
 

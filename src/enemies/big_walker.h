@@ -9,8 +9,9 @@
 struct walker_kind {
   enemy_kind family;
   int attackFrame;  // the first attack frame; the shot leaves on the next one
-  int firstDeathFrame, deathEndFrame;
-  frame_range harmful[2], hittable[2];
+  int firstDeathFrame, deathEndFrame;  // the death's frames, and the one that ends it
+  frame_range harmful[2];   // frames in which touching it hurts the hero
+  frame_range hittable[2];  // frames in which a weapon strikes it
   bool everyObjectFollowsGround;  // false: only the prototype walks on the platforms
 };
 

@@ -1,7 +1,12 @@
 #include "enemies/blade.h"
 
 namespace {
-const enemy_kind KIND = {sheets::BLADE.grid, placementOf(sheets::BLADE, -32), 0, 0};
+const enemy_kind KIND = {
+    .sheet = sheets::BLADE.grid,
+    .placement = placementOf(sheets::BLADE, -32),
+    .energy = 0,
+    .points = 0,
+};
 const int STRIKE_SOUND = 0;
 const int SPEED_UP_EVERY = 5;  // the drop grows faster on each anchor height divisible by this
 }  // namespace

@@ -44,11 +44,11 @@ struct frame_range {
 
 // What sets a kind apart at family level.
 struct enemy_kind {
-  sheet_layout sheet;
-  sprite_placement placement;
+  sheet_layout sheet;          // the grid of the kind's sheet (core/sheets.h)
+  sprite_placement placement;  // its draw offset and how far left it may stand and still draw
   int energy;  // strikes to kill; 1 for the kinds that die from any strike
   int points;  // what the killing strike is worth
-  gun_layout gun = {};
+  gun_layout gun = {};  // its bullets; none by default
 };
 
 class enemy : public sprite {

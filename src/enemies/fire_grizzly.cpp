@@ -3,12 +3,21 @@
 #include "core/helpers.h"
 
 namespace {
-const walker_kind KIND = {{sheets::FIRE_GRIZZLY.grid, placementOf(sheets::FIRE_GRIZZLY, -62), 20, 500, {8, 36, 39, 0, 54}},
-                          6,                  // attack frames 6 and 7
-                          8, 15,              // death frames 8 to 14
-                          {{1, 7}, {1, 0}},   // harmful
-                          {{0, 4}, {6, 7}},   // hittable
-                          true};
+const walker_kind KIND = {
+    .family = {
+        .sheet = sheets::FIRE_GRIZZLY.grid,
+        .placement = placementOf(sheets::FIRE_GRIZZLY, -62),
+        .energy = 20,
+        .points = 500,
+        .gun = {.count = 8, .firstFrame = 36, .lastFrame = 39, .mode = 0, .lentFrames = 54},
+    },
+    .attackFrame = 6,
+    .firstDeathFrame = 8,
+    .deathEndFrame = 15,
+    .harmful = {{1, 7}, {1, 0}},
+    .hittable = {{0, 4}, {6, 7}},
+    .everyObjectFollowsGround = true,
+};
 }  // namespace
 
 fire_grizzly::fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared,

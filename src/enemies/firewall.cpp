@@ -1,7 +1,12 @@
 #include "enemies/firewall.h"
 
 namespace {
-const enemy_kind KIND = {sheets::FIREWALL.grid, placementOf(sheets::FIREWALL, -32), 0, 0};
+const enemy_kind KIND = {
+    .sheet = sheets::FIREWALL.grid,
+    .placement = placementOf(sheets::FIREWALL, -32),
+    .energy = 0,
+    .points = 0,
+};
 const int STEP_TIMER = 0, FLAME_TIMER = 1;
 const int FIRST_FLAME_FRAME = 1, LAST_FLAME_FRAME = 4;
 const int RISE_SOUND = 0;

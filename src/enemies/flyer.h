@@ -11,7 +11,8 @@
 struct flyer_kind {
   enemy_kind family;
   int windowRight;  // the window's right bound on screen; the left one is the placement's
-  int lastFlyingFrame, firstDeathFrame;
+  int lastFlyingFrame;  // the wing beat runs from FIRST_FLYING_FRAME to this
+  int firstDeathFrame;
   // Screen rows that count as inside the window wherever the x lies (the bat's); the
   // default holds none.
   int windowTop = INT_MAX, windowBottom = INT_MIN;

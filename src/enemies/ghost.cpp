@@ -3,7 +3,12 @@
 #include "core/helpers.h"
 
 namespace {
-const enemy_kind KIND = {sheets::GHOST.grid, placementOf(sheets::GHOST, -446), 2, 100};
+const enemy_kind KIND = {
+    .sheet = sheets::GHOST.grid,
+    .placement = placementOf(sheets::GHOST, -446),
+    .energy = 2,
+    .points = 100,
+};
 const int VIEW_W = 384;
 const int VIEW_LEFT = -446, VIEW_RIGHT = 768, VIEW_TOP = 400, VIEW_BOTTOM = 700;
 const int APPEAR_TOP = 468, APPEAR_SPAN = 184;

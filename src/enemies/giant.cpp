@@ -3,12 +3,21 @@
 #include "core/helpers.h"
 
 namespace {
-const walker_kind KIND = {{sheets::GIANT.grid, placementOf(sheets::GIANT, -62), 16, 400, {4, 50, 53, 0, 75}},
-                          25,                     // attack frames 25 and 26
-                          6, 12,                  // death frames 6 to 11
-                          {{1, 5}, {25, 26}},     // harmful
-                          {{0, 4}, {25, 26}},     // hittable
-                          false};
+const walker_kind KIND = {
+    .family = {
+        .sheet = sheets::GIANT.grid,
+        .placement = placementOf(sheets::GIANT, -62),
+        .energy = 16,
+        .points = 400,
+        .gun = {.count = 4, .firstFrame = 50, .lastFrame = 53, .mode = 0, .lentFrames = 75},
+    },
+    .attackFrame = 25,
+    .firstDeathFrame = 6,
+    .deathEndFrame = 12,
+    .harmful = {{1, 5}, {25, 26}},
+    .hittable = {{0, 4}, {25, 26}},
+    .everyObjectFollowsGround = false,
+};
 }  // namespace
 
 giant::giant(const char* file, int startX, int startY, BITMAP* out, int shared, giant* prototype)

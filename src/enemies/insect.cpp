@@ -3,10 +3,17 @@
 #include "core/helpers.h"
 
 namespace {
-const flyer_kind KIND = {{sheets::INSECT.grid, placementOf(sheets::INSECT, -484), 1, 100},
-                         868,  // window right
-                         4,    // last flying frame
-                         4};   // first death frame
+const flyer_kind KIND = {
+    .family = {
+        .sheet = sheets::INSECT.grid,
+        .placement = placementOf(sheets::INSECT, -484),
+        .energy = 1,
+        .points = 100,
+    },
+    .windowRight = 868,
+    .lastFlyingFrame = 4,
+    .firstDeathFrame = 4,
+};
 const int HALF_STEP_TIMER = 1;
 const int SPEED = 2;
 const int LOWEST_FLIGHT = 340;  // it never flies lower than this world y

@@ -6,13 +6,22 @@
 #include "core/helpers.h"
 
 namespace {
-const lurker_kind KIND = {{sheets::LITTLE_DEVIL.grid, placementOf(sheets::LITTLE_DEVIL, -72), 1, 50, {3, 38, 40, 0, 57}},
-                          {1, 9},  // harmful
-                          {1, 9},  // hittable
-                          {1, 0},  // never hard
-                          10,      // first death frame
-                          little_devil::DYING,
-                          -71, 239};
+const lurker_kind KIND = {
+    .family = {
+        .sheet = sheets::LITTLE_DEVIL.grid,
+        .placement = placementOf(sheets::LITTLE_DEVIL, -72),
+        .energy = 1,
+        .points = 50,
+        .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 57},
+    },
+    .harmful = {1, 9},
+    .hittable = {1, 9},
+    .hard = {1, 0},
+    .firstDeathFrame = 10,
+    .dyingState = little_devil::DYING,
+    .screenTop = -71,
+    .screenBottom = 239,
+};
 // Enters play only while the hero's x lies strictly between these.
 const int RANGE_LEFT = 4200, RANGE_RIGHT = 6300;
 const int ENTRY_CHANCE = 200;

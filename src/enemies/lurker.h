@@ -9,8 +9,11 @@
 
 struct lurker_kind {
   enemy_kind family;
-  frame_range harmful, hittable, hard;
-  int firstDeathFrame, dyingState;
+  frame_range harmful;   // frames in which touching it hurts the hero
+  frame_range hittable;  // frames in which a weapon strikes it
+  frame_range hard;      // frames in which weapons bounce off it
+  int firstDeathFrame;
+  int dyingState;  // the kind's state number of its death
   // The drawing window's vertical limits on screen; only the little devil has any.
   int screenTop = INT_MIN, screenBottom = INT_MAX;
 };

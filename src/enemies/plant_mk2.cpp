@@ -1,7 +1,16 @@
 #include "enemies/plant_mk2.h"
 
 namespace {
-const shooter_kind KIND = {{sheets::PLANT.grid, placementOf(sheets::PLANT, -62), 3, 200, {3, 50, 53, 0, 75}}, true};
+const shooter_kind KIND = {
+    .family = {
+        .sheet = sheets::PLANT.grid,
+        .placement = placementOf(sheets::PLANT, -62),
+        .energy = 3,
+        .points = 200,
+        .gun = {.count = 3, .firstFrame = 50, .lastFrame = 53, .mode = 0, .lentFrames = 75},
+    },
+    .turnsToHero = true,
+};
 }
 
 plant_mk2::plant_mk2(const char* file, int startX, int startY, BITMAP* out, int shared, plant_mk2* prototype)

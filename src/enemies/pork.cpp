@@ -4,12 +4,20 @@
 
 namespace {
 const int RECOIL_FRAME = 9;  // also the first death frame
-const lurker_kind KIND = {{sheets::PORK.grid, placementOf(sheets::PORK, -72), 2, 300, {3, 38, 40, 0, 51}},
-                          {1, 9},  // harmful
-                          {1, 9},  // hittable
-                          {1, 0},  // never hard
-                          RECOIL_FRAME,
-                          pork::DYING};
+const lurker_kind KIND = {
+    .family = {
+        .sheet = sheets::PORK.grid,
+        .placement = placementOf(sheets::PORK, -72),
+        .energy = 2,
+        .points = 300,
+        .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 51},
+    },
+    .harmful = {1, 9},
+    .hittable = {1, 9},
+    .hard = {1, 0},
+    .firstDeathFrame = RECOIL_FRAME,
+    .dyingState = pork::DYING,
+};
 const int STEP_TIMER = 0, PAUSE_TIMER = 4;
 const int FIRST_WALK_FRAME = 1, LAST_WALK_FRAME = 4, STANDING_FRAME = 2;
 const int DEATH_END_FRAME = 16;

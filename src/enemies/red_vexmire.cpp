@@ -1,7 +1,16 @@
 #include "enemies/red_vexmire.h"
 
 namespace {
-const vexmire_kind KIND = {{sheets::RED_VEXMIRE.grid, placementOf(sheets::RED_VEXMIRE, -32), 5, 300}, 0, 0};
+const vexmire_kind KIND = {
+    .family = {
+        .sheet = sheets::RED_VEXMIRE.grid,
+        .placement = placementOf(sheets::RED_VEXMIRE, -32),
+        .energy = 5,
+        .points = 300,
+    },
+    .aimedDiveSpeed = 0,
+    .diveEndDepth = 0,
+};
 const int VASE_CHANCE = 500, VASE_DX = 0, VASE_DY = 8;
 }  // namespace
 

@@ -3,7 +3,16 @@
 #include "hero/bonus.h"
 
 namespace {
-const vexmire_kind KIND = {{sheets::RED_VEXMIRE_KING.grid, placementOf(sheets::RED_VEXMIRE_KING, -76), 12, 500}, 6, 16};
+const vexmire_kind KIND = {
+    .family = {
+        .sheet = sheets::RED_VEXMIRE_KING.grid,
+        .placement = placementOf(sheets::RED_VEXMIRE_KING, -76),
+        .energy = 12,
+        .points = 500,
+    },
+    .aimedDiveSpeed = 6,
+    .diveEndDepth = 16,
+};
 const int KEY_ABOVE = 10;  // the key appears this far above the king's last anchor
 }  // namespace
 

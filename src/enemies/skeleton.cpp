@@ -2,15 +2,23 @@
 
 namespace {
 const undead_kind SKELETON = {
-    {sheets::SKELETON.grid, placementOf(sheets::SKELETON, -32), 1, 100},
-    -1,     // a step every frame
-    2,      // death timer
-    9,      // last walking frame
-    7,      // falling and first sinking frame
-    10, 17,  // death frames, and the one that ends the death
-    1,      // speed 1 or 2
-    7,      // fall speed limit: any faster and a long drop passes through the floor
-    9, 9};  // harmful and hittable up to these frames
+    .family = {
+        .sheet = sheets::SKELETON.grid,
+        .placement = placementOf(sheets::SKELETON, -32),
+        .energy = 1,
+        .points = 100,
+    },
+    .stepTimer = -1,
+    .deathTimer = 2,
+    .lastWalkFrame = 9,
+    .fallFrame = 7,
+    .firstDeathFrame = 10,
+    .deathEndFrame = 17,
+    .maxExtraSpeed = 1,
+    .maxFallSpeed = 7,
+    .lastHarmfulFrame = 9,
+    .lastHittableFrame = 9,
+};
 // The overlay is the same frame number in the sheet's second row, shifted out sideways.
 const int OVERLAY_ROW = 25, OVERLAY_DX = 15, OVERLAY_DY = 8;
 const int VASE_CHANCE = 200, VASE_DX = 0, VASE_DY = 2;

@@ -6,12 +6,20 @@
 #include "core/helpers.h"
 
 namespace {
-const lurker_kind KIND = {{sheets::TURTLE.grid, placementOf(sheets::TURTLE, -72), 2, 200, {3, 38, 40, 0, 57}},
-                          {1, 17},  // harmful
-                          {6, 17},  // hittable: out of the shell
-                          {1, 5},   // hard: the shell
-                          19,       // first death frame
-                          turtle::DYING};
+const lurker_kind KIND = {
+    .family = {
+        .sheet = sheets::TURTLE.grid,
+        .placement = placementOf(sheets::TURTLE, -72),
+        .energy = 2,
+        .points = 200,
+        .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 57},
+    },
+    .harmful = {1, 17},
+    .hittable = {6, 17},
+    .hard = {1, 5},
+    .firstDeathFrame = 19,
+    .dyingState = turtle::DYING,
+};
 const int STEP_TIMER = 0, GRAVITY_TIMER = 1, SHOT_TIMER = 3, REST_TIMER = 4;
 const int LANDING_SOUND = 2;
 // Enters play only while the hero's x lies strictly between these.

@@ -9,11 +9,12 @@ struct undead_kind {
   enemy_kind family;
   int stepTimer;   // timer slot of the walking step; -1: one step every frame
   int deathTimer;  // timer slot of the death frames
-  int lastWalkFrame;
+  int lastWalkFrame;  // the walk runs from FIRST_WALK_FRAME to this
   int fallFrame;   // shown while falling; also the first sinking frame
-  int firstDeathFrame, deathEndFrame;
+  int firstDeathFrame, deathEndFrame;  // the death's frames, and the one that ends it
   int maxExtraSpeed;  // speed is 1 + random(maxExtraSpeed)
   int maxFallSpeed;   // at most ground::MAX_FALL
+  // Harmful from FIRST_HARMFUL_FRAME, hittable from FIRST_HITTABLE_FRAME, up to these.
   int lastHarmfulFrame, lastHittableFrame;
 };
 

@@ -3,7 +3,12 @@
 #include "core/helpers.h"
 
 namespace {
-const enemy_kind KIND = {sheets::VOLTURE.grid, placementOf(sheets::VOLTURE, -62), 2, 200};
+const enemy_kind KIND = {
+    .sheet = sheets::VOLTURE.grid,
+    .placement = placementOf(sheets::VOLTURE, -62),
+    .energy = 2,
+    .points = 200,
+};
 const int PERCHED_FRAME = 1, FIRST_WING_FRAME = 1, LAST_WING_FRAME = 2;
 const int RECOIL_FRAME = 19, DEAD_FRAME = 35;
 const int SPEED = 2;

@@ -2,15 +2,23 @@
 
 namespace {
 const undead_kind ZOMBIE = {
-    {sheets::ZOMBIE.grid, placementOf(sheets::ZOMBIE, -32), 1, 50},
-    2,        // step timer
-    3,        // death timer
-    13,       // last walking frame
-    8,        // falling and first sinking frame
-    14, 21,   // death frames, and the one that ends the death
-    0,        // speed always 1
-    6,        // fall speed limit
-    13, 13};  // harmful and hittable up to these frames
+    .family = {
+        .sheet = sheets::ZOMBIE.grid,
+        .placement = placementOf(sheets::ZOMBIE, -32),
+        .energy = 1,
+        .points = 50,
+    },
+    .stepTimer = 2,
+    .deathTimer = 3,
+    .lastWalkFrame = 13,
+    .fallFrame = 8,
+    .firstDeathFrame = 14,
+    .deathEndFrame = 21,
+    .maxExtraSpeed = 0,
+    .maxFallSpeed = 6,
+    .lastHarmfulFrame = 13,
+    .lastHittableFrame = 13,
+};
 }  // namespace
 
 zombie::zombie(const char* file, int startX, int startY, BITMAP* out, int shared,
