@@ -129,8 +129,7 @@ void big_walker::platformSprite() {
 void big_walker::drawSprite(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
-  harmful = kind.harmful[0].holds(actFrame) || kind.harmful[1].holds(actFrame);
-  hittable = kind.hittable[0].holds(actFrame) || kind.hittable[1].holds(actFrame);
+  flagContacts({kind.harmful[0], kind.harmful[1]}, {kind.hittable[0], kind.hittable[1]});
   if (inScreen()) {
     // Once when the foot comes down: the step frame stays up for several drawn frames, and a
     // sound on each of them would stack into a drone.

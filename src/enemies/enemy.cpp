@@ -90,3 +90,14 @@ void enemy::debug() {
   const int x = screenX + placement.dx, y = screenY + placement.dy;
   rectfill(outBitmap, x - 1, y - 1, x + 1, y + 1, makecol(255, 0, 0));
 }
+
+void enemy::flagContacts(std::initializer_list<frame_range> harmfulFrames,
+                         std::initializer_list<frame_range> hittableFrames) {
+  auto holds = [&](std::initializer_list<frame_range> ranges) {
+    for (const frame_range& r : ranges)
+      if (r.holds(actFrame)) return true;
+    return false;
+  };
+  harmful = holds(harmfulFrames);
+  hittable = holds(hittableFrames);
+}

@@ -83,6 +83,9 @@ class enemy : public sprite {
 
   bool isHitted() const { return hitted; }
   bool canHit() const { return harmful; }
+  // The contact flags of the current frame, from the kind's contact frames: harmful while
+  // the frame lies in one of `harmful`, hittable while it lies in one of `hittable`.
+  void flagContacts(std::initializer_list<frame_range> harmfulFrames, std::initializer_list<frame_range> hittableFrames);
   bool isHittable() const { return hittable; }
   bool isActive() const { return active; }
   int getPlatYPos() const { return platY; }

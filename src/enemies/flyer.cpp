@@ -74,7 +74,6 @@ void flyer::dieOnFrame() {
 void flyer::drawSprite(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
-  harmful = HARMFUL.holds(actFrame);
-  hittable = HITTABLE.holds(actFrame);
+  flagContacts({HARMFUL}, {HITTABLE});
   if (inWindow()) drawFrameAt(actFrame, screenX, screenY, flip);
 }

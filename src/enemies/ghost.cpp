@@ -136,7 +136,6 @@ void ghost::dieOnFrame() {
 void ghost::drawSprite(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
-  harmful = HARMFUL.holds(actFrame);
-  hittable = HITTABLE.holds(actFrame);
+  flagContacts({HARMFUL}, {HITTABLE});
   if (inWindow()) drawFrameAt(actFrame, screenX, screenY, flip);
 }

@@ -24,8 +24,7 @@ void lurker::drawSprite(int scrollX, int scrollY) {
     harmful = hittable = hard = false;
   } else {
     placeOnScreen(scrollX, scrollY);
-    harmful = kind.harmful.holds(actFrame);
-    hittable = kind.hittable.holds(actFrame);
+    flagContacts({kind.harmful}, {kind.hittable});
     hard = kind.hard.holds(actFrame);
     if (inView()) drawFrameAt(actFrame, screenX, screenY, flip);
   }

@@ -120,7 +120,6 @@ void undead::platformSprite() {
 void undead::drawSprite(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
-  harmful = FIRST_HARMFUL_FRAME <= actFrame && actFrame <= kind.lastHarmfulFrame;
-  hittable = FIRST_HITTABLE_FRAME <= actFrame && actFrame <= kind.lastHittableFrame;
+  flagContacts({{FIRST_HARMFUL_FRAME, kind.lastHarmfulFrame}}, {{FIRST_HITTABLE_FRAME, kind.lastHittableFrame}});
   drawFrame();
 }
