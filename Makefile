@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test fuzz package setup build clean
+.PHONY: run test fuzz package setup build clean replays
 
 setup:
 	@scripts/setup
@@ -31,6 +31,9 @@ fuzz: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 	mv $(BUILD)/vexmire_*.deb .
+# The five recorded runs, found again by the play bot: for a change meant to alter play.
+replays: build
+	tools/playbot/make_replays.sh $(BUILD) .
 
 clean:
 	rm -rf $(BUILD)

@@ -6,7 +6,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,6 +18,7 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/replay.h"
 #include "core/roster.h"
 #include "enemies/enemy_pass.h"
 #include "hero/player.h"
@@ -33,16 +33,11 @@ const int MAX_STEPS = 16;
 const int MAX_FRAMES = 1 << 16;
 double frameTimes[MAX_FRAMES];
 std::size_t totalAllocations = 0;
+bool replayFailures = false;
 
 void startHeadless() {
-  install_allegro(SYSTEM_NONE, &errno, atexit);
-  set_color_depth(32);
-  set_color_conversion(COLORCONV_TOTAL);
-  VSCR = create_bitmap_ex(32, G_RESX, G_RESY);
-  screen = create_bitmap_ex(32, SCREENX, SCREENY);
-  VSYNC = false;
+  if (!initHeadless()) exit(1);
   SCANLINES = 2;
-  WAIT_TICK = count;  // the stage map's waits run on a clock that ticks as they spin
   initObjects();
 }
 
@@ -144,6 +139,31 @@ void BM_PacedPlay(benchmark::State& state) {
 
 BENCHMARK(BM_PacedPlay)->Iterations(150)->Unit(benchmark::kMillisecond);
 
+// A recorded run replayed headless, frame-locked, from its stage's start to its key; a run
+// that drifts from its hashes fails the benchmark.
+void BM_Replay(benchmark::State& state) {
+  const int stage = static_cast<int>(state.range(0));
+  char file[64];
+  snprintf(file, sizeof file, "data/demo/stage%d.vexrec", stage + 1);
+  replay_log run;
+  std::string error;
+  if (!readReplay(file, &run, &error)) {
+    state.SkipWithError(error.c_str());
+    return;
+  }
+  MFPS = 100000;
+  headless_result result;
+  for (auto _ : state) result = replayHeadless(run);
+  MFPS = PACE_FPS;
+  state.counters["frames"] = result.framesPlayed;
+  if (result.drift.frame >= 0 || !result.keyTaken) {
+    replayFailures = true;
+    state.SkipWithError((std::string(file) + ": " + describeDrift(result.drift)).c_str());
+  }
+}
+
+BENCHMARK(BM_Replay)->DenseRange(0, 4)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,5 +180,5 @@ int main(int argc, char** argv) {
             totalAllocations);
     return 1;
   }
-  return 0;
+  return replayFailures ? 1 : 0;
 }

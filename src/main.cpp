@@ -5,6 +5,7 @@
 #include "core/command_line.h"
 #include "core/frame.h"
 #include "core/helpers.h"
+#include "core/launch.h"
 #include "core/paths.h"
 #include "core/resources.h"
 #include "core/title.h"
@@ -19,13 +20,24 @@ int main(int argc, char* argv[]) {
   if (options.help) printHelp(stdout);
   if (options.version) printVersion(stdout);
   if (options.help || options.version) return 0;
+  std::string recordFile = options.recordFile, error;
+  replay_log replay;
+  if (!prepareReplayFiles(&recordFile, options.replayFile, &replay, &error)) {
+    fprintf(stderr, "vexmire: %s\n", error.c_str());
+    return 2;
+  }
   enterPaths();
   try {
     init();
+    if (!options.replayFile.empty()) return playReplayInWindow(options.replayFile, replay);
+    loadDemoRuns();
     Intro();
     for (;;) {
-      Title();
-      playGame();
+      const title_choice chosen = Title(haveDemo());
+      if (chosen.demo)
+        playDemo();
+      else
+        playChosenGame(chosen.stage, chosen.lives, recordFile);
       clear_keybuf();
       wait(500);
     }

@@ -40,7 +40,7 @@ class Pause : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     installPause();
-    srand(5);
+    seedRandomStreams(5);
     initGame(0, 3);
     counter = OMS = MS = 0;
     TIME_MS = 0;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "core/helpers.h"
 #include "core/globals.h"
 #include "enemies/bat.h"
 #include "enemies/insect.h"
@@ -17,7 +18,7 @@ class Flyers : public HeadlessTest {
  protected:
   void SetUp() override {
     HeadlessTest::SetUp();
-    srand(3);
+    seedRandomStreams(3);
     writeSolidSheet("insect.bmp", sheets::INSECT.grid);
     writeSolidSheet("bat.bmp", sheets::BAT.grid);
     bug = std::make_unique<insect>("insect.bmp", 1900, 1200, VSCR, 0, nullptr);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <set>
 
+#include "core/helpers.h"
 #include "core/globals.h"
 #include "enemies/turtle.h"
 #include "enemy_play.h"
@@ -24,7 +25,7 @@ class Turtle : public HeadlessTest {
 
   void SetUp() override {
     HeadlessTest::SetUp();
-    srand(7);
+    seedRandomStreams(7);
     writeSolidSheet("turtle.bmp", {19, 3, 62, 40, false});
     for (int c = 20; c <= 40; ++c) stage.upper.push_back(c);
     layer = stage.load();

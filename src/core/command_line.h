@@ -6,7 +6,9 @@
 struct command_line {
   bool help = false;
   bool version = false;
-  std::string error;  // set when an argument is not understood
+  std::string recordFile;  // --record FILE: the next game started at the title goes there
+  std::string replayFile;  // --replay FILE: plays it back instead of the title
+  std::string error;       // set when an argument is not understood
 };
 
 command_line readCommandLine(int argc, const char* const* argv);

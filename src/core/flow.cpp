@@ -7,6 +7,7 @@
 #include "core/frame.h"
 #include "core/globals.h"
 #include "core/helpers.h"
+#include "core/frame_input.h"
 #include "core/input.h"
 #include "core/population.h"
 #include "core/resources.h"
@@ -45,9 +46,9 @@ void applyCameraRule() {
 }
 
 void countOffSecond() {
-  if (AR_Clock() - TIME_MS > 999) {
+  if (playClock() - TIME_MS > 999) {
     --SEC;
-    TIME_MS = AR_Clock();
+    TIME_MS = playClock();
   }
   if (MIN == 0 && SEC == 0) {
     PL->setDress(player::NAKED);
@@ -115,7 +116,10 @@ void releaseSkipKeys() {
 
 }  // namespace
 
-void initGame(int stage, int lives) {
+void initGame(int stage, int lives, unsigned seed) {
+  restartEveryTimer();
+  seedRandomStreams(seed);
+  startPlayClock();
   STAGE = stage;
   LIVES = lives;
   READY_GO = READY_GO_TIME;

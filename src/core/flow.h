@@ -3,7 +3,10 @@
 #pragma once
 #include <allegro.h>
 
-void initGame(int stage, int lives);
+#include "core/helpers.h"
+
+// A new game: everything play depends on starts afresh, the play random stream from `seed`.
+void initGame(int stage, int lives, unsigned seed = DEFAULT_PLAY_SEED);
 void checkGame();
 void restartStage(int);
 void checkTimer();

@@ -13,8 +13,10 @@
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/input.h"
+#include "core/frame_input.h"
 #include "core/patches.h"
 #include "core/pause.h"
+#include "core/replay.h"
 #include "core/quit.h"
 #include "core/roster.h"
 #include "core/sound_settings.h"
@@ -66,10 +68,22 @@ void init() {
   initObjects();
 }
 
+bool initHeadless() {
+  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return false;
+  set_color_depth(32);
+  set_color_conversion(COLORCONV_TOTAL);
+  VSCR = create_bitmap_ex(32, G_RESX, G_RESY);
+  screen = create_bitmap_ex(32, SCREENX, SCREENY);
+  VSYNC = false;
+  WAIT_TICK = count;
+  return true;
+}
+
 namespace {
 
+// The debug keys are not play keys: a recorded or replayed game goes without them.
 void debugStep() {
-  if (DEBUG) debug(VSCR, 50);
+  if (DEBUG && !recording() && !replaying()) debug(VSCR, 50);
 }
 
 void showStep() { rePaint(MFPS); }
@@ -88,7 +102,9 @@ std::span<const play_step> playSteps() { return PLAY_STEPS; }
 bool playFrame() {
   checkGame();
   if (GAME_OVER) return false;
+  readFrameInput();
   for (const play_step& step : PLAY_STEPS) step.run();
+  markFrame();
   return true;
 }
 
@@ -176,7 +192,10 @@ void layer_h() {
   runEffect(FI_SFX, x, y);
 }
 
-void layer_OSD(int) { OSD->drawOSD(0, 0); }
+void layer_OSD(int) {
+  OSD->drawOSD(0, 0);
+  if (showingDemo()) textout_centre_ex(VSCR, font, "DEMO", G_RESX / 2, 8, makecol32(255, 255, 0), -1);
+}
 
 void Player() { runHero(*PL); }
 

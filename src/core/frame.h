@@ -13,6 +13,10 @@ struct play_step {
   void (*run)();
 };
 std::span<const play_step> playSteps();
+// The library without a display for the headless tools, tests and benchmark: VSCR and the
+// library's screen are memory bitmaps, no pacing to the screen, and wait() ticks the clock
+// itself as it spins. False when the library does not start.
+bool initHeadless();
 // One frame of play in its fixed order; returns false when the game has ended (GAME_OVER
 // set by checkGame), in which case nothing was drawn or moved.
 bool playFrame();

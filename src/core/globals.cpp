@@ -13,7 +13,7 @@ int READY_GO_TIME = 80;
 int SCREENRES = 3, SCANLINES = 0;
 int SCREENX = 400, SCREENY = 300, SCREEND = 32;
 int G_RESX = 384, G_RESY = 224;
-int MFPS = 60;
+int MFPS = PACE_FPS;
 bool FSCREEN = false, STRETCH = false, DEBUG = false;
 
 int STAGE = 0, LIVES = 0, SCORE = 0, READY_GO = 0, GAME_OVER = 0, BONUS_SEQ = 0;

@@ -15,6 +15,10 @@ extern int MS, OMS, FPS, fps;
 
 extern int READY_GO_TIME;
 
+// The pace of play: frames per second, and one frame's budget in milliseconds.
+const int PACE_FPS = 60;
+const int FRAME_MS = 1193 / PACE_FPS;
+
 // Video settings (config.cfg) and the virtual screen's size.
 extern int SCREENRES, SCANLINES;
 extern int SCREENX, SCREENY, SCREEND;

@@ -41,7 +41,28 @@ bool keyPressedOnce(int scancode) {
   return true;
 }
 
-int random(int n) { return rand() % (n + 1); }
+namespace {
+const unsigned EFFECT_SEED = 1;
+random_stream playStream(DEFAULT_PLAY_SEED);
+random_stream effectStream(EFFECT_SEED);
+}  // namespace
+
+// The classic linear congruential step; its upper 15 bits are the draw.
+int random_stream::draw(int n) {
+  state = state * 1103515245u + 12345u;
+  return static_cast<int>((state >> 16) & 0x7FFFu) % (n + 1);
+}
+
+int random(int n) { return playStream.draw(n); }
+
+int effectRandom(int n) { return effectStream.draw(n); }
+
+void seedRandomStreams(unsigned playSeed) {
+  playStream = random_stream(playSeed);
+  effectStream = random_stream(EFFECT_SEED);
+}
+
+unsigned playRandomState() { return playStream.getState(); }
 
 void playMusic(MIDI* song, bool loop) {
   if (midi_driver && midi_driver->id != MIDI_NONE) play_midi(song, loop);

@@ -15,8 +15,30 @@ extern void (*WAIT_TICK)();
 // library reports it again only when it is pressed again.
 bool keyPressedOnce(int scancode);
 
-// A random integer from 0 to n inclusive (rand() is never seeded).
+// A seedable stream of pseudo-random integers. Play (enemies, items, weapons) draws from
+// one stream and the effects from another: what the effects draw is only looks, so it must
+// not shift what the enemies do.
+class random_stream {
+ public:
+  explicit random_stream(unsigned seed = 1) : state(seed) {}
+  // An integer from 0 to n inclusive; n must be 0 or more.
+  int draw(int n);
+  unsigned getState() const { return state; }
+
+ private:
+  unsigned state;
+};
+
+// The seed of a game started without one (tests, the benchmark).
+const unsigned DEFAULT_PLAY_SEED = 1;
+
+// A random integer from 0 to n inclusive from the play stream.
 int random(int n);
+// The same from the effects' stream.
+int effectRandom(int n);
+// Every game start: the play stream from the game's seed, the effects' from their fixed one.
+void seedRandomStreams(unsigned playSeed);
+unsigned playRandomState();
 
 // play_midi, when a MIDI driver is there to play it (headless, there is none, nor the
 // timer that play_midi would need).

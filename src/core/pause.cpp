@@ -3,6 +3,7 @@
 #include <allegro.h>
 
 #include "core/display.h"
+#include "core/frame_input.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 
@@ -38,7 +39,7 @@ bool pauseKeyPressed() {
 void beginPause() {
   paused = true;
   focusLost = false;
-  pausedAt = AR_Clock();
+  pausedAt = playClock();
   blit(VSCR, frozen, 0, 0, 0, 0, G_RESX, G_RESY);
   midi_pause();
   stopSoundEffects();
@@ -47,7 +48,7 @@ void beginPause() {
 void endPause() {
   paused = false;
   // The stage clock counts milliseconds: the time stood still is not play time.
-  TIME_MS += AR_Clock() - pausedAt;
+  TIME_MS += playClock() - pausedAt;
   midi_resume();
   resumeSoundEffects();
 }

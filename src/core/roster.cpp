@@ -9,7 +9,9 @@
 #include "effects/effects.h"
 #include "hero/bonus.h"
 #include "hero/osd.h"
+#include "hero/magic.h"
 #include "hero/player.h"
+#include "hero/weapon.h"
 #include "world/map.h"
 #include "world/mobile.h"
 
@@ -261,4 +263,22 @@ void initObjects() {
   tryScreenFiles();
   drawBar(100, yellow(), SCREENX);
   destroy_bitmap(background);
+}
+
+void restartEveryTimer() {
+  PL->restartTimers();
+  for (int i = 0; i < PL->getNWeapon(); ++i) PL->getWeapon(i)->restartTimers();
+  PL->getMagic()->restartTimers();
+  OSD->restartTimers();
+  forEveryEnemyKind([](auto& kind) {
+    for (auto* e : kind) {
+      e->restartTimers();
+      for (int i = 0; i < e->getNBullet(); ++i) e->getBullet(i)->restartTimers();
+    }
+  });
+  for (int i = 0; i < MOBILES; ++i) MOBILE[i]->restartTimers();
+  for (bonus* b : BONUSB) b->restartTimers();
+  for (bonus* v : BVASE) v->restartTimers();
+  KEY->restartTimers();
+  SHILD->restartTimers();
 }

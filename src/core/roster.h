@@ -42,3 +42,5 @@ extern thunder* TH_SFX[4];
 
 // Loading screen, every resource, every object.
 void initObjects();
+// Every drawn object's timers as new: a game start must not depend on earlier play.
+void restartEveryTimer();

@@ -16,7 +16,14 @@ class timer {
     mark = clock;
     on = false;
   }
+  // As new: a game start leaves no trace of the timer's earlier count.
+  void restart() {
+    clock = mark = 0;
+    on = false;
+  }
   void setTick(int t) { tick = t; }
+  // What decides when the gate opens next (for the state hash).
+  int phase() const { return (clock - mark) * 2 + (on ? 1 : 0); }
 
  private:
   bool on = false;

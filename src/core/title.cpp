@@ -214,7 +214,13 @@ void Intro() {
   if (key[KEY_ESC]) exit(0);
 }
 
-void Title() {
+bool anyKeyDown() {
+  for (int k = 1; k < KEY_MAX; ++k)
+    if (key[k]) return true;
+  return false;
+}
+
+title_choice Title(bool demoWaiting) {
   title_menu menu;
   BITMAP* picture = requireBitmap(data_files::pictures::TITLE);
   BITMAP* cursor = requireBitmap(data_files::pictures::CURSOR);
@@ -222,17 +228,21 @@ void Title() {
   playMusic(song, false);
   clear_keybuf();
   title_menu::action chosen = title_menu::STAY;
-  while (chosen == title_menu::STAY) {
+  int lastKeyAt = AR_Clock();
+  bool demo = false;
+  while (chosen == title_menu::STAY && !demo) {
     readInput(MENU_INPUT);
+    if (anyKeyDown()) lastKeyAt = AR_Clock();
+    demo = demoWaiting && AR_Clock() - lastKeyAt >= DEMO_AFTER_MS;
     blit(picture, VSCR, 0, 0, 0, 0, G_RESX, G_RESY);
     chosen = menu.frame(VSCR, cursor);
     rePaint(MFPS);
   }
-  if (chosen == title_menu::START) fadeOnVirtualScreen(picture, 0);
+  if (chosen == title_menu::START || demo) fadeOnVirtualScreen(picture, 0);
   destroy_bitmap(picture);
   destroy_bitmap(cursor);
   destroy_midi(song);
   if (chosen == title_menu::EXIT) exit(0);
   clear_to_color(screen, makecol(0, 0, 0));
-  initGame(menu.stage, menu.lives);
+  return {demo, menu.stage, menu.lives};
 }

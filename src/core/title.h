@@ -6,8 +6,19 @@
 #include "core/controls_page.h"
 
 void Intro();
-// Returns when the player starts a game, after initGame has set up its first stage.
-void Title();
+
+// After this long without a key the title plays a demo.
+const int DEMO_AFTER_MS = 20000;
+
+struct title_choice {
+  bool demo;  // left alone: play a demo, then come back
+  int stage, lives;
+};
+// Returns when the player starts a game (its stage and lives) or, when there is a demo to
+// play, the title has been left alone long enough for it.
+title_choice Title(bool demoWaiting);
+// Any key of key[] down.
+bool anyKeyDown();
 
 // The title screen's pages and working state, one frame at a time, so that the menus can be
 // driven without the screen's own loop.

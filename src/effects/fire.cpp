@@ -1,5 +1,7 @@
 #include "effects/fire.h"
 
+#include <cstring>
+
 #include "core/helpers.h"
 
 namespace {
@@ -14,13 +16,12 @@ const int FIRST_COL = 2, LAST_COL = 217;
 fire::fire(int startX, int startY, BITMAP* out, int shared, fire*)
     : sfx(startX, startY, out, shared), flame(create_bitmap_ex(32, FIELD_W, FIELD_H)) {
   resetSFX(true);
-  clear_to_color(flame, palette[0]);
   createTimers({0});
 }
 
 fire::~fire() { destroy_bitmap(flame); }
 
-// Leaves the heat field as it is.
+// A new try starts from a cold field, so that what it shows does not hang on earlier play.
 void fire::resetSFX(bool on) {
   resetPlace(on);
   power = 132;
@@ -29,6 +30,8 @@ void fire::resetSFX(bool on) {
   for (int i = 1; i < 128; ++i) palette[i] = makecol32(i / 2 + 128, 2 * i, 0);
   // Up to 255, which a heat byte can hold once the power is set above it.
   for (int i = 128; i < 256; ++i) palette[i] = makecol32(i / 2 + 128, 255, 0);
+  memset(heat, 0, sizeof heat);
+  clear_to_color(flame, palette[0]);
 }
 
 void fire::setHeat(int x, int y, int v) {
@@ -39,8 +42,8 @@ void fire::setHeat(int x, int y, int v) {
 void fire::seedBottomRow() {
   for (int x = 0; x < FIELD_W; ++x) {
     const int top = power - (fade ? x >> 4 : 0);
-    // A power below the fade leaves the column cold rather than asking random() for less than 0.
-    setHeat(x, FIELD_H - 1, top > 0 ? random(top) : 0);
+    // A power below the fade leaves the column cold rather than drawing below 0.
+    setHeat(x, FIELD_H - 1, top > 0 ? effectRandom(top) : 0);
   }
 }
 
@@ -50,7 +53,7 @@ void fire::rise() {
   for (int x = FIRST_COL; x <= LAST_COL; ++x)
     for (int y = FIELD_H - 2; y >= 0; y -= 2) {
       int v = (heat[x - 1][y + 1] + heat[x + 1][y + 1] + 2 * heat[x][y + 1]) >> 2;
-      if (v > 1) v = v - 1 - random(1);
+      if (v > 1) v = v - 1 - effectRandom(1);
       setHeat(x, y, v);
       if (y > 0) setHeat(x, y - 1, v);
     }

@@ -18,6 +18,8 @@ void sfx::timeSFX() {
 
 void sfx::resetPlace(bool on) {
   enabled = on;
+  // Each try's effects start their timers afresh, whatever the last try left.
+  for (timer& t : timers) t.restart();
   worldX = startX;
   worldY = startY;
 }

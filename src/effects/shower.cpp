@@ -3,7 +3,7 @@
 #include "core/helpers.h"
 
 namespace {
-// Fall speed per kind and layer (back, front): random(spread) + least.
+// Fall speed per kind and layer (back, front): effectRandom(spread) + least.
 struct drop_speed {
   int spread, least;
 };
@@ -49,9 +49,9 @@ void shower::resetSFX(bool on, int layerNo) {
 
 void shower::placeDrop(int i) {
   const drop_speed& speed = SPEEDS[kind][layer ? 1 : 0];
-  dropX[i] = random(768);
-  dropY[i] = -32 - random(224);
-  dropSpeed[i] = random(speed.spread) + speed.least;
+  dropX[i] = effectRandom(768);
+  dropY[i] = -32 - effectRandom(224);
+  dropSpeed[i] = effectRandom(speed.spread) + speed.least;
 }
 
 void shower::drawDrop(int x, int y) {
@@ -72,8 +72,8 @@ void shower::drawDrop(int x, int y) {
 void shower::fall(int i) {
   dropY[i] += dropSpeed[i];
   if (dropY[i] > 224) {
-    dropY[i] = -random(224);
-    dropX[i] = random(768);
+    dropY[i] = -effectRandom(224);
+    dropX[i] = effectRandom(768);
   }
   dropX[i] -= layer ? 3 : 4;
 }

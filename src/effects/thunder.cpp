@@ -5,8 +5,7 @@
 thunder::thunder(int startX, int startY, BITMAP* out, int shared, thunder*)
     : sfx(startX, startY, out, shared), bolt(create_bitmap_ex(32, BOLT_SIZE, BOLT_SIZE)) {
   resetSFX(true);
-  clearBolt();
-  createTimers({300 + random(50)});
+  createTimers({300 + effectRandom(50)});
 }
 
 thunder::~thunder() { destroy_bitmap(bolt); }
@@ -19,6 +18,7 @@ void thunder::resetSFX(bool on) {
   worldX = startX >> 1;
   worldY = startY >> 1;
   alpha = 255;
+  clearBolt();
 }
 
 void thunder::clearBolt() { clear_to_color(bolt, makecol32(255, 0, 255)); }
@@ -51,7 +51,7 @@ void thunder::drawThunder(int x0, int y0, int depth, int drift, int stepY, int m
   const int core = makecol32(255, 255, 255);
   int px = x0;
   for (int y = y0; y < BOLT_SIZE - margin; y += stepY) {
-    const int nx = random(10) + x0 + drift;
+    const int nx = effectRandom(10) + x0 + drift;
     const int ny = y + stepY;
     if (depth > 2 && y < limitOuter - margin) {
       line(bolt, px + 2, y, nx + 2, ny, outer);

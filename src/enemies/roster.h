@@ -70,3 +70,27 @@ void forEachKind(F&& f) {
 // The enemies' part of the sprite layer: every kind in drawing order, each over its
 // slots from 0 upward, with the front layer's scroll.
 void drawEnemies(int scrollX, int scrollY);
+
+// Calls `visit` with each kind's array in the enemy pass's order, for the code that treats
+// every enemy alike (timers at a game start, the state hash).
+template <class Visit>
+void forEveryEnemyKind(Visit visit) {
+  visit(ZO);
+  visit(SK);
+  visit(VO);
+  visit(BL);
+  visit(RV);
+  visit(RK);
+  visit(P2);
+  visit(GO);
+  visit(BA);
+  visit(GI);
+  visit(FW);
+  visit(IN);
+  visit(FG);
+  visit(CL);
+  visit(TU);
+  visit(LD);
+  visit(BC);
+  visit(PO);
+}

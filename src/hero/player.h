@@ -69,6 +69,8 @@ class player : public sprite {
   bool getPowerUp() const { return powerUp; }
   bool getReadyGo() const { return readyGo; }
   bool getKeyTaked() const { return keyTaked; }
+  // Killed, by a hit or a fall, and not yet restarted.
+  bool isDead() const { return dead; }
   weapon* getWeapon(int i) const { return weapons[i]; }
   int getNWeapon() const { return N_WEAPONS; }
   magic* getMagic() const { return magicP; }

@@ -121,6 +121,10 @@ void sprite::timeSprite() {
   for (int i = 0; i < nTimers; ++i) timers[i].time();
 }
 
+void sprite::restartTimers() {
+  for (int i = 0; i < nTimers; ++i) timers[i].restart();
+}
+
 void sprite::playSample(int slot) const {
   if (samples[slot]) play_sample(samples[slot], effectVolume(), 150, 1000, 0);
 }

@@ -41,6 +41,8 @@ class sprite {
   void assignSample(int slot, const sprite* prototype);
   void setOutBitmap(BITMAP* out) { outBitmap = out; }
   void timeSprite();
+  // Every timer as new, at a game start.
+  void restartTimers();
 
   // Plays a sound slot the way every effect of the game is played.
   void playSample(int slot) const;

@@ -3,13 +3,13 @@
 #include <regex.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "core/frame.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/resources.h"
@@ -97,13 +97,7 @@ namespace {
 class HeadlessAllegro : public ::testing::Environment {
  public:
   void SetUp() override {
-    if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) FAIL() << "Allegro did not start";
-    set_color_depth(32);
-    set_color_conversion(COLORCONV_TOTAL);
-    VSCR = create_bitmap_ex(32, G_RESX, G_RESY);
-    screen = create_bitmap_ex(32, SCREENX, SCREENY);
-    VSYNC = false;
-    WAIT_TICK = count;
+    if (!initHeadless()) FAIL() << "Allegro did not start";
   }
 };
 }  // namespace

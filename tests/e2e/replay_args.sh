@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# --replay and --record refuse bad arguments and unreadable, damaged or newer files with a
+# message naming them and exit code 2, before a window opens or config.cfg is written; a
+# good replay plays in the window and a key press ends it with code 0.
+source "$VEX_E2E_LIB/xgame.sh"
+
+xg_start_display
+xg_make_play_dir
+printf 'vexmire-replay 9\n' >"$XG_PLAY/newer.vexrec"
+printf 'vexmire-replay 1\nstage 0\nlives 3\narmour steel\nseed 1\nframes 90\nruns 2\n60 .R....\n' \
+  >"$XG_PLAY/cut.vexrec"
+
+refused() {  # expected words, then the arguments
+  local words=$1 code=0
+  shift
+  (cd "$XG_PLAY" && "$VEX_GAME" "$@") >"$XG_DIR/out.log" 2>&1 || code=$?
+  [[ "$code" == 2 ]] || xg_fail "game $* ended with $code, not 2"
+  grep -q -- "$words" "$XG_DIR/out.log" || xg_fail "game $*: no \"$words\" in: $(cat "$XG_DIR/out.log")"
+  [[ ! -e "$XG_PLAY/config.cfg" ]] || xg_fail "game $* wrote config.cfg"
+}
+refused "unknown argument '--fast'" --fast
+refused "--replay needs a file" --replay
+refused "missing.vexrec: cannot be read" --replay missing.vexrec
+refused "newer.vexrec: made by a newer version" --replay newer.vexrec
+refused "cut.vexrec: cut short" --replay cut.vexrec
+refused "no/such/folder/run.vexrec: cannot be written" --record no/such/folder/run.vexrec
+refused "cannot be given together" --record a.vexrec --replay cut.vexrec
+[[ ! -e "$XG_PLAY/a.vexrec" ]] || xg_fail "a refused --record made its file"
+
+run=$(ls "$VEX_RUN_DIR"/data/demo/stage*.vexrec 2>/dev/null | head -n 1 || true)
+if [[ -z "$run" ]]; then
+  echo "replay_args: refusals with code 2; no recorded run to replay yet"
+  exit 0
+fi
+(cd "$XG_PLAY" && exec "$VEX_GAME" --replay "$run") \
+  >"$XG_DIR/game.log" 2>&1 &
+XG_GAME_PID=$!
+xg_wait_window >/dev/null
+sleep 12   # the stage map, then play
+shot=$(xg_shot replay.png)
+(( $(xg_colours "$shot") > 16 )) || xg_fail "the replay is not drawn"
+kill -0 "$XG_GAME_PID" || xg_fail "the replay ended early: $(cat "$XG_DIR/game.log")"
+xg_key x
+xg_wait_exit 20
+[[ "$XG_EXIT" == "0" ]] || xg_fail "a key did not end the replay with code 0: $XG_EXIT"
+grep -q "stopped by a key" "$XG_DIR/game.log" || xg_fail "no report: $(cat "$XG_DIR/game.log")"
+echo "replay_args: refusals with code 2, a replay ended by a key"

@@ -1,0 +1,168 @@
+// Replays and the replay file: the same keys and seed give the same game after other play,
+// a drift is reported with its frame and part, and a damaged, cut-short or newer file is
+// refused with its name.
+#include <allegro.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "core/flow.h"
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/frame_input.h"
+#include "core/replay.h"
+#include "core/roster.h"
+#include "hero/player.h"
+#include "support/game.h"
+
+namespace {
+
+// A scripted player that walks, jumps and throws in a pattern of its own.
+unsigned scriptedKeys(int frame, int pattern) {
+  unsigned keys = 1u << PLAY_RIGHT;
+  if ((frame / (7 + pattern)) % 5 == 0) keys |= 1u << PLAY_JUMP;
+  if (frame % (3 + pattern) == 0) keys |= 1u << PLAY_FIRE;
+  if ((frame / 90) % 4 == 3) keys = (keys & ~(1u << PLAY_RIGHT)) | 1u << PLAY_LEFT;
+  return keys;
+}
+
+// Records `frames` frames of the scripted player on a stage, frame-locked.
+replay_log recordScripted(int stage, unsigned seed, int pattern, int frames) {
+  CLOCK_LOCKED = true;
+  replay_log header;
+  header.stage = stage;
+  header.lives = 5;
+  header.seed = seed;
+  startRecording(header);
+  startGameOf(header);
+  for (int f = 0; f < frames && !GAME_OVER; ++f) {
+    setPlayKeys(scriptedKeys(f, pattern));
+    playFrame();
+  }
+  replay_log log = stopSession();
+  CLOCK_LOCKED = false;
+  GAME_OVER = 0;
+  return log;
+}
+
+class Replays : public GameTest {
+ protected:
+  void TearDown() override {
+    GAME_OVER = 0;
+    harness::releaseAllKeys();
+  }
+};
+
+TEST_F(Replays, TheSameKeysAndSeedGiveTheSameGameAfterOtherPlay) {
+  const replay_log first = recordScripted(3, 77, 0, 600);
+  ASSERT_GE(first.marks.size(), 10u);
+  recordScripted(3, 5, 2, 400);  // other play in between, on the same stage
+  const headless_result again = replayHeadless(first);
+  EXPECT_EQ(again.drift.frame, -1) << describeDrift(again.drift);
+  EXPECT_EQ(again.framesPlayed, first.frames());
+}
+
+TEST_F(Replays, ADriftNamesItsFrameAndPart) {
+  replay_log run = recordScripted(0, 9, 1, 300);
+  run.marks[2].hash.part[ENEMY_PART] ^= 1;
+  const headless_result result = replayHeadless(run);
+  EXPECT_EQ(result.drift.frame, run.marks[2].frame);
+  EXPECT_EQ(result.drift.part, ENEMY_PART);
+  EXPECT_NE(describeDrift(result.drift).find("enemies"), std::string::npos);
+}
+
+class ReplayFiles : public HeadlessTest {
+ protected:
+  harness::TempDir dir;
+  std::string write(const std::string& name, const std::string& text) {
+    std::ofstream(name) << text;
+    return name;
+  }
+};
+
+replay_log smallLog() {
+  replay_log log;
+  log.stage = 2;
+  log.lives = 5;
+  log.armour = player::GOLD;
+  log.seed = 4000000000u;
+  for (int f = 0; f < 130; ++f) log.addFrame(f < 70 ? 1u << PLAY_RIGHT : (1u << PLAY_JUMP) | 1u);
+  for (int frame : {60, 120, 130}) {
+    hash_mark mark{frame, {}};
+    for (int p = 0; p < STATE_PARTS; ++p) mark.hash.part[p] = 0x9E3779B9u * (frame + p);
+    log.marks.push_back(mark);
+  }
+  return log;
+}
+
+std::string smallText() {
+  std::string error;
+  writeReplay("small.vexrec", smallLog(), &error);
+  std::ifstream in("small.vexrec");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+TEST_F(ReplayFiles, WrittenAndReadBackTheSame) {
+  const replay_log log = smallLog();
+  std::string error;
+  ASSERT_TRUE(writeReplay("run.vexrec", log, &error)) << error;
+  replay_log back;
+  ASSERT_TRUE(readReplay("run.vexrec", &back, &error)) << error;
+  EXPECT_EQ(back.stage, 2);
+  EXPECT_EQ(back.lives, 5);
+  EXPECT_EQ(back.armour, player::GOLD);
+  EXPECT_EQ(back.seed, 4000000000u);
+  ASSERT_EQ(back.runs.size(), 2u) << "frames of unchanged keys are one run";
+  EXPECT_EQ(back.runs[0].frames, 70);
+  EXPECT_EQ(back.runs[1].keys, (1u << PLAY_JUMP) | 1u);
+  ASSERT_EQ(back.marks.size(), 3u);
+  EXPECT_TRUE(back.marks[2].hash == log.marks[2].hash);
+}
+
+std::string replaced(std::string text, const std::string& from, const std::string& to) {
+  const size_t at = text.find(from);
+  EXPECT_NE(at, std::string::npos) << from;
+  if (at != std::string::npos) text.replace(at, from.size(), to);
+  return text;
+}
+
+TEST_F(ReplayFiles, DamagedCutShortOrNewerFilesAreRefusedWithTheirName) {
+  const std::string good = smallText();
+  struct Case {
+    const char* what;
+    std::string text;
+    const char* reason;
+  } cases[] = {
+      {"empty", "", "not a replay file"},
+      {"another kind of file", "[screenres] 3\n", "not a replay file"},
+      {"newer format", replaced(good, "vexmire-replay 1", "vexmire-replay 2"), "newer version"},
+      {"cut in the keys", good.substr(0, good.find("hashes")), "cut short"},
+      {"cut before the end", good.substr(0, good.size() - 4), "cut short"},
+      {"no such stage", replaced(good, "stage 2", "stage 9"), "line 2"},
+      {"no lives", replaced(good, "lives 5", "lives 0"), "line 3"},
+      {"no such armour", replaced(good, "armour gold", "armour wood"), "line 4"},
+      {"a key that is not a play key", replaced(good, "70 .R....", "70 .RX..."), "line 8"},
+      {"fewer keys than frames", replaced(good, "70 .R....", "69 .R...."), "fewer frames"},
+      {"more keys than frames", replaced(good, "70 .R....", "71 .R...."), "more frames"},
+      {"a hash off the beat", replaced(good, "\n120 ", "\n119 "), "unexpected frame"},
+      {"a short hash", replaced(good, "\n130 ", "\n130 1 "), "hexadecimal"},
+      {"text after the end", good + "more\n", "after \"end\""},
+  };
+  for (const Case& c : cases) {
+    write("bad.vexrec", c.text);
+    replay_log log;
+    std::string error;
+    EXPECT_FALSE(readReplay("bad.vexrec", &log, &error)) << c.what;
+    EXPECT_NE(error.find("bad.vexrec"), std::string::npos) << c.what << ": " << error;
+    EXPECT_NE(error.find(c.reason), std::string::npos) << c.what << ": " << error;
+  }
+  replay_log log;
+  std::string error;
+  EXPECT_FALSE(readReplay("missing.vexrec", &log, &error));
+  EXPECT_NE(error.find("missing.vexrec: cannot be read"), std::string::npos) << error;
+}
+
+}  // namespace

@@ -1,0 +1,383 @@
+// The play bot: plays one stage headless with the real hero, the real enemies and the real
+// stage flow, and writes the keys that took the stage's exit key as a replay file.
+//
+// It plans by trying: at every decision point the process forks one child per candidate
+// move (fork copies the whole game for free), each child plays its move for a while and
+// reports how promising the game looks then, and the parent plays the best move for the
+// first few frames and decides again. A game that is lost is tried again with another seed.
+//
+//   playbot --stage N --out FILE [--seed S] [--lives L] [--tries T]
+//
+// Run it from the folder that holds data/ (build/run); the little devil's trace line on
+// standard output is thrown away, progress goes to standard error.
+#include <allegro.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/frame.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/frame_input.h"
+#include "core/replay.h"
+#include "core/roster.h"
+#include "hero/bonus.h"
+#include "hero/player.h"
+
+namespace {
+
+const unsigned L = 1u << PLAY_LEFT, R = 1u << PLAY_RIGHT, U = 1u << PLAY_UP, D = 1u << PLAY_DOWN,
+               J = 1u << PLAY_JUMP, F = 1u << PLAY_FIRE;
+
+// A candidate move: keys held for its frames; the fire key goes down every other frame, as a
+// throw needs the key let go in between.
+struct move {
+  unsigned held;
+  bool fire;
+};
+
+const move MOVES[] = {
+    {R, false}, {R | J, false}, {R, true}, {R | J, true}, {0, true}, {L, false}, {L | J, false},
+    {L, true},  {L | J, true},  {J, true}, {U, false},    {D, true}, {U, true},  {0, false},
+};
+const int N_MOVES = sizeof MOVES / sizeof MOVES[0];
+// What a move may be followed by while the children look ahead.
+const move FOLLOW_UPS[] = {{R, false}, {R | J, true}, {0, true}, {L, true}};
+const int N_FOLLOW_UPS = sizeof FOLLOW_UPS / sizeof FOLLOW_UPS[0];
+
+// Frames played per decision, and how far ahead a child looks (with a longer look when the
+// hero has not got further for a while).
+const int STEP = 8, LOOK = 40, LONG_LOOK = 100, STALL_DECISIONS = 30;
+
+struct options {
+  int stage = 0;
+  int lives = 7;
+  unsigned seed = 1;
+  int tries = 6;
+  std::string out;
+};
+
+// The back, top and head-up layers only draw: the search plays faster without them, and the
+// check that every run replays with every layer on proves it.
+void showLooksOnlyLayers(bool on) { L_B = L_0 = L_H = L_OSD = on; }
+
+unsigned keysOf(const move& m, int frame) {
+  return m.held | (m.fire && frame % 2 == 0 ? F : 0);
+}
+
+void playMoveFrames(const move& m, int frames, int* clockFrame) {
+  for (int i = 0; i < frames && !GAME_OVER && !PL->getKeyTaked(); ++i) {
+    setPlayKeys(keysOf(m, (*clockFrame)++));
+    playFrame();
+  }
+}
+
+// How promising the game looks: the exit key, then the king's wounds, then the way right,
+// with lost armour and lives weighing heavily against.
+double promise(int startLives) {
+  if (PL->getKeyTaked()) return 1e9;
+  if (GAME_OVER) return -1e9;
+  double score = PL->getGlobX() + 0.5 * SCORE;
+  score -= 200000.0 * (startLives - LIVES);
+  if (PL->isDead() || PL->getDress() == player::DYING) score -= 200000.0;
+  if (PL->getDress() == player::NAKED) score -= 3000.0;
+  if (PL->getDress() == player::GOLD) score += 500.0;
+  // The red vexmires follow the hero until they are killed: wounding them is a way on.
+  for (const red_vexmire* demon : RV)
+    if (demon->isActive()) score -= 800.0 * demon->getEnergy();
+  const red_vexmire_king* king = RK[0];
+  if (king->isActive()) score += 3000.0 * (12 - king->getEnergy());
+  if (KEY->isActive()) score += 60000.0 - 4.0 * abs(*KEY->getPosXP() - PL->getGlobX()) -
+                                4.0 * abs(*KEY->getPosYP() - PL->getGlobY());
+  return score;
+}
+
+struct report {
+  int move;
+  double score;
+};
+
+// Forks one child per move; each plays its move for `frames` frames and then runs `then`
+// (which returns the child's promise). Returns the best report.
+template <class Then>
+report bestOf(const move* moves, int count, int frames, int clockFrame, Then then) {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    perror("playbot: pipe");
+    exit(1);
+  }
+  std::vector<pid_t> children;
+  for (int m = 0; m < count; ++m) {
+    const pid_t pid = fork();
+    if (pid < 0) {
+      perror("playbot: fork");
+      exit(1);
+    }
+    if (pid == 0) {
+      close(fds[0]);
+      int frame = clockFrame;
+      playMoveFrames(moves[m], frames, &frame);
+      const report r = {m, then(frame)};
+      if (write(fds[1], &r, sizeof r) != static_cast<ssize_t>(sizeof r)) _exit(1);
+      _exit(0);
+    }
+    children.push_back(pid);
+  }
+  close(fds[1]);
+  report best = {0, -1e18}, r;
+  while (read(fds[0], &r, sizeof r) == static_cast<ssize_t>(sizeof r))
+    if (r.score > best.score || (r.score == best.score && r.move < best.move)) best = r;
+  close(fds[0]);
+  for (pid_t pid : children) waitpid(pid, nullptr, 0);
+  return best;
+}
+
+// The move whose first STEP frames, followed by the best of the follow-up moves for `look`
+// frames, promise most.
+int bestMove(int look, int clockFrame) {
+  const int startLives = LIVES;
+  return bestOf(MOVES, N_MOVES, STEP, clockFrame, [&](int frame) {
+           if (PL->getKeyTaked() || GAME_OVER) return promise(startLives);
+           return bestOf(FOLLOW_UPS, N_FOLLOW_UPS, look, frame,
+                         [&](int) { return promise(startLives); })
+               .score;
+         })
+      .move;
+}
+
+// ---- Going back: snapshots are paused copies of the game ------------------------------
+
+// A paused copy of the game at an earlier decision, waiting on its pipe to be resumed.
+struct snapshot {
+  pid_t pid;
+  int resumeFd;
+};
+
+// What a snapshot is told: to quit, or to play on with these search values.
+struct resume_message {
+  int attempt;    // 0: quit
+  int failFrame;  // where the last try went wrong
+  int depth;      // how many snapshots back that try went
+};
+// Decisions between snapshots; a lost life goes back this many snapshots.
+const int SNAPSHOT_EVERY = 25, GO_BACK = 2;
+// Goings back before the bot gives up on a seed (the count travels in one byte).
+const int MAX_RESUMES = 200;
+
+// What the worker playing now knows.
+struct worker {
+  std::vector<snapshot> stack;  // oldest first
+  int attempt = 0;              // how often play has gone back: it varies the search
+  int failFrame = -1000000, depth = GO_BACK;
+  int clockFrame = 0, bestProgress = 0, sinceBest = 0, decisions = 0;
+};
+
+void quitSnapshots(std::vector<snapshot>& stack, size_t from) {
+  const resume_message quit = {0, 0, 0};
+  for (size_t i = from; i < stack.size(); ++i) {
+    if (write(stack[i].resumeFd, &quit, sizeof quit) != sizeof quit) perror("playbot: quit");
+    close(stack[i].resumeFd);
+  }
+  stack.resize(from);
+}
+
+// Forks a paused copy of the game. Returns true in the copy once it has been resumed: it
+// then plays on as the worker, its own copy kept as its newest snapshot.
+bool takeSnapshot(worker& w) {
+  int fds[2];
+  if (pipe(fds) != 0) {
+    perror("playbot: pipe");
+    exit(1);
+  }
+  const pid_t pid = fork();
+  if (pid < 0) {
+    perror("playbot: fork");
+    exit(1);
+  }
+  if (pid > 0) {
+    close(fds[0]);
+    w.stack.push_back({pid, fds[1]});
+    return false;
+  }
+  for (;;) {
+    resume_message command = {0, 0, 0};
+    if (read(fds[0], &command, sizeof command) != sizeof command || command.attempt == 0) _exit(0);
+    // Resumed: a fresh copy plays on, and this one waits again for another try from here.
+    const pid_t player = fork();
+    if (player == 0) {
+      w.stack.push_back({getppid(), fds[1]});
+      w.attempt = command.attempt;
+      w.failFrame = command.failFrame;
+      w.depth = command.depth;
+      return true;
+    }
+    waitpid(player, nullptr, 0);
+  }
+}
+
+// The game went wrong: resume an earlier snapshot with the next attempt and end this
+// worker. Going wrong again near the same place goes one snapshot further back. False when
+// there is nothing to go back to.
+bool goBack(worker& w, const char* why, int stage) {
+  if (w.stack.empty() || w.attempt >= MAX_RESUMES) return false;
+  const bool again = abs(w.clockFrame - w.failFrame) < SNAPSHOT_EVERY * STEP * 2;
+  const int depth = again ? w.depth + 1 : GO_BACK;
+  const size_t back = w.stack.size() > static_cast<size_t>(depth) ? w.stack.size() - depth : 0;
+  fprintf(stderr, "playbot: stage %d: %s at frame %d, x %d: going back %zu snapshot(s)\n", stage,
+          why, w.clockFrame, PL->getGlobX(), w.stack.size() - back);
+  quitSnapshots(w.stack, back + 1);
+  const resume_message next = {w.attempt + 1, w.clockFrame, depth};
+  if (write(w.stack[back].resumeFd, &next, sizeof next) != sizeof next) perror("playbot: resume");
+  return true;
+}
+
+// How far the hero has got: the way right, then the king's wounds.
+int progress() { return PL->getGlobX() + 2000 * (12 - RK[0]->getEnergy()); }
+
+// The search of one attempt: how far it looks ahead. Going back looks further.
+int lookFor(const worker& w) {
+  const int look = LOOK + 8 * (w.attempt % 6);
+  return w.sinceBest > STALL_DECISIONS ? LONG_LOOK : look;
+}
+
+// Plays until the key is taken (true) or the game goes wrong with nothing to go back to.
+// A worker that goes back ends its process; the resumed snapshot carries on.
+bool playWorker(worker& w, int stage) {
+  while (!PL->getKeyTaked()) {
+    if (w.decisions % SNAPSHOT_EVERY == 0 && takeSnapshot(w)) w.sinceBest = 0;
+    const int livesBefore = LIVES;
+    const int m = bestMove(lookFor(w), w.clockFrame);
+    playMoveFrames(MOVES[m], STEP, &w.clockFrame);
+    ++w.decisions;
+    if (progress() > w.bestProgress) {
+      w.bestProgress = progress();
+      w.sinceBest = 0;
+    } else {
+      ++w.sinceBest;
+    }
+    const char* wrong = nullptr;
+    if (PL->isDead() || LIVES < livesBefore || GAME_OVER) wrong = "a life lost";
+    if (w.sinceBest > 4 * STALL_DECISIONS) wrong = "no way on";
+    if (wrong) {
+      if (goBack(w, wrong, stage)) _exit(0);
+      return false;
+    }
+    if (w.decisions % 100 == 0)
+      fprintf(stderr, "playbot: stage %d: frame %d, x %d, %d:%02d left, king %d, attempt %d\n",
+              stage, w.clockFrame, PL->getGlobX(), MIN, SEC, RK[0]->getEnergy(), w.attempt);
+  }
+  return true;
+}
+
+// One try with one seed: true when the key was taken, with the run in `result`. The try's
+// processes report to the first through `done`.
+bool playStage(const options& o, unsigned seed, replay_log* result) {
+  int done[2];
+  if (pipe(done) != 0) {
+    perror("playbot: pipe");
+    exit(1);
+  }
+  const pid_t first = fork();
+  if (first == 0) {
+    close(done[0]);
+    replay_log header;
+    header.stage = o.stage;
+    header.lives = o.lives;
+    header.seed = seed;
+    showLooksOnlyLayers(false);
+    startRecording(header);
+    startGameOf(header);
+    worker w;
+    const bool taken = playWorker(w, o.stage);
+    quitSnapshots(w.stack, 0);
+    if (!taken) _exit(1);
+    const replay_log& run = stopSession();
+    std::string error;
+    const std::string file = o.out + ".found";
+    if (!writeReplay(file, run, &error)) fprintf(stderr, "playbot: %s\n", error.c_str());
+    const unsigned char ok = 1;
+    if (write(done[1], &ok, 1) != 1) perror("playbot: done");
+    _exit(0);
+  }
+  close(done[1]);
+  unsigned char ok = 0;
+  const bool found = read(done[0], &ok, 1) == 1 && ok == 1;
+  close(done[0]);
+  waitpid(first, nullptr, 0);
+  if (!found) return false;
+  std::string error;
+  const std::string file = o.out + ".found";
+  const bool read = readReplay(file, result, &error);
+  remove(file.c_str());
+  if (!read) fprintf(stderr, "playbot: %s\n", error.c_str());
+  return read;
+}
+
+options readOptions(int argc, char** argv) {
+  options o;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    const std::string name = argv[i];
+    const char* value = argv[i + 1];
+    if (name == "--stage") o.stage = atoi(value);
+    else if (name == "--out") o.out = value;
+    else if (name == "--seed") o.seed = static_cast<unsigned>(strtoul(value, nullptr, 10));
+    else if (name == "--lives") o.lives = atoi(value);
+    else if (name == "--tries") o.tries = atoi(value);
+    else {
+      fprintf(stderr, "playbot: unknown option %s\n", argv[i]);
+      exit(2);
+    }
+  }
+  if (o.out.empty() || o.stage < 0 || o.stage > 4 || o.lives < 1 || o.tries < 1) {
+    fprintf(stderr, "usage: playbot --stage 0..4 --out FILE [--seed S] [--lives L] [--tries T]\n");
+    exit(2);
+  }
+  return o;
+}
+
+void startHeadless() {
+  if (!freopen("/dev/null", "w", stdout)) perror("playbot: /dev/null");
+  if (!initHeadless()) {
+    fprintf(stderr, "playbot: the library did not start\n");
+    exit(1);
+  }
+  CLOCK_LOCKED = true;
+  initObjects();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const options o = readOptions(argc, argv);
+  startHeadless();
+  for (int t = 0; t < o.tries; ++t) {
+    const unsigned seed = o.seed + t;
+    replay_log run;
+    if (!playStage(o, seed, &run)) {
+      fprintf(stderr, "playbot: stage %d seed %u: no run found\n", o.stage, seed);
+      continue;
+    }
+    // The run must replay to its own hashes in a fresh game of the same process.
+    const headless_result check = replayHeadless(run);
+    if (check.drift.frame >= 0 || !check.keyTaken) {
+      fprintf(stderr, "playbot: stage %d: the run does not replay: %s\n", o.stage,
+              describeDrift(check.drift).c_str());
+      return 1;
+    }
+    std::string error;
+    if (!writeReplay(o.out, run, &error)) {
+      fprintf(stderr, "playbot: %s\n", error.c_str());
+      return 1;
+    }
+    fprintf(stderr, "playbot: stage %d: key taken after %d frames (%.1f s of play), seed %u: %s\n",
+            o.stage, run.frames(), run.frames() * FRAME_MS / 1000.0, seed, o.out.c_str());
+    return 0;
+  }
+  fprintf(stderr, "playbot: stage %d: no try took the key\n", o.stage);
+  return 1;
+}
