@@ -241,14 +241,9 @@ void startClock(const stage_rules& rules) {
 }
 
 void giveGroundWalkersTheMap(map* front) {
-  giveMap(ZO, front);
-  giveMap(SK, front);
-  giveMap(GI, front);
-  giveMap(FG, front);
-  giveMap(TU, front);
-  giveMap(LD, front);
-  giveMap(BC, front);
-  giveMap(PO, front);
+  forEachKind([front]<class T, int N>(T* (&objects)[N]) {
+    if (T::ROW.needsMap) giveMap(objects, front);
+  });
 }
 
 // Items fall and land on the main layer as well.

@@ -10,6 +10,8 @@ class bat : public flyer {
       .count = 8,
       .sounds = {data_files::fx::HIT, data_files::fx::ZOMBIE_DEATH},
       .followsHero = true,
+      .needsMap = false,
+      .walksOnGround = false,
   };
 
   bat(const char* file, int startX, int startY, BITMAP* out, int shared, bat* prototype);

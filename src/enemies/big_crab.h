@@ -11,6 +11,8 @@ class big_crab : public lurker {
       .count = 2,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH, data_files::fx::SPRING},
       .followsHero = true,
+      .needsMap = true,
+      .walksOnGround = true,
   };
 
   static constexpr int LOOPING = 1;  // its only state once in play

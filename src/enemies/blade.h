@@ -11,6 +11,8 @@ class blade : public enemy {
       .count = 7,
       .sounds = {data_files::fx::CHOP},
       .followsHero = false,
+      .needsMap = false,
+      .walksOnGround = false,
   };
 
   static constexpr int DROP_TIMER = 0;

@@ -10,6 +10,8 @@ class clam : public stationary_shooter {
       .count = 8,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
       .followsHero = true,
+      .needsMap = false,
+      .walksOnGround = false,
   };
 
   clam(const char* file, int startX, int startY, BITMAP* out, int shared, clam* prototype);

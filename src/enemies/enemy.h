@@ -24,6 +24,10 @@ struct roster_row {
   // constants index these.
   const char* sounds[3];
   bool followsHero;  // watches where the hero stands: aims at him, chases him or comes beside him
+  bool needsMap;     // asks the stage's main layer for ground and walls
+  // Meets the platforms in the update pass, each object right after its move (the little
+  // devil asks the map only for the ground it rises from, so it does not).
+  bool walksOnGround;
 };
 
 // The projectiles an object owns: how many, the lent frames they cycle through, their

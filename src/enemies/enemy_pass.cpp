@@ -7,43 +7,19 @@
 
 namespace {
 
+// Each object is timed and moved; a kind that walks on the ground also meets the platforms,
+// each object right after its move.
 template <class K, int N>
 void updateKind(K* (&kind)[N]) {
   for (K* e : kind) {
     e->timeSprite();
     e->animSprite();
-  }
-}
-
-// The kinds that follow the ground also meet the platforms, each object right after its move.
-template <class K, int N>
-void updateWalkers(K* (&kind)[N]) {
-  for (K* e : kind) {
-    e->timeSprite();
-    e->animSprite();
-    e->platformSprite();
+    if (K::ROW.walksOnGround) e->platformSprite();
   }
 }
 
 void updateEnemies() {
-  updateWalkers(ZO);
-  updateWalkers(SK);
-  updateKind(VO);
-  updateKind(BL);
-  updateKind(RV);
-  updateKind(RK);
-  updateKind(P2);
-  updateKind(GO);
-  updateKind(BA);
-  updateWalkers(GI);
-  updateKind(FW);
-  updateKind(IN);
-  updateWalkers(FG);
-  updateKind(CL);
-  updateWalkers(TU);
-  updateKind(LD);
-  updateWalkers(BC);
-  updateWalkers(PO);
+  forEachKind([]<class K, int N>(K* (&kind)[N]) { updateKind(kind); });
 }
 
 void updateItem(bonus* b) {

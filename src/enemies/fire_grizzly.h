@@ -10,6 +10,8 @@ class fire_grizzly : public big_walker {
       .count = 6,
       .sounds = {data_files::fx::BIG_HIT, data_files::fx::BIG_DEATH, data_files::fx::STEP},
       .followsHero = true,
+      .needsMap = true,
+      .walksOnGround = true,
   };
 
   fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared,

@@ -11,6 +11,8 @@ class firewall : public enemy {
       .count = 10,
       .sounds = {data_files::fx::FIRE_UP},
       .followsHero = false,
+      .needsMap = false,
+      .walksOnGround = false,
   };
 
   static constexpr int TOP_WAIT = 10;  // counter steps spent at the top

@@ -12,6 +12,8 @@ class ghost : public enemy {
       .count = 12,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
       .followsHero = true,
+      .needsMap = false,
+      .walksOnGround = false,
   };
 
   static constexpr int FRAME_TIMER = 0, DEATH_TIMER = 1, WAIT_TIMER = 2, ATTACK_TIMER = 3;

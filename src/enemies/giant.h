@@ -10,6 +10,8 @@ class giant : public big_walker {
       .count = 6,
       .sounds = {data_files::fx::BIG_HIT, data_files::fx::BIG_DEATH, data_files::fx::STEP},
       .followsHero = true,
+      .needsMap = true,
+      .walksOnGround = true,
   };
 
   giant(const char* file, int startX, int startY, BITMAP* out, int shared, giant* prototype);

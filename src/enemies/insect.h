@@ -10,6 +10,8 @@ class insect : public flyer {
       .count = 5,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
       .followsHero = true,
+      .needsMap = false,
+      .walksOnGround = false,
   };
 
   insect(const char* file, int startX, int startY, BITMAP* out, int shared, insect* prototype);

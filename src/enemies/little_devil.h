@@ -12,6 +12,8 @@ class little_devil : public lurker {
       .count = 6,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH, data_files::fx::SPRING},
       .followsHero = true,
+      .needsMap = true,
+      .walksOnGround = false,
   };
 
   // The states of its machine.

@@ -9,6 +9,8 @@ class plant_mk2 : public stationary_shooter {
       .count = 7,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
       .followsHero = true,
+      .needsMap = false,
+      .walksOnGround = false,
   };
 
   plant_mk2(const char* file, int startX, int startY, BITMAP* out, int shared, plant_mk2* prototype);

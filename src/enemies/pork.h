@@ -11,6 +11,8 @@ class pork : public lurker {
       .count = 4,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH, data_files::fx::SPRING},
       .followsHero = true,
+      .needsMap = true,
+      .walksOnGround = true,
   };
 
   // The states of its machine.

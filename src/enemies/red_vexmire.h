@@ -9,6 +9,8 @@ class red_vexmire : public vexmire {
       .count = 3,
       .sounds = {data_files::fx::BIG_HIT, data_files::fx::BIG_DEATH},
       .followsHero = true,
+      .needsMap = false,
+      .walksOnGround = false,
   };
 
   red_vexmire(const char* file, int startX, int startY, BITMAP* out, int shared, red_vexmire* prototype);

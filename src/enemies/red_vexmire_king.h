@@ -10,6 +10,8 @@ class red_vexmire_king : public vexmire {
       .count = 1,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
       .followsHero = true,
+      .needsMap = false,
+      .walksOnGround = false,
   };
 
   red_vexmire_king(const char* file, int startX, int startY, BITMAP* out, int shared, red_vexmire_king* prototype);

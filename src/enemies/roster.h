@@ -60,10 +60,11 @@ extern little_devil* LD[N_LD];
 extern big_crab* BC[N_BC];
 extern pork* PO[N_PO];
 
-// Calls f with every kind's array, in the roster's order.
+// Calls f with every kind's array, in the order of the update pass (which the random
+// draws of the kinds' moves follow, so it must stay).
 template <class F>
 void forEachKind(F&& f) {
-  f(BL), f(ZO), f(SK), f(VO), f(RV), f(RK), f(P2), f(GO), f(BA);
+  f(ZO), f(SK), f(VO), f(BL), f(RV), f(RK), f(P2), f(GO), f(BA);
   f(GI), f(FW), f(IN), f(FG), f(CL), f(TU), f(LD), f(BC), f(PO);
 }
 

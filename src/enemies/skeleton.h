@@ -10,6 +10,8 @@ class skeleton : public undead {
       .count = 8,
       .sounds = {data_files::fx::SKELETON_RISE, data_files::fx::SKELETON_DEATH},
       .followsHero = false,
+      .needsMap = true,
+      .walksOnGround = true,
   };
 
   skeleton(const char* file, int startX, int startY, BITMAP* out, int shared,

@@ -11,6 +11,8 @@ class volture : public enemy {
       .count = 1,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
       .followsHero = false,
+      .needsMap = false,
+      .walksOnGround = false,
   };
 
   static constexpr int DEATH_TIMER = 1, RECOIL_TIMER = 2, WING_TIMER = 3;

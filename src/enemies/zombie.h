@@ -9,6 +9,8 @@ class zombie : public undead {
       .count = 10,
       .sounds = {data_files::fx::ZOMBIE_RISE, data_files::fx::ZOMBIE_DEATH},
       .followsHero = false,
+      .needsMap = true,
+      .walksOnGround = true,
   };
 
   zombie(const char* file, int startX, int startY, BITMAP* out, int shared, zombie* prototype);
