@@ -176,8 +176,7 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   if (totalAllocations > 0) {
-    fprintf(stderr, "frame_bench: %zu heap allocations during play (there must be none)\n",
-            totalAllocations);
+    fprintf(stderr, "frame_bench: %zu heap allocations during play (there must be none)\n", totalAllocations);
     return 1;
   }
   return replayFailures ? 1 : 0;

@@ -10,9 +10,9 @@
 namespace {
 
 struct Solid {
-  int lowest = -1;         // lowest row with a solid pixel
-  int top = -1;            // highest row with a solid pixel
-  bool symmetric = true;   // every solid pixel has its mirror image solid too
+  int lowest = -1;        // lowest row with a solid pixel
+  int top = -1;           // highest row with a solid pixel
+  bool symmetric = true;  // every solid pixel has its mirror image solid too
 };
 
 Solid measure(BITMAP* mask) {
@@ -93,9 +93,8 @@ TEST(ArtEnemiesCatalogue, FeetRowsFollowTheDrawOffsets) {
   const struct {
     const artcat::SheetInfo* info;
     int feetRow;
-  } cases[] = {{&artcat::kZombieSheet, 44},      {&artcat::kRedVexmireKingSheet, 44},
-               {&artcat::kFireGrizzlySheet, 62}, {&artcat::kPorkSheet, 50},
-               {&artcat::kTurtleSheet, 38},      {&artcat::kBigCrabSheet, 38}};
+  } cases[] = {{&artcat::kZombieSheet, 44}, {&artcat::kRedVexmireKingSheet, 44}, {&artcat::kFireGrizzlySheet, 62},
+               {&artcat::kPorkSheet, 50},   {&artcat::kTurtleSheet, 38},         {&artcat::kBigCrabSheet, 38}};
   for (const auto& c : cases) EXPECT_EQ(c.info->feetRow(), c.feetRow) << c.info->name;
 }
 

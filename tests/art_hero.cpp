@@ -109,9 +109,10 @@ TEST(ArtScreens, PicturesHaveTheirSizes) {
     const char* path;
     int w, h;  // h exact; w at least
   };
-  for (const Pic& p : {Pic{"data/background.bmp", 640, 480}, Pic{"data/competition.bmp", 640, 480},
-                       Pic{"data/title.bmp", 384, 224}, Pic{"data/stagemap.bmp", 688, 224}, Pic{"data/stagemark.bmp", 18, 30},
-                       Pic{"data/sfx/fog.bmp", 551, 224}, Pic{"data/sfx/water.bmp", 192, 40}}) {
+  for (const Pic& p :
+       {Pic{"data/background.bmp", 640, 480}, Pic{"data/competition.bmp", 640, 480}, Pic{"data/title.bmp", 384, 224},
+        Pic{"data/stagemap.bmp", 688, 224}, Pic{"data/stagemark.bmp", 18, 30}, Pic{"data/sfx/fog.bmp", 551, 224},
+        Pic{"data/sfx/water.bmp", 192, 40}}) {
     BITMAP* b = load_bmp(p.path, nullptr);
     ASSERT_NE(b, nullptr) << p.path;
     EXPECT_GE(b->w, p.w) << p.path;

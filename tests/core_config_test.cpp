@@ -11,8 +11,7 @@
 
 namespace {
 
-const char* const DEFAULT_FILE =
-    "[screenres]\n3\n[scanlines]\n0\n[fscreen]\n0\n[stretch]\n0\n[debug]\n0";
+const char* const DEFAULT_FILE = "[screenres]\n3\n[scanlines]\n0\n[fscreen]\n0\n[stretch]\n0\n[debug]\n0";
 
 struct Settings {
   int screenres = 3, scanlines = 0;
@@ -33,8 +32,7 @@ TEST(Config, MissingFileIsCreatedWithTheTenDefaultLines) {
 TEST(Config, WriteThenReadKeepsEveryValue) {
   harness::TempDir dir;
   writeConf(6, 2, true, true, true);
-  EXPECT_EQ(harness::readFile("config.cfg"),
-            "[screenres]\n6\n[scanlines]\n2\n[fscreen]\n1\n[stretch]\n1\n[debug]\n1");
+  EXPECT_EQ(harness::readFile("config.cfg"), "[screenres]\n6\n[scanlines]\n2\n[fscreen]\n1\n[stretch]\n1\n[debug]\n1");
   Settings s;
   s.read();
   EXPECT_EQ(s.screenres, 6);

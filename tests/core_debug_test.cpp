@@ -37,8 +37,7 @@ TEST_F(DebugOverlay, FunctionKeysToggleTheLayersOncePerPress) {
   struct Case {
     int scancode;
     bool* flag;
-  } cases[] = {{KEY_F1, &L_0}, {KEY_F2, &L_1}, {KEY_F3, &L_S},
-               {KEY_F4, &L_H}, {KEY_F5, &L_OSD}, {KEY_F6, &L_B}};
+  } cases[] = {{KEY_F1, &L_0}, {KEY_F2, &L_1}, {KEY_F3, &L_S}, {KEY_F4, &L_H}, {KEY_F5, &L_OSD}, {KEY_F6, &L_B}};
   for (const Case& c : cases) {
     press(c.scancode);
     EXPECT_FALSE(*c.flag);

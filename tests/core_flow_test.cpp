@@ -380,8 +380,10 @@ TEST_F(Population, StagesSwitchOnTheirOwnKinds) {
   struct Case {
     int stage;
     bool zombies, firewalls, giants, king;
-  } cases[] = {{0, true, false, false, true}, {1, false, true, false, true},
-               {2, false, false, true, true}, {4, false, false, true, true}};
+  } cases[] = {{0, true, false, false, true},
+               {1, false, true, false, true},
+               {2, false, false, true, true},
+               {4, false, false, true, true}};
   for (const Case& c : cases) {
     STAGE = c.stage;
     CKPOINT = 0;

@@ -69,11 +69,10 @@ TEST(Angle2P, CompassPointsAndTheLowDownRightQuarter) {
   struct Case {
     int x2, y2, angle;
   } cases[] = {
-      {10, 0, 0},     {0, -10, 64},  {-10, 0, 128}, {0, 10, 192}, {10, -10, 32},
+      {10, 0, 0},     {0, -10, 64},   {-10, 0, 128}, {0, 10, 192}, {10, -10, 32},
       {-10, -10, 96}, {-10, 10, 160}, {10, 10, 223}, {0, 0, 64},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(angle2P(0, 0, c.x2, c.y2), c.angle) << "to (" << c.x2 << ", " << c.y2 << ")";
+  for (const Case& c : cases) EXPECT_EQ(angle2P(0, 0, c.x2, c.y2), c.angle) << "to (" << c.x2 << ", " << c.y2 << ")";
 }
 
 class DrawingHelpers : public HeadlessTest {};

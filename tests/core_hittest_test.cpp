@@ -36,8 +36,7 @@ TEST_F(HitTest, BoxesAndInsets) {
       {0, 0, 1, 0, 0, true, "same place"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(hitTestFast8(a, b, 0, 0, c.bx, c.by, c.step, c.insetX, c.insetY, false), c.hit)
-        << c.what;
+    EXPECT_EQ(hitTestFast8(a, b, 0, 0, c.bx, c.by, c.step, c.insetX, c.insetY, false), c.hit) << c.what;
   destroy_bitmap(a);
   destroy_bitmap(b);
 }

@@ -26,7 +26,8 @@ TEST(Patches, EveryMissingOrDamagedPatchOfTheListIsNamed) {
   harness::writeFile("cut.pat", whole.substr(0, whole.size() / 2));
   harness::writeFile("noise.pat", std::string(300, 'x'));
   harness::writeFile("list.cfg",
-                     "# instruments\n5 good\n7 cut   # a comment\n10 gone\n129 begin_multipatch\n36 noise\n37 good.pat\nend_multipatch\n");
+                     "# instruments\n5 good\n7 cut   # a comment\n10 gone\n129 begin_multipatch\n36 noise\n37 "
+                     "good.pat\nend_multipatch\n");
   const std::vector<std::string> expected = {
       "instrument patch 'cut.pat' is cut short",
       "instrument patch 'gone.pat' is missing",

@@ -36,7 +36,7 @@ TEST(Paths, InstalledBinaryReadsTheInstalledDataAndKeepsPlayerFilesInTheConfigFo
       {nullptr, "/h", "/h/.config/vexmire"},
       {"", "/h", "/h/.config/vexmire"},
       {"relative/config", "/h", "/h/.config/vexmire"},  // the XDG rule ignores a relative one
-      {nullptr, nullptr, here},                          // nowhere else to go: said, not silent
+      {nullptr, nullptr, here},                         // nowhere else to go: said, not silent
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.xdg ? c.xdg : "(unset)") + " / " + (c.home ? c.home : "(unset)"));
@@ -51,8 +51,8 @@ TEST(Paths, InstalledBinaryReadsTheInstalledDataAndKeepsPlayerFilesInTheConfigFo
 TEST(Paths, AnyOtherBinaryUsesTheWorkingDirectoryForBoth) {
   PackageTree withoutData(false);
   fs::create_directories("run/data");
-  for (const std::string& binary : {(fs::current_path() / "run/game").string(), withoutData.binary.string(),
-                                    std::string()}) {
+  for (const std::string& binary :
+       {(fs::current_path() / "run/game").string(), withoutData.binary.string(), std::string()}) {
     SCOPED_TRACE(binary);
     const game_paths p = choosePaths(binary, "/x/config", "/h");
     EXPECT_FALSE(p.installed);

@@ -23,8 +23,7 @@ void observeKind(T* (&kind)[N], std::vector<int>* seen) {
 
 // What can be seen of the game: the hero, every enemy, the score and the stage clock.
 std::vector<int> observeGame() {
-  std::vector<int> seen = {PL->getWorldX(), PL->getWorldY(), PL->getActFrame(), SCORE,
-                           MIN,             SEC,             READY_GO,          BONUS_SEQ};
+  std::vector<int> seen = {PL->getWorldX(), PL->getWorldY(), PL->getActFrame(), SCORE, MIN, SEC, READY_GO, BONUS_SEQ};
   observeKind(BL, &seen);
   observeKind(ZO, &seen);
   observeKind(SK, &seen);

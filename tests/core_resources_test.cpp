@@ -52,27 +52,97 @@ TEST(Pictures, ADamagedPictureIsRejectedBeforeItIsRead) {
     bytes (*apply)(bytes);
     const char* message;
   } cases[] = {
-      {"cut to half", [](bytes b) { b.resize(b.size() / 2); return b; }, "is cut short: 947 bytes, where its BMP header needs 1894"},
-      {"the header alone", [](bytes b) { b.resize(54); return b; }, "is cut short"},
-      {"one byte short", [](bytes b) { b.pop_back(); return b; }, "is cut short"},
-      {"cut in the header", [](bytes b) { b.resize(40); return b; }, "is shorter than its BMP header"},
-      {"no BMP", [](bytes b) { b[0] = 'P'; return b; }, "is not a BMP picture"},
+      {"cut to half",
+       [](bytes b) {
+         b.resize(b.size() / 2);
+         return b;
+       },
+       "is cut short: 947 bytes, where its BMP header needs 1894"},
+      {"the header alone",
+       [](bytes b) {
+         b.resize(54);
+         return b;
+       },
+       "is cut short"},
+      {"one byte short",
+       [](bytes b) {
+         b.pop_back();
+         return b;
+       },
+       "is cut short"},
+      {"cut in the header",
+       [](bytes b) {
+         b.resize(40);
+         return b;
+       },
+       "is shorter than its BMP header"},
+      {"no BMP",
+       [](bytes b) {
+         b[0] = 'P';
+         return b;
+       },
+       "is not a BMP picture"},
       {"empty", [](bytes) { return bytes(); }, "is not a BMP picture"},
-      {"size larger than the file", [](bytes b) { put32(b, 2, uint32_t(b.size() + 1)); return b; }, "is cut short"},
-      {"pixels after the end", [](bytes b) { put32(b, 10, 1000); return b; }, "is cut short"},
-      {"pixels inside the header", [](bytes b) { put32(b, 10, 20); return b; }, "pixels start inside the header"},
-      {"odd header size", [](bytes b) { put32(b, 14, 30); return b; }, "header of a size"},
-      {"no width", [](bytes b) { put32(b, 18, 0); return b; }, "picture size"},
-      {"huge height", [](bytes b) { put32(b, 22, 0x7FFFFFFF); return b; }, "picture size"},
-      {"two planes", [](bytes b) { b[26] = 2; return b; }, "colour plane"},
-      {"7 bits a pixel", [](bytes b) { b[28] = 7; return b; }, "pixel size"},
-      {"compressed", [](bytes b) { put32(b, 30, 1); return b; }, "compressed"},
+      {"size larger than the file",
+       [](bytes b) {
+         put32(b, 2, uint32_t(b.size() + 1));
+         return b;
+       },
+       "is cut short"},
+      {"pixels after the end",
+       [](bytes b) {
+         put32(b, 10, 1000);
+         return b;
+       },
+       "is cut short"},
+      {"pixels inside the header",
+       [](bytes b) {
+         put32(b, 10, 20);
+         return b;
+       },
+       "pixels start inside the header"},
+      {"odd header size",
+       [](bytes b) {
+         put32(b, 14, 30);
+         return b;
+       },
+       "header of a size"},
+      {"no width",
+       [](bytes b) {
+         put32(b, 18, 0);
+         return b;
+       },
+       "picture size"},
+      {"huge height",
+       [](bytes b) {
+         put32(b, 22, 0x7FFFFFFF);
+         return b;
+       },
+       "picture size"},
+      {"two planes",
+       [](bytes b) {
+         b[26] = 2;
+         return b;
+       },
+       "colour plane"},
+      {"7 bits a pixel",
+       [](bytes b) {
+         b[28] = 7;
+         return b;
+       },
+       "pixel size"},
+      {"compressed",
+       [](bytes b) {
+         put32(b, 30, 1);
+         return b;
+       },
+       "compressed"},
   };
   for (const damage& d : cases) {
     harness::TempDir dir;
     writeAll("bad.bmp", d.apply(goodBmp(30, 20)));
-    EXPECT_TRUE(harness::rejects([] { destroy_bitmap(requireBitmap("bad.bmp")); },
-                                 std::string("'bad.bmp' .*") + d.message))
+    EXPECT_TRUE(
+        harness::rejects([] { destroy_bitmap(requireBitmap("bad.bmp")); }, std::string("'bad.bmp' .*") + d.message))
         << d.what;
   }
 }

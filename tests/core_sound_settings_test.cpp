@@ -8,9 +8,7 @@
 
 namespace {
 
-void writeFile(const char* name, const std::string& text) {
-  std::ofstream(name, std::ios::binary) << text;
-}
+void writeFile(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 
 TEST(SoundSettings, WrittenVolumesAreReadBack) {
   harness::TempDir dir;
@@ -26,15 +24,15 @@ TEST(SoundSettings, WrittenVolumesAreReadBack) {
 // Whatever is wrong with the file, the game starts with both volumes at their defaults.
 TEST(SoundSettings, AMissingOrDamagedFileGivesTheDefaults) {
   const char* const damaged[] = {
-      nullptr,                                  // no file at all
-      "",                                       // empty
-      "[music]\n4\n",                           // cut short
-      "[music]\nloud\n[effects]\n4\n",          // not a number
-      "[music]\n11\n[effects]\n4\n",            // above full
-      "[music]\n-1\n[effects]\n4\n",            // below silent
-      "[effects]\n4\n[music]\n4\n",             // key words swapped
-      "[music]\n4\n[sfx]\n4\n",                 // unknown key word
-      "\x01\x02\xff\xfe garbage",               // not text
+      nullptr,                                           // no file at all
+      "",                                                // empty
+      "[music]\n4\n",                                    // cut short
+      "[music]\nloud\n[effects]\n4\n",                   // not a number
+      "[music]\n11\n[effects]\n4\n",                     // above full
+      "[music]\n-1\n[effects]\n4\n",                     // below silent
+      "[effects]\n4\n[music]\n4\n",                      // key words swapped
+      "[music]\n4\n[sfx]\n4\n",                          // unknown key word
+      "\x01\x02\xff\xfe garbage",                        // not text
       "[musicmusicmusicmusicmusic]\n4\n[effects]\n4\n",  // a key word longer than any
   };
   const sound_volumes defaults;

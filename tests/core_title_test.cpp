@@ -34,8 +34,7 @@ TEST_F(TitleMenu, MainMenuStartsOnlyFromStartGameAndOpensOptionsOnlyWithRight) {
   press(KEY_DOWN);
   EXPECT_EQ(press(KEY_RIGHT), title_menu::STAY);
   EXPECT_EQ(menu.page, title_menu::MAIN);
-  for (int chooser : {KEY_SPACE, KEY_ENTER, KEY_LCONTROL, KEY_ALT})
-    EXPECT_EQ(press(chooser), title_menu::START);
+  for (int chooser : {KEY_SPACE, KEY_ENTER, KEY_LCONTROL, KEY_ALT}) EXPECT_EQ(press(chooser), title_menu::START);
   press(KEY_UP);
   press(KEY_RIGHT);
   EXPECT_EQ(menu.page, title_menu::OPTIONS);
@@ -80,8 +79,7 @@ TEST_F(TitleMenu, VideoMenuWritesTheSettingsWhenTheCursorIsBackOnBack) {
   menu = fresh;
   pressAll({KEY_RIGHT, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
   ASSERT_EQ(menu.page, title_menu::VIDEO);
-  pressAll({KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN,
-            KEY_RIGHT});
+  pressAll({KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT});
   EXPECT_EQ(harness::readFile("config.cfg"), "[screenres]\n3\n[scanlines]\n0\n[fscreen]\n0\n[stretch]\n0\n[debug]\n1");
   pressAll({KEY_UP, KEY_UP, KEY_UP, KEY_UP});
   EXPECT_EQ(harness::readFile("config.cfg"), "[screenres]\n5\n[scanlines]\n1\n[fscreen]\n1\n[stretch]\n1\n[debug]\n1");

@@ -39,8 +39,8 @@ class SurfaceEffects : public HeadlessTest {
 
 TEST_F(SurfaceEffects, FogFadesInPastTheLeftEdgeAndOutAsItsRightEdgeNearsTheMiddle) {
   fog f(2300, 448, VSCR, 0, nullptr);
-  const int cases[][2] = {{10, 0},     {0, 0},      {-100, 100}, {-180, 180}, {-217, 180},
-                          {-218, 180}, {-300, 98},  {-398, 0},   {-500, 0}};
+  const int cases[][2] = {{10, 0},     {0, 0},     {-100, 100}, {-180, 180}, {-217, 180},
+                          {-218, 180}, {-300, 98}, {-398, 0},   {-500, 0}};
   for (const auto& c : cases) {
     f.drawSFX(2300 - c[0], 448);  // the band's left edge at x = c[0] of the view
     f.animSFX();

@@ -32,8 +32,7 @@ TEST_F(Blade, ItsCountSetsThePhaseOfItsDrops) {
     int count, firstDrop;
   };
   // The clock's first firing comes on frame 17.
-  const phase_case cases[] = {{9, 17}, {8, 17 + CLOCK}, {5, 17 + 4 * CLOCK}, {2, 17 + 7 * CLOCK},
-                              {0, 17 + 9 * CLOCK}};
+  const phase_case cases[] = {{9, 17}, {8, 17 + CLOCK}, {5, 17 + 4 * CLOCK}, {2, 17 + 7 * CLOCK}, {0, 17 + 9 * CLOCK}};
   for (const phase_case& c : cases) {
     auto b = hang(100, 200, c.count);
     EXPECT_EQ(untilDrop(*b, 1000), c.firstDrop) << "count " << c.count;

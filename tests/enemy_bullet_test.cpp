@@ -44,11 +44,11 @@ TEST_F(Bullet, IsAimedOnceAtTheTargetAndModeOneAlwaysMovesAhead) {
     int dx, dy;
   };
   const aim_case cases[] = {
-      {300, 100, 0, false, 3, 0},  {100, 100, 0, false, -3, 0},  // level
-      {200, 0, 0, false, 0, -3},   {200, 200, 0, false, 0, 3},   // straight up and down
-      {300, 0, 0, false, 2, -2},   {100, 200, 0, true, -2, 2},   // diagonals
-      {200, 0, 1, false, 2, -3},   {200, 0, 1, true, -2, -3},    // vertical, forced ahead
-      {100, 100, 1, false, 3, 0},  {300, 100, 1, true, -3, 0},   // target behind the shooter
+      {300, 100, 0, false, 3, 0}, {100, 100, 0, false, -3, 0},  // level
+      {200, 0, 0, false, 0, -3},  {200, 200, 0, false, 0, 3},   // straight up and down
+      {300, 0, 0, false, 2, -2},  {100, 200, 0, true, -2, 2},   // diagonals
+      {200, 0, 1, false, 2, -3},  {200, 0, 1, true, -2, -3},    // vertical, forced ahead
+      {100, 100, 1, false, 3, 0}, {300, 100, 1, true, -3, 0},   // target behind the shooter
   };
   for (const aim_case& c : cases) {
     auto b = lentBullet(c.mode);

@@ -135,8 +135,8 @@ class Combat : public HeadlessTest {
     dir = new harness::TempDir;
     { std::ofstream("mobile.dat") << harness::mobileTable(); }
     MOBILE = new mobile*[MOBILES];
-    MOBILE[0] = new mobile(solidSheetOf(sheets::MOBILE).c_str(), "mobile.dat", 0, 0, 0,
-                           0, mobile::STILL, VSCR, 0, nullptr);
+    MOBILE[0] =
+        new mobile(solidSheetOf(sheets::MOBILE).c_str(), "mobile.dat", 0, 0, 0, 0, mobile::STILL, VSCR, 0, nullptr);
     for (int i = 1; i < MOBILES; ++i)
       MOBILE[i] = new mobile("", "mobile.dat", 0, 0, 0, 0, mobile::STILL, VSCR, i, MOBILE[0]);
     buildEnemies();
@@ -318,7 +318,6 @@ std::string Combat::runDir;
 ::map* Combat::layer;
 BITMAP* Combat::solid;
 BITMAP* Combat::solidMasks[MASKS];
-
 
 TEST_F(Combat, OneWeaponStrikeAFrameInKindOrder) {
   struct strike_case {
@@ -607,19 +606,23 @@ TEST_F(Combat, ContactHurtsWhileTheEnemyIsHarmful) {
   };
   const contact_case cases[] = {
       {"walking zombie", 100, [] { standAt(*ZO[3], 100, 50); }, true},
-      {"rising zombie", 100, [] {
+      {"rising zombie", 100,
+       [] {
          standAt(*ZO[3], 100, 50);
          ZO[3]->actFrame = 3;
          ZO[3]->drawSprite(0, 0);
-       }, false},
+       },
+       false},
       {"a blade, whatever its flags", 100, [] { placeAt(*BL[6], 100, 50); }, true},
       {"a fire column", 100, [] { placeAt(*FW[9], 100, 50); }, true},
       {"a harmless plant", 100, [] { placeAt(*P2[0], 100, 50); }, false},
       // The little devil is tested 2 pixels in from the edges, the others 12.
-      {"little devil, 8 pixels of overlap", 100 + 20 - 8, [devil] {
+      {"little devil, 8 pixels of overlap", 100 + 20 - 8,
+       [devil] {
          placeAt(*devil, 100, 50);
          devil->setHarmful(true);
-       }, true},
+       },
+       true},
       {"skeleton, 8 pixels of overlap", 100 + 46 - 8, [] { standAt(*SK[5], 100, 50); }, false},
   };
   for (const contact_case& c : cases) {

@@ -86,8 +86,7 @@ TEST_F(LittleDevil, DartsAroundTheHeroHarmfulInEveryFrameOfItsFlight) {
     ASSERT_TRUE(devil->canHit() && devil->isHittable()) << "frame " << devil->getActFrame();
     ASSERT_FALSE(devil->isHard());
   }
-  for (int s = little_devil::DRIFT_UP; s <= little_devil::RISING; ++s)
-    EXPECT_TRUE(courses.count(s)) << "course " << s;
+  for (int s = little_devil::DRIFT_UP; s <= little_devil::RISING; ++s) EXPECT_TRUE(courses.count(s)) << "course " << s;
 }
 
 TEST_F(LittleDevil, DashesSidewaysEveryFrameAndDriftsOnlyWithItsMoveTimer) {

@@ -62,8 +62,8 @@ TEST_F(Ghost, AppearsAtAnEdgeOfTheViewOnlyWhileTheHeroIsInItsStretch) {
     int hx;
     bool appears;
   };
-  const stretch_case cases[] = {{STRETCH_X - 1, false}, {STRETCH_X, true},
-                                {STRETCH_X + STRETCH_LEN, true}, {STRETCH_X + STRETCH_LEN + 1, false}};
+  const stretch_case cases[] = {
+      {STRETCH_X - 1, false}, {STRETCH_X, true}, {STRETCH_X + STRETCH_LEN, true}, {STRETCH_X + STRETCH_LEN + 1, false}};
   for (const stretch_case& c : cases) {
     go->resetObj(true);
     heroAt(c.hx, 560);
@@ -117,8 +117,8 @@ TEST_F(Ghost, ChargesInPlaceThenFliesAtWhereTheHeroWasWhenItsChargeEnded) {
     int ddx, ddy;  // the hero's place from the ghost when the charge ends
     int dx, dy;
   };
-  const aim_case cases[] = {{100, 0, 2, 0}, {-100, 0, -2, 0}, {0, 100, 0, 2},
-                            {0, -100, 0, -2}, {60, 60, 1, 1}, {-100, -40, -2, -1}};
+  const aim_case cases[] = {{100, 0, 2, 0},   {-100, 0, -2, 0}, {0, 100, 0, 2},
+                            {0, -100, 0, -2}, {60, 60, 1, 1},   {-100, -40, -2, -1}};
   for (const aim_case& c : cases) {
     appear(1200);
     untilCharging();
@@ -162,9 +162,8 @@ TEST_F(Ghost, ContactFlagsAndItsWideViewFollowTheFrameAndPosition) {
     int screenX, screenY;
     bool in;
   };
-  const view_case views[] = {{-446, 0, true},    {-447, 0, false},  {768, 0, true},
-                             {769, 0, false},   {5000, 400, true}, {5000, 700, true},
-                             {-5000, 399, false}, {5000, 701, false}};
+  const view_case views[] = {{-446, 0, true},   {-447, 0, false},  {768, 0, true},      {769, 0, false},
+                             {5000, 400, true}, {5000, 700, true}, {-5000, 399, false}, {5000, 701, false}};
   for (const view_case& c : views) {
     go->screenX = c.screenX;
     go->screenY = c.screenY;

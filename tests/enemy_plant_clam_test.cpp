@@ -83,10 +83,9 @@ TEST_F(Shooter, ThePlantAimsFreelyAndTheClamAlwaysShootsTheWayItFaces) {
     int dx, dy;
   };
   const aim_case cases[] = {
-      {false, false, 100, 93, -3, 0},  {false, false, 200, 193, 0, 3},
-      {false, false, 300, -7, 2, -2},  {true, false, 100, 93, 3, 0},
-      {true, true, 300, 93, -3, 0},    {true, false, 200, -100, 2, -3},
-      {true, true, 200, 300, -2, 3},   {true, true, 100, -7, -2, -2},
+      {false, false, 100, 93, -3, 0}, {false, false, 200, 193, 0, 3}, {false, false, 300, -7, 2, -2},
+      {true, false, 100, 93, 3, 0},   {true, true, 300, 93, -3, 0},   {true, false, 200, -100, 2, -3},
+      {true, true, 200, 300, -2, 3},  {true, true, 100, -7, -2, -2},
   };
   for (const aim_case& c : cases) {
     shooter& e = c.isClam ? static_cast<shooter&>(*cl) : *p2;
@@ -182,9 +181,8 @@ TEST_F(Shooter, TheSecondClockAndEveryStrikeRestartTheFirstClock) {
     std::vector<int> shots;  // frames, counted from the reset, in which a shot leaves
   };
   // The first clock opens on frame 11 unless something at frame 5 restarts it.
-  const restart_case cases[] = {{"nothing", NOTHING, {11}},
-                                {"the second clock", SECOND_CLOCK, {5, 16}},
-                                {"a strike", STRIKE, {16}}};
+  const restart_case cases[] = {
+      {"nothing", NOTHING, {11}}, {"the second clock", SECOND_CLOCK, {5, 16}}, {"a strike", STRIKE, {16}}};
   for (subject s : both())
     for (const restart_case& c : cases) {
       place(s.obj, 380, 93);
@@ -240,9 +238,9 @@ TEST_F(Shooter, ContactFlagsFollowTheFrame) {
     int frame;
     bool harmful, hittable;
   };
-  const flag_case cases[] = {{0, false, true},   {1, true, true},   {4, true, true},
-                             {5, false, false},  {10, false, false}, {24, false, false},
-                             {25, true, true},   {26, true, true},  {27, false, false}};
+  const flag_case cases[] = {{0, false, true},  {1, true, true},    {4, true, true},
+                             {5, false, false}, {10, false, false}, {24, false, false},
+                             {25, true, true},  {26, true, true},   {27, false, false}};
   for (subject s : both())
     for (const flag_case& c : cases) {
       s.obj.actFrame = c.frame;

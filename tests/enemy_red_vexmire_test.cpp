@@ -61,9 +61,8 @@ TEST_F(Vexmire, SleepsStillAndHarmfulUntilTheHeroComesWithinItsWakingBox) {
     int dx, dy;
     bool wakes;
   };
-  const wake_case cases[] = {{99, 79, true},   {-99, -79, true}, {0, 0, true},
-                             {100, 0, false},  {-100, 0, false}, {0, 80, false},
-                             {0, -80, false}, {120, 100, false}};
+  const wake_case cases[] = {{99, 79, true},   {-99, -79, true}, {0, 0, true},    {100, 0, false},
+                             {-100, 0, false}, {0, 80, false},   {0, -80, false}, {120, 100, false}};
   for (subject s : both())
     for (const wake_case& c : cases) {
       place(s.obj, 200, 200, 200 + c.dx, 200 + c.dy);
@@ -111,11 +110,11 @@ TEST_F(Vexmire, HoversAboveTheHeroAtADistanceAndDashesAcrossHimWhenClose) {
     bool dash;
   };
   const hover_case cases[] = {
-      {50, 0, -1, -3, false},   {-50, 0, 1, -3, false},   // backs away, rises
-      {119, 60, -1, -3, false}, {130, 61, 0, 0, false},   // edges of both bands
-      {150, 130, 0, 0, false},  {151, 131, 1, 3, false},  // closes in, sinks
-      {-200, -200, -1, 3, false},                          // far below the hero it still sinks
-      {17, 0, 3, -3, true},     {-10, 30, -3, -3, true},  // rushes across him
+      {50, 0, -1, -3, false},     {-50, 0, 1, -3, false},   // backs away, rises
+      {119, 60, -1, -3, false},   {130, 61, 0, 0, false},   // edges of both bands
+      {150, 130, 0, 0, false},    {151, 131, 1, 3, false},  // closes in, sinks
+      {-200, -200, -1, 3, false},                           // far below the hero it still sinks
+      {17, 0, 3, -3, true},       {-10, 30, -3, -3, true},  // rushes across him
   };
   for (subject s : both())
     for (const hover_case& c : cases) {

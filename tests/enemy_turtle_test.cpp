@@ -133,8 +133,7 @@ TEST_F(Turtle, AWalkerTurnsAtAnEdgeWhileOneWalkingInFollowsTheGroundDown) {
     int state;
     bool goesDown;
   };
-  const edge_case cases[] = {{"walking", turtle::WALKING, false},
-                             {"walking in", turtle::WALKING_IN, true}};
+  const edge_case cases[] = {{"walking", turtle::WALKING, false}, {"walking in", turtle::WALKING_IN, true}};
   for (const edge_case& c : cases) {
     putIn(c.state, LEDGE_END - 4, LEDGE, 1, 0);
     shell->actFrame = 8;

@@ -178,10 +178,10 @@ TEST_F(Undead, ContactFlagsFollowTheFrame) {
     int frame;
     bool harmful, hittable;
   };
-  const flag_case zombieFlags[] = {{3, false, false}, {4, false, true}, {7, true, true},
-                                   {13, true, true}, {14, false, false}};
-  const flag_case skeletonFlags[] = {{4, false, true}, {7, true, true}, {9, true, true},
-                                     {10, false, false}, {13, false, false}};
+  const flag_case zombieFlags[] = {
+      {3, false, false}, {4, false, true}, {7, true, true}, {13, true, true}, {14, false, false}};
+  const flag_case skeletonFlags[] = {
+      {4, false, true}, {7, true, true}, {9, true, true}, {10, false, false}, {13, false, false}};
   for (const flag_case& c : zombieFlags) {
     zo->actFrame = c.frame;
     zo->drawSprite(0, 0);

@@ -78,7 +78,7 @@ TEST_F(Volture, ContactFlagsFollowTheFrame) {
     int frame;
     bool flags;  // harmful and hittable alike
   };
-  const flag_case cases[] = {{0, true}, {1, true}, {2, true}, {3, false},
+  const flag_case cases[] = {{0, true},   {1, true},  {2, true},   {3, false},
                              {18, false}, {19, true}, {20, false}, {35, false}};
   for (const flag_case& c : cases) {
     vo->actFrame = c.frame;

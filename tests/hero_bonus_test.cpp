@@ -62,9 +62,8 @@ TEST_F(Bonuses, AnItemPopsUpFallsOntoThePlatformAndOnlyATreasureWaitsForTheLandi
   struct pop_case {
     int type, startY;
     bool takebleInAir;
-  } cases[] = {{bonus::ARMOUR, 150, true},   {bonus::WEAPON, 150, true},
-               {bonus::TREASURE, 150, false}, {bonus::TRAP, 150, true},
-               {bonus::EXIT_KEY, 150, true},  {bonus::EXIT_KEY, FLOOR, true},
+  } cases[] = {{bonus::ARMOUR, 150, true},         {bonus::WEAPON, 150, true},   {bonus::TREASURE, 150, false},
+               {bonus::TRAP, 150, true},           {bonus::EXIT_KEY, 150, true}, {bonus::EXIT_KEY, FLOOR, true},
                {bonus::TREASURE, FLOOR - 1, false}};
   for (const pop_case& c : cases) {
     SCOPED_TRACE(testing::Message() << "type " << c.type << " from " << c.startY);

@@ -77,8 +77,8 @@ TEST_P(HudTime, TheTimeShowsMinutesAndTwoDigitSeconds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, HudTime,
-                         ::testing::Values(time_case{2, 5, "2:05"}, time_case{2, 30, "2:30"},
-                                           time_case{0, 0, "0:00"}, time_case{10, 59, "10:59"}));
+                         ::testing::Values(time_case{2, 5, "2:05"}, time_case{2, 30, "2:30"}, time_case{0, 0, "0:00"},
+                                           time_case{10, 59, "10:59"}));
 
 TEST_F(Hud, TheScoreShowsUnderThePlayerLabel) {
   score = 12300;
@@ -104,8 +104,7 @@ TEST_P(HudLives, OneIconPerSpareLifeFromTheRightEdge) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Spares, HudLives,
-                         ::testing::Values(lives_case{0, 0}, lives_case{1, 0}, lives_case{3, 2},
-                                           lives_case{7, 6}));
+                         ::testing::Values(lives_case{0, 0}, lives_case{1, 0}, lives_case{3, 2}, lives_case{7, 6}));
 
 TEST_F(Hud, TheWeaponBoxShowsTheIconOfTheKindAndItsPoweredUpIcon) {
   display->setActWeapon(2, false);
@@ -141,14 +140,13 @@ TEST_P(HudGauge, TheGaugeFillsPieceByPiece) {
   EXPECT_EQ(hudBlockAt(GetParam().x, 204), colour);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pieces, HudGauge,
-    ::testing::Values(gauge_case{0, 15, {23}}, gauge_case{1, 15, {23, 54}},
-                      gauge_case{0, 143, {27}}, gauge_case{45, 47, {24, 55, 56, 57, 58}},
-                      gauge_case{45, 79, {25, 59}}, gauge_case{45, 111, {26}},
-                      gauge_case{65, 111, {26, 62, 29}}, gauge_case{70, 143, {27, 31}},
-                      gauge_case{74, 143, {27, 31, 64}}, gauge_case{74, 175, {65}},
-                      gauge_case{73, 175, {}}));
+INSTANTIATE_TEST_SUITE_P(Pieces, HudGauge,
+                         ::testing::Values(gauge_case{0, 15, {23}}, gauge_case{1, 15, {23, 54}},
+                                           gauge_case{0, 143, {27}}, gauge_case{45, 47, {24, 55, 56, 57, 58}},
+                                           gauge_case{45, 79, {25, 59}}, gauge_case{45, 111, {26}},
+                                           gauge_case{65, 111, {26, 62, 29}}, gauge_case{70, 143, {27, 31}},
+                                           gauge_case{74, 143, {27, 31, 64}}, gauge_case{74, 175, {65}},
+                                           gauge_case{73, 175, {}}));
 
 TEST_F(Hud, AFullGaugeMakesTheWeaponBoxBlinkOnOneFrameInThree) {
   wearGold(76);

@@ -112,23 +112,23 @@ TEST_P(HeroLifeEnd, TheHeroAsksForARestartAfterHisDeathOrTheKey) {
   EXPECT_EQ(lives, c.lives) << "a life is taken once";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Causes, HeroLifeEnd,
-    ::testing::Values(end_case{"hitWithoutArmour",
-                               [](player* p) {
-                                 p->setDress(player::NAKED);
-                                 p->setHitted(true);
-                               },
-                               2, 0},
-                      end_case{"timeOverWhileTurningGold",
-                               [](player* p) {
-                                 p->takeBonus(bonus::GOLD_ARMOUR, 0);
-                                 p->setDress(player::NAKED);
-                                 p->setHitted(true);
-                               },
-                               2, 0},
-                      end_case{"exitKey", [](player* p) { p->takeBonus(bonus::EXIT_KEY, 0); }, 3, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Causes, HeroLifeEnd,
+                         ::testing::Values(end_case{"hitWithoutArmour",
+                                                    [](player* p) {
+                                                      p->setDress(player::NAKED);
+                                                      p->setHitted(true);
+                                                    },
+                                                    2, 0},
+                                           end_case{"timeOverWhileTurningGold",
+                                                    [](player* p) {
+                                                      p->takeBonus(bonus::GOLD_ARMOUR, 0);
+                                                      p->setDress(player::NAKED);
+                                                      p->setHitted(true);
+                                                    },
+                                                    2, 0},
+                                           end_case{"exitKey", [](player* p) { p->takeBonus(bonus::EXIT_KEY, 0); }, 3,
+                                                    0}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HeroHits, DyingEndsWithTheDeathFramesAfterLanding) {
   hero->setDress(player::NAKED);
@@ -268,8 +268,7 @@ TEST_P(HeroGauge, OnlyAFullGaugeCasts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Charges, HeroGauge,
-                         ::testing::Values(gauge_case{"almost", 75, false},
-                                           gauge_case{"full", 76, true},
+                         ::testing::Values(gauge_case{"almost", 75, false}, gauge_case{"full", 76, true},
                                            gauge_case{"heldLonger", 120, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 

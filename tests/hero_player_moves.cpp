@@ -99,10 +99,8 @@ TEST_P(HeroEdges, StepsOfEightPixelsAreWalkedOverAndLargerOnesFallen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Surfaces, HeroEdges,
-                         ::testing::Values(edge_case{"down8", 6, 24, false},
-                                           edge_case{"up8", 5, 8, false},
-                                           edge_case{"down12", 6, 20, true},
-                                           edge_case{"down32", 6, 0, true}),
+                         ::testing::Values(edge_case{"down8", 6, 24, false}, edge_case{"up8", 5, 8, false},
+                                           edge_case{"down12", 6, 20, true}, edge_case{"down32", 6, 0, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Walking right off the floor at column 6 into a drop to the surface of row `row`.

@@ -42,9 +42,9 @@ void writeSheet(const char* file, const sheet_layout& grid, int block) {
 
 // A few bytes of silence in an 8-bit mono WAV file.
 void writeSound(const char* file) {
-  const unsigned char wav[] = {'R', 'I', 'F', 'F', 40, 0, 0, 0, 'W', 'A', 'V', 'E', 'f', 'm', 't',
-                               ' ', 16, 0, 0, 0, 1, 0, 1, 0, 0x11, 0x2B, 0, 0, 0x11, 0x2B, 0, 0,
-                               1, 0, 8, 0, 'd', 'a', 't', 'a', 4, 0, 0, 0, 128, 128, 128, 128};
+  const unsigned char wav[] = {'R', 'I', 'F', 'F', 40,  0,   0,   0,   'W',  'A',  'V', 'E', 'f',  'm',  't', ' ',
+                               16,  0,   0,   0,   1,   0,   1,   0,   0x11, 0x2B, 0,   0,   0x11, 0x2B, 0,   0,
+                               1,   0,   8,   0,   'd', 'a', 't', 'a', 4,    0,    0,   0,   128,  128,  128, 128};
   FILE* f = fopen(file, "wb");
   fwrite(wav, 1, sizeof wav, f);
   fclose(f);
@@ -52,19 +52,14 @@ void writeSound(const char* file) {
 
 std::string grid(const std::vector<int>& cells, int cols) {
   std::string text;
-  for (size_t i = 0; i < cells.size(); ++i)
-    text += std::to_string(cells[i]) + ((i + 1) % cols == 0 ? "\n" : " ");
+  for (size_t i = 0; i < cells.size(); ++i) text += std::to_string(cells[i]) + ((i + 1) % cols == 0 ? "\n" : " ");
   return text;
 }
 
 }  // namespace
 
 hero_stage::hero_stage(int cols, int rows)
-    : cols(cols),
-      rows(rows),
-      platformCells(cols * rows, -1),
-      stairCells(cols * rows, -1),
-      wallCells(cols * rows, -1) {
+    : cols(cols), rows(rows), platformCells(cols * rows, -1), stairCells(cols * rows, -1), wallCells(cols * rows, -1) {
   addProfile(0);
   for (int c = 0; c < cols; ++c) platform(c, FLOOR_ROW) = 0;
 }
@@ -81,9 +76,8 @@ int hero_stage::addWall(int x, int height) {
 
 test_stage hero_stage::toStage() const {
   test_stage s = emptyStage(12, 7, cols, rows);
-  s.text["1.map"] = "12 7 32 32 " + std::to_string(cols / 12) + " " + std::to_string(rows / 7) +
-                    " " + std::to_string(cols) + " " + std::to_string(rows) + "\n" +
-                    uniformGrid(cols, rows, "0");
+  s.text["1.map"] = "12 7 32 32 " + std::to_string(cols / 12) + " " + std::to_string(rows / 7) + " " +
+                    std::to_string(cols) + " " + std::to_string(rows) + "\n" + uniformGrid(cols, rows, "0");
   s.text["platform.map"] = grid(platformCells, cols);
   s.text["platform.dat"] = std::to_string(profiles.size()) + "\n";
   for (const std::string& p : profiles) s.text["platform.dat"] += p;
@@ -111,9 +105,9 @@ void HeroWorld::build(const hero_stage& stage, int x, int y) {
   hero->setStageP(&this->stage);
   hero->setLivesP(&lives);
   hero->setScoreP(&score);
-  const char* heroSounds[] = {"gauge_down", "land", "armour01", "dead", "armour02", "shild01",
-                              "bonus", "gauge_up", "throw01", "throw02", "throw01", "throw04",
-                              "throw01", "throw01", "stageclear"};
+  const char* heroSounds[] = {"gauge_down", "land",    "armour01", "dead",    "armour02",
+                              "shild01",    "bonus",   "gauge_up", "throw01", "throw02",
+                              "throw01",    "throw04", "throw01",  "throw01", "stageclear"};
   for (int slot = 0; slot < player::N_SAMPLES; ++slot)
     hero->loadSample(("data/sound/fx/" + std::string(heroSounds[slot]) + ".wav").c_str(), slot);
   display = std::make_unique<osd>("data/obj/player/osd.bmp", 0, 0, VSCR, 0, nullptr);

@@ -80,14 +80,14 @@ TEST_F(Weapons, EachKindStartsWithItsPictureFliesItsCourseAndTakesItsStrikes) {
     bool left;
     int frame, dx, dy, strikes;
   } cases[] = {
-      {0, false, 0, F, false, 1, 6, 0, 1},    {0, true, 2, F, true, 45, -7, 0, 2},
-      {0, false, 1, U, false, 2, 0, -6, 1},   {0, false, 1, D, false, 3, 0, 6, 1},
-      {1, false, 5, F, false, 4, 8, 0, 1},    {1, true, 9, U, false, 33, 0, -10, 1},
-      {2, false, 13, F, false, 7, 6, -3, 4},  {2, true, 14, U, true, 8, 3, -6, 4},
-      {3, false, 16, F, false, 15, 0, 0, 2},  {3, true, 17, F, false, 15, 0, 0, 6},
-      {3, true, 18, F, true, 36, -6, 0, 1},   {4, false, 21, F, false, 29, 6, -1, 1},
-      {4, false, 22, F, false, 20, 6, 0, 1},  {4, true, 26, F, false, 54, 8, -3, 1},
-      {4, true, 27, F, false, 70, 8, 0, 1},   {4, true, 25, D, true, 56, 1, 8, 1},
+      {0, false, 0, F, false, 1, 6, 0, 1},   {0, true, 2, F, true, 45, -7, 0, 2},
+      {0, false, 1, U, false, 2, 0, -6, 1},  {0, false, 1, D, false, 3, 0, 6, 1},
+      {1, false, 5, F, false, 4, 8, 0, 1},   {1, true, 9, U, false, 33, 0, -10, 1},
+      {2, false, 13, F, false, 7, 6, -3, 4}, {2, true, 14, U, true, 8, 3, -6, 4},
+      {3, false, 16, F, false, 15, 0, 0, 2}, {3, true, 17, F, false, 15, 0, 0, 6},
+      {3, true, 18, F, true, 36, -6, 0, 1},  {4, false, 21, F, false, 29, 6, -1, 1},
+      {4, false, 22, F, false, 20, 6, 0, 1}, {4, true, 26, F, false, 54, 8, -3, 1},
+      {4, true, 27, F, false, 70, 8, 0, 1},  {4, true, 25, D, true, 56, 1, 8, 1},
   };
   for (const throw_case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " slot " << c.index);
@@ -126,8 +126,8 @@ TEST_F(Weapons, AHardStrikeEndsEveryProjectileButTheSwungBlade) {
     bool powered;
     int index;
     bool survives;
-  } cases[] = {{0, false, 0, false}, {2, false, 13, false}, {3, false, 16, true},
-               {3, true, 18, false}, {5, false, 34, false}};
+  } cases[] = {
+      {0, false, 0, false}, {2, false, 13, false}, {3, false, 16, true}, {3, true, 18, false}, {5, false, 34, false}};
   for (const hard_case& c : cases) {
     SCOPED_TRACE(testing::Message() << "kind " << c.kind << " slot " << c.index);
     weapon& w = slot(c.index, c.kind, c.powered);

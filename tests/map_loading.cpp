@@ -47,7 +47,8 @@ TEST(MapLoading, BadFilesAreRejectedNamingTheFile) {
       {"platform.dat", "101\n", "profile count"},
       {"platform.dat", "1\n" + uniformGrid(31, 1, "0"), "ends early"},
       // Heights from the stage's height (2 rows of 32) below the row line up to 10000 above.
-      {"platform.dat", "1\n" + uniformGrid(31, 1, "0") + "10001", "line 3: has a profile height 10001, outside -64 to 10000"},
+      {"platform.dat", "1\n" + uniformGrid(31, 1, "0") + "10001",
+       "line 3: has a profile height 10001, outside -64 to 10000"},
       {"platform.dat", "2\n" + flatProfile(0) + flatProfile(-65), "line 3: has a profile height -65"},
       {"platform.dat", "1\n" + flatProfile(0) + "0\n", "line 3: holds more than it should"},
       {"wall.dat", "1\n33 20\n", "line 2: has a wall column 33, outside 0 to 32"},

@@ -23,10 +23,8 @@ class MapMobiles : public HeadlessTest {
     small_worlds::writeSheet("mobile.bmp", sheets::MOBILE.grid);
     std::ofstream("mobile.dat") << harness::mobileTable({"0 0 0 0 0 0 0", "10 12 20 22 3 4 30"});
     layer = emptyStage(12, 7, 13, 8).load();
-    lower = std::make_unique<mobile>("mobile.bmp", "mobile.dat", 200, 500, 1, 1, mobile::STILL,
-                                     VSCR, 0, nullptr);
-    upper = std::make_unique<mobile>("", "mobile.dat", 200, 480, 1, 1, mobile::STILL, VSCR, 1,
-                                     lower.get());
+    lower = std::make_unique<mobile>("mobile.bmp", "mobile.dat", 200, 500, 1, 1, mobile::STILL, VSCR, 0, nullptr);
+    upper = std::make_unique<mobile>("", "mobile.dat", 200, 480, 1, 1, mobile::STILL, VSCR, 1, lower.get());
     list[0] = lower.get();
     list[1] = upper.get();
     layer->setMobileP(list, 2);
@@ -40,15 +38,12 @@ class MapMobiles : public HeadlessTest {
 
 TEST_F(MapMobiles, TheFirstActivePlatformWithinReachCarriesTheHero) {
   const int cases[][3] = {
-      {200, 478, 470},               // 8 pixels into the lower platform's surface
-      {200, 479, NONE},
-      {200, 440, 470},               // above both: the first in the list wins
-      {176, 470, 470}, {224, 470, 470},  // his centre (x + 23) within 24 pixels of the anchor
-      {175, 470, NONE}, {225, 470, NONE},
-      {200, -32, NONE},
+      {200, 478, 470},                    // 8 pixels into the lower platform's surface
+      {200, 479, NONE}, {200, 440, 470},  // above both: the first in the list wins
+      {176, 470, 470},  {224, 470, 470},  // his centre (x + 23) within 24 pixels of the anchor
+      {175, 470, NONE}, {225, 470, NONE}, {200, -32, NONE},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(layer->getActPlatformMobile(c[0], c[1]), c[2]) << "at " << c[0] << ", " << c[1];
+  for (const auto& c : cases) EXPECT_EQ(layer->getActPlatformMobile(c[0], c[1]), c[2]) << "at " << c[0] << ", " << c[1];
   lower->resetObj(false);
   EXPECT_EQ(layer->getActPlatformMobile(200, 440), 450);
 }
@@ -61,12 +56,11 @@ TEST_F(MapMobiles, APlatformsFacesStopTheHeroOnTwoColumns) {
   };
   const wall_case cases[] = {
       {false, 184, 490, 1}, {false, 186, 490, 1},  // heading right: anchor + 10 - 26 or - 24
-      {false, 185, 490, 0}, {false, 188, 490, 0},
-      {false, 184, 480, 1}, {false, 184, 479, 0}, {false, 184, 501, 0},  // 20 high
-      {true, 214, 490, 1}, {true, 212, 500, 1},    // heading left: anchor - 12 + 26 or + 24
-      {true, 213, 490, 0},
-      {true, 214, 478, 1}, {true, 214, 477, 0},    // 22 high
-      {true, 184, 490, 0},                         // the right face only stops a leftward move
+      {false, 185, 490, 0}, {false, 188, 490, 0}, {false, 184, 480, 1},
+      {false, 184, 479, 0}, {false, 184, 501, 0},                       // 20 high
+      {true, 214, 490, 1},  {true, 212, 500, 1},                        // heading left: anchor - 12 + 26 or + 24
+      {true, 213, 490, 0},  {true, 214, 478, 1},  {true, 214, 477, 0},  // 22 high
+      {true, 184, 490, 0},                                              // the right face only stops a leftward move
       {false, 184, -32, 0},
   };
   for (const wall_case& c : cases)

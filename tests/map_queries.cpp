@@ -51,16 +51,20 @@ struct point_case {
 
 TEST_F(MapQueries, PlatformIsTheFirstSurfaceFromTheTopWithinEightPixels) {
   const point_case cases[] = {
-      {5, 100, NONE},                 // an empty column
-      {42, 0, 54},                    // falling onto the ramp: 64 - 10
-      {42, 62, 54},                   // 8 pixels inside still snaps up
-      {42, 63, 160},                  // 9 pixels below: the lower platform
-      {42, 168, 160}, {42, 169, NONE},
-      {33, 71, 63}, {33, 72, 160},    // the ramp's height follows the pixel column
-      {70, 100, 188},                 // a break never stops a fall
-      {42, -31, 54}, {42, -32, NONE},  // -31 / 32 is row 0; -32 is above the stage
-      {-1, 50, NONE}, {-32, 50, NONE},  // left of the stage
-      {3 * 32 + 10, 50, NONE},          // beyond the file's columns
+      {5, 100, NONE},  // an empty column
+      {42, 0, 54},     // falling onto the ramp: 64 - 10
+      {42, 62, 54},    // 8 pixels inside still snaps up
+      {42, 63, 160},   // 9 pixels below: the lower platform
+      {42, 168, 160},
+      {42, 169, NONE},
+      {33, 71, 63},
+      {33, 72, 160},   // the ramp's height follows the pixel column
+      {70, 100, 188},  // a break never stops a fall
+      {42, -31, 54},
+      {42, -32, NONE},  // -31 / 32 is row 0; -32 is above the stage
+      {-1, 50, NONE},
+      {-32, 50, NONE},          // left of the stage
+      {3 * 32 + 10, 50, NONE},  // beyond the file's columns
       {map::MAX_CELLS * 32 + 5, 50, NONE},
   };
   for (const point_case& c : cases)
@@ -74,17 +78,11 @@ TEST_F(MapQueries, PlatformLayersCountFromTheBottomIncludingBreaks) {
     int expected;
   };
   const layer_case cases[] = {
-      {5, 100, 9, false, 0},
-      {42, 122, 9, false, 1},  // up to 38 pixels above the lower surface (160)
-      {42, 121, 9, false, 2},
-      {42, 16, 9, false, 2},   // up to 38 above the ramp (54)
-      {42, 15, 9, false, 0},
-      {42, 100, 1, true, 1},   // the clamp caps the count
-      {42, 100, 1, false, 2},
-      {70, 100, 9, false, 3},  // the break is layer 2
-      {70, 150, 9, false, 1},
-      {42, -32, 9, false, 0},
-      {-5, 100, 9, false, 0},
+      {5, 100, 9, false, 0},  {42, 122, 9, false, 1},  // up to 38 pixels above the lower surface (160)
+      {42, 121, 9, false, 2}, {42, 16, 9, false, 2},   // up to 38 above the ramp (54)
+      {42, 15, 9, false, 0},  {42, 100, 1, true, 1},   // the clamp caps the count
+      {42, 100, 1, false, 2}, {70, 100, 9, false, 3},  // the break is layer 2
+      {70, 150, 9, false, 1}, {42, -32, 9, false, 0}, {-5, 100, 9, false, 0},
   };
   for (const layer_case& c : cases)
     EXPECT_EQ(layer->getActPlatLayer(c.x, c.y, c.maxLayer, c.clamp), c.expected)
@@ -97,12 +95,10 @@ TEST_F(MapQueries, LayerValueTellsAPointSunkMoreThanTenPixels) {
   };
   const value_case cases[] = {
       {42, 170, 1, 999, NONE},  // exactly 10 below the surface at 160
-      {42, 171, 1, 999, 1},
-      {42, 180, 1, 20, 1}, {42, 181, 1, 20, NONE},
-      {42, 65, 2, 999, 2},      // 11 below the ramp at 54
-      {70, 150, 2, 999, NONE},  // layer 2 of column 2 is the break
-      {70, 43, 3, 999, 3},
-      {70, 43, 4, 999, NONE},   // no fourth layer
+      {42, 171, 1, 999, 1},    {42, 180, 1, 20, 1},
+      {42, 181, 1, 20, NONE},  {42, 65, 2, 999, 2},     // 11 below the ramp at 54
+      {70, 150, 2, 999, NONE},                          // layer 2 of column 2 is the break
+      {70, 43, 3, 999, 3},     {70, 43, 4, 999, NONE},  // no fourth layer
       {42, -32, 2, 999, NONE},
   };
   for (const value_case& c : cases)
@@ -112,16 +108,14 @@ TEST_F(MapQueries, LayerValueTellsAPointSunkMoreThanTenPixels) {
 
 TEST_F(MapQueries, StairsAnswerInsideTheLadderWidthOnly) {
   const point_case cases[] = {
-      {4, 69, 0}, {30, 69, 0},   // code 40, outside the ladder's width
-      {5, 64, 1}, {29, 95, 1},   // code 40: the whole cell
-      {10, 42, 1}, {10, 43, 0},  // code 10: from the top down to pixel row 10
+      {4, 69, 0},   {30, 69, 0},                 // code 40, outside the ladder's width
+      {5, 64, 1},   {29, 95, 1},                 // code 40: the whole cell
+      {10, 42, 1},  {10, 43, 0},                 // code 10: from the top down to pixel row 10
       {10, 101, 0}, {10, 102, 2}, {10, 127, 2},  // code 70: from pixel row 6 down
-      {74, 106, 0},                               // 96 is no stair
-      {74, -31, 1}, {74, -32, 0},
-      {-5, 69, 0},
+      {74, 106, 0},                              // 96 is no stair
+      {74, -31, 1}, {74, -32, 0}, {-5, 69, 0},
   };
-  for (const point_case& c : cases)
-    EXPECT_EQ(layer->getActStair(c.x, c.y), c.expected) << "at " << c.x << ", " << c.y;
+  for (const point_case& c : cases) EXPECT_EQ(layer->getActStair(c.x, c.y), c.expected) << "at " << c.x << ", " << c.y;
 }
 
 TEST_F(MapQueries, WallsStopAMoverTwoPixelsInFrontAndEnemiesOneNearerToo) {
@@ -130,19 +124,17 @@ TEST_F(MapQueries, WallsStopAMoverTwoPixelsInFrontAndEnemiesOneNearerToo) {
     int x, y, wall, enemyWall;
   };
   const wall_case cases[] = {
-      {false, 46, 80, 1, 1},  // heading right at pixel 14 of the cell
-      {true, 50, 80, 1, 1},   // heading left at pixel 18
-      {false, 47, 80, 0, 1}, {true, 49, 80, 0, 1},  // one pixel nearer
-      {false, 45, 80, 0, 0}, {true, 46, 80, 0, 0},  // too far, or behind the wall
-      {false, 46, 76, 1, 1}, {false, 46, 75, 0, 0},  // the rising wall's top (20 pixels)
+      {false, 46, 80, 1, 1},                           // heading right at pixel 14 of the cell
+      {true, 50, 80, 1, 1},                            // heading left at pixel 18
+      {false, 47, 80, 0, 1},  {true, 49, 80, 0, 1},    // one pixel nearer
+      {false, 45, 80, 0, 0},  {true, 46, 80, 0, 0},    // too far, or behind the wall
+      {false, 46, 76, 1, 1},  {false, 46, 75, 0, 0},   // the rising wall's top (20 pixels)
       {false, 46, 136, 1, 1}, {false, 46, 137, 0, 0},  // the hanging wall's foot (8 pixels)
-      {false, 46, -32, 0, 0},
-      {true, -14, 80, 0, 0},
+      {false, 46, -32, 0, 0}, {true, -14, 80, 0, 0},
   };
   for (const wall_case& c : cases) {
     EXPECT_EQ(layer->getActWall(c.left, c.x, c.y), c.wall) << "at " << c.x << ", " << c.y;
-    EXPECT_EQ(layer->getActPlatformEnemies(c.x, c.y, 2, c.left), c.enemyWall)
-        << "enemy at " << c.x << ", " << c.y;
+    EXPECT_EQ(layer->getActPlatformEnemies(c.x, c.y, 2, c.left), c.enemyWall) << "enemy at " << c.x << ", " << c.y;
   }
 }
 

@@ -98,7 +98,7 @@ TEST_F(MapScroll, TileNumbersAreHexadecimalSheetIndices) {
   std::unique_ptr<map> layer = stage.load();
   layer->scrollMap();
   layer->drawMap();
-  EXPECT_EQ(getpixel(VSCR, 5, 5), test_stage::tileColour(31));  // sheet row 0, column 31
+  EXPECT_EQ(getpixel(VSCR, 5, 5), test_stage::tileColour(31));   // sheet row 0, column 31
   EXPECT_EQ(getpixel(VSCR, 37, 5), test_stage::tileColour(32));  // sheet row 1, column 0
 }
 
@@ -127,13 +127,13 @@ TEST_F(MapScroll, DebugViewDrawsProfilesAndWallsAtTheirCells) {
   layer->debug();
   const int white = makecol32(255, 255, 255), yellow = makecol32(255, 255, 0);
   const int red = makecol32(255, 0, 0), magenta = makecol32(255, 0, 255);
-  EXPECT_EQ(getpixel(VSCR, 27, 32), white);             // cell (1, 0)
+  EXPECT_EQ(getpixel(VSCR, 27, 32), white);            // cell (1, 0)
   EXPECT_EQ(getpixel(VSCR, 10, 32 - 4 + 32), yellow);  // cell (0, 1), 4 pixels high
   // The view places a cell's floor one cell lower: the rising wall spans 95 up to 76.
   EXPECT_EQ(getpixel(VSCR, 16 - 5, 76), red);
   EXPECT_NE(getpixel(VSCR, 16 - 5, 75), red);
-  EXPECT_EQ(getpixel(VSCR, 27, 32 + 40), magenta);       // hanging, 8 pixels below the top
-  EXPECT_EQ(getpixel(VSCR, 30, 32 + 48), magenta);       // the mark of a wall at the left edge
+  EXPECT_EQ(getpixel(VSCR, 27, 32 + 40), magenta);  // hanging, 8 pixels below the top
+  EXPECT_EQ(getpixel(VSCR, 30, 32 + 48), magenta);  // the mark of a wall at the left edge
 }
 
 }  // namespace

@@ -28,8 +28,8 @@ std::unique_ptr<::map> test_stage::load() const {
 }
 
 std::unique_ptr<::map> test_stage::open() const {
-  return std::make_unique<::map>("map1.bmp", "1.map", VSCR, false, "platform.map", "platform.dat",
-                                 "stair.map", "wall.map", "wall.dat", collision);
+  return std::make_unique<::map>("map1.bmp", "1.map", VSCR, false, "platform.map", "platform.dat", "stair.map",
+                                 "wall.map", "wall.dat", collision);
 }
 
 std::string uniformGrid(int cols, int rows, const std::string& value) {
@@ -43,9 +43,8 @@ std::string uniformGrid(int cols, int rows, const std::string& value) {
 
 test_stage emptyStage(int numCol, int numRow, int cols, int rows) {
   test_stage stage;
-  stage.text["1.map"] = std::to_string(numCol) + " " + std::to_string(numRow) + " 32 32 1 1 " +
-                        std::to_string(cols) + " " + std::to_string(rows) + "\n" +
-                        uniformGrid(cols, rows, "0");
+  stage.text["1.map"] = std::to_string(numCol) + " " + std::to_string(numRow) + " 32 32 1 1 " + std::to_string(cols) +
+                        " " + std::to_string(rows) + "\n" + uniformGrid(cols, rows, "0");
   stage.text["platform.map"] = uniformGrid(cols, rows, "-1");
   stage.text["platform.dat"] = "0\n";
   stage.text["stair.map"] = uniformGrid(cols, rows, "-1");

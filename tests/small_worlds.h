@@ -18,8 +18,8 @@ inline std::string writeSheet(const std::string& file, const sheet_layout& grid)
   clear_to_color(sheet, makecol32(255, 0, 255));
   for (int r = 0; r < grid.rows; ++r)
     for (int c = 0; c < grid.cols; ++c)
-      rectfill(sheet, c * (grid.w + 1), r * (grid.h + 1), c * (grid.w + 1) + grid.w - 1,
-               r * (grid.h + 1) + grid.h - 1, makecol32(40 + c, 80 + r, 120));
+      rectfill(sheet, c * (grid.w + 1), r * (grid.h + 1), c * (grid.w + 1) + grid.w - 1, r * (grid.h + 1) + grid.h - 1,
+               makecol32(40 + c, 80 + r, 120));
   save_bmp(file.c_str(), sheet, nullptr);
   destroy_bitmap(sheet);
   return file;
@@ -28,8 +28,8 @@ inline std::string writeSheet(const std::string& file, const sheet_layout& grid)
 // A stage of cols x rows cells, one screen of that size, with flat platforms: each entry of
 // `floors` is a cell row that is a platform over the whole width (surface 32 x row), and
 // `ledge` a row that is a platform only over columns 0 to ledgeCols - 1.
-inline std::unique_ptr<::map> flatStage(int cols, int rows, std::initializer_list<int> floors,
-                                        int ledge = -1, int ledgeCols = 0) {
+inline std::unique_ptr<::map> flatStage(int cols, int rows, std::initializer_list<int> floors, int ledge = -1,
+                                        int ledgeCols = 0) {
   test_stage stage = emptyStage(cols, rows, cols, rows);
   std::string grid;
   for (int r = 0; r < rows; ++r) {

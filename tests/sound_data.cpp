@@ -17,9 +17,9 @@ namespace {
 
 // Every sample the game loads from data/sound/fx/.
 const char* const kEffects[] = {
-    "gauge_down", "land",    "armour01", "dead",    "armour02", "shild01", "bonus",   "gauge_up",
-    "throw01",    "throw02", "throw04",  "hard",    "flame",    "magic01", "magic03", "rise01",
-    "kill01",     "rise02",  "kill02",   "hit01",   "hit02",    "kill03",  "kill04",  "blade",
+    "gauge_down", "land",    "armour01", "dead",    "armour02", "shild01",    "bonus",   "gauge_up",
+    "throw01",    "throw02", "throw04",  "hard",    "flame",    "magic01",    "magic03", "rise01",
+    "kill01",     "rise02",  "kill02",   "hit01",   "hit02",    "kill03",     "kill04",  "blade",
     "step",       "fireup",  "boing",    "thunder", "stagemap", "stageclear",
 };
 
@@ -98,12 +98,12 @@ TEST(SoundEffects, LoudnessIsMatchedSoThatNoneDrownsTheOthers) {
 struct SongFacts {
   double seconds = 0;
   int notes = 0;
-  std::set<int> channels;         // channels with notes
-  std::set<int> programs;         // programs chosen, counted from 1
-  std::set<int> drumKeys;         // keys struck on the drum channel
-  std::set<long> trackEnds;       // the last tick of each track
-  int notesLeftSounding = 0;      // note starts without an end by the track's end
-  int notesOnFirstTick = 0;       // Allegro sounds these before the channels' volume
+  std::set<int> channels;     // channels with notes
+  std::set<int> programs;     // programs chosen, counted from 1
+  std::set<int> drumKeys;     // keys struck on the drum channel
+  std::set<long> trackEnds;   // the last tick of each track
+  int notesLeftSounding = 0;  // note starts without an end by the track's end
+  int notesOnFirstTick = 0;   // Allegro sounds these before the channels' volume
   int beatsPerBar = 4;
   int divisions = 0;
 };
@@ -182,9 +182,9 @@ struct SongCase {
 };
 
 const SongCase kSongs[] = {
-    {"data/sound/music/l1.mid", true, 60, 150},  {"data/sound/music/l2.mid", true, 60, 150},
-    {"data/sound/music/l3.mid", true, 60, 150},  {"data/sound/music/l4.mid", true, 60, 150},
-    {"data/sound/music/l5.mid", true, 60, 150},  {"data/sound/music/l6.mid", false, 25, 120},
+    {"data/sound/music/l1.mid", true, 60, 150}, {"data/sound/music/l2.mid", true, 60, 150},
+    {"data/sound/music/l3.mid", true, 60, 150}, {"data/sound/music/l4.mid", true, 60, 150},
+    {"data/sound/music/l5.mid", true, 60, 150}, {"data/sound/music/l6.mid", false, 25, 120},
 };
 
 TEST(SoundSongs, EverySongLoadsHasItsLengthAndPlaysSeveralParts) {
@@ -233,9 +233,12 @@ void readPatchIndex(std::map<int, std::string>& programs, std::map<int, std::str
     std::istringstream words(line);
     std::string number, name;
     if (!(words >> number >> name) || number[0] == '#') continue;
-    if (name == "begin_multipatch") inDrums = true;
-    else if (number == "end_multipatch") inDrums = false;
-    else (inDrums ? drums : programs)[std::stoi(number)] = name;
+    if (name == "begin_multipatch")
+      inDrums = true;
+    else if (number == "end_multipatch")
+      inDrums = false;
+    else
+      (inDrums ? drums : programs)[std::stoi(number)] = name;
   }
 }
 

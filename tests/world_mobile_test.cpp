@@ -24,14 +24,13 @@ class Mobiles : public HeadlessTest {
     HeadlessTest::SetUp();
     small_worlds::writeSheet("mobile.bmp", sheets::MOBILE.grid);
     std::ofstream("mobile.dat") << TABLE;
-    prototype = std::make_unique<mobile>("mobile.bmp", "mobile.dat", 0, 0, 44, 49, mobile::CHEST,
-                                         VSCR, 0, nullptr);
+    prototype = std::make_unique<mobile>("mobile.bmp", "mobile.dat", 0, 0, 44, 49, mobile::CHEST, VSCR, 0, nullptr);
     BONUS_SEQ = 0;
   }
 
   mobile& chest(int x, int y, int disX, int disY) {
-    auto m = std::make_unique<mobile>("", "mobile.dat", x, y, disX, disY, mobile::CHEST, VSCR,
-                                      int(objects.size()) + 1, prototype.get());
+    auto m = std::make_unique<mobile>("", "mobile.dat", x, y, disX, disY, mobile::CHEST, VSCR, int(objects.size()) + 1,
+                                      prototype.get());
     m->setBonusSeqP(&BONUS_SEQ);
     m->setCtrlXP(&heroX);
     m->setCtrlYP(&heroY);
@@ -102,14 +101,12 @@ TEST_F(Mobiles, AMalformedFrameTableIsRejectedNamingTheFileTheLineAndTheValue) {
   };
   for (const bad_table& c : cases) {
     std::ofstream("bad.dat") << c.contents;
-    EXPECT_TRUE(harness::rejects(
-        [] { mobile("mobile.bmp", "bad.dat", 0, 0, 1, 1, mobile::STILL, VSCR, 0, nullptr); },
-        std::string("'bad.dat' ") + c.problem))
+    EXPECT_TRUE(harness::rejects([] { mobile("mobile.bmp", "bad.dat", 0, 0, 1, 1, mobile::STILL, VSCR, 0, nullptr); },
+                                 std::string("'bad.dat' ") + c.problem))
         << c.contents.substr(0, 40);
   }
-  EXPECT_TRUE(harness::rejects(
-      [] { mobile("mobile.bmp", "none.dat", 0, 0, 1, 1, mobile::STILL, VSCR, 0, nullptr); },
-      "'none.dat' is missing"));
+  EXPECT_TRUE(harness::rejects([] { mobile("mobile.bmp", "none.dat", 0, 0, 1, 1, mobile::STILL, VSCR, 0, nullptr); },
+                               "'none.dat' is missing"));
 }
 
 // A table at the edges of every range loads: the ranges are the whole frame, no less.
@@ -124,13 +121,13 @@ TEST_F(Mobiles, AChestRisesOnlyOnceTheHeroHasCrossedItsTriggerLineWhileItIsOnScr
     int disX, heroX, heroY, scrollX;
     bool rises;
   } cases[] = {
-      {-70, 229, 100, 0, true},     {-70, 230, 100, 0, false},   {-70, 229, 200, 0, false},
-      {80, 381, 100, 0, true},      {80, 380, 100, 0, false},    {-70, 229, 100, -108, true},
-      {-70, 229, 100, -109, false}, {-70, 229, 100, 324, true},  {-70, 229, 100, 325, false},
+      {-70, 229, 100, 0, true},     {-70, 230, 100, 0, false},  {-70, 229, 200, 0, false},
+      {80, 381, 100, 0, true},      {80, 380, 100, 0, false},   {-70, 229, 100, -108, true},
+      {-70, 229, 100, -109, false}, {-70, 229, 100, 324, true}, {-70, 229, 100, 325, false},
   };
   for (const trigger_case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "disX " << c.disX << " hero " << c.heroX << ","
-                                    << c.heroY << " scroll " << c.scrollX);
+    SCOPED_TRACE(testing::Message() << "disX " << c.disX << " hero " << c.heroX << "," << c.heroY << " scroll "
+                                    << c.scrollX);
     mobile& m = chest(300, 150, c.disX, 50);
     heroX = c.heroX;
     heroY = c.heroY;

@@ -15,8 +15,7 @@ const int MAGENTA = 0xFF00FF;
 // test paint single pixels of a frame.
 class SheetFile {
  public:
-  SheetFile(int cols, int rows, int w, int h, int extraW = 0, int extraH = 0, int extraY = 0)
-      : w(w), h(h) {
+  SheetFile(int cols, int rows, int w, int h, int extraW = 0, int extraH = 0, int extraY = 0) : w(w), h(h) {
     const int width = std::max(cols * (w + 1), extraW), height = std::max(rows * (h + 1), extraY + extraH);
     bmp = create_bitmap_ex(32, width, height);
     clear_to_color(bmp, makecol32(255, 0, 255));
@@ -161,8 +160,8 @@ TEST_F(Sprite, TimersTickInSlotOrderOncePerCall) {
 
 TEST(SpriteMissingSheet, StopsWithTheFileName) {
   sprite s({1, 1, 8, 8, false}, {0, 0, 0});
-  EXPECT_TRUE(harness::rejects([&] { s.loadSpriteFrames("data/no/such/sheet.bmp"); },
-                              "'data/no/such/sheet.bmp' is missing"));
+  EXPECT_TRUE(
+      harness::rejects([&] { s.loadSpriteFrames("data/no/such/sheet.bmp"); }, "'data/no/such/sheet.bmp' is missing"));
 }
 
 }  // namespace

@@ -7,8 +7,7 @@
 namespace {
 
 // The file after --record or --replay.
-void readFileArgument(int argc, const char* const* argv, int* i, std::string* file,
-                      std::string* error) {
+void readFileArgument(int argc, const char* const* argv, int* i, std::string* file, std::string* error) {
   const std::string option = argv[*i];
   if (*i + 1 >= argc)
     *error = option + " needs a file (try --help)";

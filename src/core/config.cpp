@@ -6,9 +6,8 @@
 #include "core/paths.h"
 
 const video_mode VIDEO_MODE[VIDEO_MODES] = {
-    {320, 200, "Video mode:     320x200"}, {320, 240, "Video mode:     320x240"},
-    {384, 224, "Video mode:     384x224"}, {400, 300, "Video mode:     400x300"},
-    {512, 384, "Video mode:     512x384"}, {640, 480, "Video mode:     640x480"},
+    {320, 200, "Video mode:     320x200"}, {320, 240, "Video mode:     320x240"}, {384, 224, "Video mode:     384x224"},
+    {400, 300, "Video mode:     400x300"}, {512, 384, "Video mode:     512x384"}, {640, 480, "Video mode:     640x480"},
     {768, 448, "Video mode:     768x448"},
 };
 

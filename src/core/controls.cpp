@@ -8,9 +8,9 @@
 #include "core/paths.h"
 
 const control_action_info CONTROL_ACTION[CONTROL_ACTIONS] = {
-    {"walk_left", "Walk left:  ", KEY_LEFT},  {"walk_right", "Walk right: ", KEY_RIGHT},
-    {"climb", "Climb:      ", KEY_UP},        {"crouch", "Crouch:     ", KEY_DOWN},
-    {"jump", "Jump:       ", KEY_ALT},        {"throw", "Throw:      ", KEY_LCONTROL},
+    {"walk_left", "Walk left:  ", KEY_LEFT}, {"walk_right", "Walk right: ", KEY_RIGHT},
+    {"climb", "Climb:      ", KEY_UP},       {"crouch", "Crouch:     ", KEY_DOWN},
+    {"jump", "Jump:       ", KEY_ALT},       {"throw", "Throw:      ", KEY_LCONTROL},
     {"pause", "Pause:      ", KEY_P},
 };
 
@@ -22,9 +22,7 @@ namespace {
 const char* const CONTROLS_FILE = "controls.cfg";
 
 // Escape ends a game and F12 takes screenshots wherever the player is: no action takes them.
-bool validKey(int scancode) {
-  return scancode > 0 && scancode < KEY_MAX && scancode != KEY_ESC && scancode != KEY_F12;
-}
+bool validKey(int scancode) { return scancode > 0 && scancode < KEY_MAX && scancode != KEY_ESC && scancode != KEY_F12; }
 
 // One line: the action's key word and its scan code; false when the line is not exactly that.
 bool readBinding(FILE* f, int action, int* scancode) {

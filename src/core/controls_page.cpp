@@ -93,8 +93,8 @@ void controls_page::draw(BITMAP* out, BITMAP* cursorPicture) const {
     char name[32];
     keyName(keys.key[a], name, sizeof name);
     const bool waiting = waitingForKey && cursor == a + 1;
-    textprintf_ex(out, font, ITEM_X, TOP + 12 * (a + 1), yellow(), -1, "%s%s",
-                  CONTROL_ACTION[a].label, waiting ? "..." : name);
+    textprintf_ex(out, font, ITEM_X, TOP + 12 * (a + 1), yellow(), -1, "%s%s", CONTROL_ACTION[a].label,
+                  waiting ? "..." : name);
   }
   textout_ex(out, font, note, 1, NOTE_Y, red(), -1);
   if (cursorPicture) draw_sprite(out, cursorPicture, ITEM_X - 19, TOP - 3 + 12 * cursor);

@@ -39,20 +39,17 @@ void printState(BITMAP* bmp) {
   const int tileW = front->getTileW(), tileH = front->getTileH();
   const int x = PL->getGlobX(), y = PL->getGlobY();
   textPrint(bmp, 0, 216, red, "V.%s", VEX_VERSION);
-  textPrint(bmp, 0, 0, red, "          | FPS: %d | Bonus seq.: %d | P. Layer %d", fps,
-            BONUS_SEQ, PL->getActPlatLayer());
-  textPrint(bmp, 0, 12, red, "(Pl) PosX:%d PosY:%d GlobX:%d GlobY:%d", PL->getPosX(),
-            PL->getPosY(), x, y);
-  textPrint(bmp, 0, 24, red, "(Pl) ActTileX:%d (OS:%d) ActTileY:%d (OS:%d)", x / tileW,
-            x % tileW, y / tileH, y % tileH);
-  textPrint(bmp, 0, 36, red, "(M1) ActTileY:%d (Offset:%d)", front->getActTileY(),
-            front->getTileOffsetY());
-  textPrint(bmp, 0, 48, red, "(M1) ScrollX:%d  ScrollY:%d | CP: %d | RT: %d",
-            front->getScrollX(), front->getScrollY(), CKPOINT, RETIME);
+  textPrint(bmp, 0, 0, red, "          | FPS: %d | Bonus seq.: %d | P. Layer %d", fps, BONUS_SEQ,
+            PL->getActPlatLayer());
+  textPrint(bmp, 0, 12, red, "(Pl) PosX:%d PosY:%d GlobX:%d GlobY:%d", PL->getPosX(), PL->getPosY(), x, y);
+  textPrint(bmp, 0, 24, red, "(Pl) ActTileX:%d (OS:%d) ActTileY:%d (OS:%d)", x / tileW, x % tileW, y / tileH,
+            y % tileH);
+  textPrint(bmp, 0, 36, red, "(M1) ActTileY:%d (Offset:%d)", front->getActTileY(), front->getTileOffsetY());
+  textPrint(bmp, 0, 48, red, "(M1) ScrollX:%d  ScrollY:%d | CP: %d | RT: %d", front->getScrollX(), front->getScrollY(),
+            CKPOINT, RETIME);
   textout_ex(bmp, font, "Vase:", 0, 60, red, -1);
   for (int k = 0; k < VASES; k += 2)
-    textPrint(bmp, 48 + 32 * k, 60, red, "%d.[%d %d]", k / 2, BVASE[k]->isActive(),
-              BVASE[k + 1]->isActive());
+    textPrint(bmp, 48 + 32 * k, 60, red, "%d.[%d %d]", k / 2, BVASE[k]->isActive(), BVASE[k + 1]->isActive());
 }
 
 }  // namespace

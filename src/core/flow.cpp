@@ -107,7 +107,8 @@ void showStageClear() {
 
 bool skipKeyDown() {
   readInput(MENU_INPUT);  // the gamepad's buttons skip it too
-  return key[KEY_LCONTROL] || key[KEY_ALT] || key[KEY_SPACE] || key[KEY_ESC]; }
+  return key[KEY_LCONTROL] || key[KEY_ALT] || key[KEY_SPACE] || key[KEY_ESC];
+}
 
 // The key that skipped the screen must not act in the game as well.
 void releaseSkipKeys() {

@@ -91,7 +91,7 @@ void showStep() { rePaint(MFPS); }
 // Drawing comes before moving: objects are drawn as the last frame left them, and the
 // screen positions worked out while drawing are the ones the collision passes test.
 const play_step PLAY_STEPS[] = {
-    {"layers", drawLayers}, {"hero", Player},   {"enemies", Enemies}, {"collisions", Collision},
+    {"layers", drawLayers}, {"hero", Player},   {"enemies", Enemies},  {"collisions", Collision},
     {"debug", debugStep},   {"scroll", Scroll}, {"clock", checkTimer}, {"show", showStep},
 };
 

@@ -6,8 +6,7 @@
 #include "core/helpers.h"
 #include "core/replay.h"
 
-const int PLAY_KEY_SCANCODES[PLAY_KEYS] = {KEY_LEFT, KEY_RIGHT, KEY_UP,
-                                           KEY_DOWN, KEY_ALT,   KEY_LCONTROL};
+const int PLAY_KEY_SCANCODES[PLAY_KEYS] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ALT, KEY_LCONTROL};
 
 bool CLOCK_LOCKED = false;
 

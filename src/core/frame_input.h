@@ -23,4 +23,3 @@ void startPlayClock();
 
 // The frame's input step; playFrame calls it once, before anything reads a key.
 void readFrameInput();
-

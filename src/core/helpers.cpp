@@ -96,10 +96,17 @@ void drawBar(int percent, int colour, int width) {
 void _scanline(BITMAP* bmp, int mode) {
   int shift;
   switch (mode) {
-    case 1: shift = 3; break;
-    case 2: shift = 2; break;
-    case 3: shift = 1; break;
-    default: return;  // no such filter strength: leave the picture alone
+    case 1:
+      shift = 3;
+      break;
+    case 2:
+      shift = 2;
+      break;
+    case 3:
+      shift = 1;
+      break;
+    default:
+      return;  // no such filter strength: leave the picture alone
   }
   // c - (c >> shift) on all three components at once: the mask keeps each shifted
   // component inside its own byte, and no component can borrow from its neighbour.

@@ -45,8 +45,7 @@ unsigned playRandomState();
 void playMusic(MIDI* song, bool loop);
 
 // textprintf_ex without the library's heap allocation: play draws texts every frame.
-void textPrint(BITMAP* bmp, int x, int y, int colour, const char* format, ...)
-    __attribute__((format(printf, 5, 6)));
+void textPrint(BITMAP* bmp, int x, int y, int colour, const char* format, ...) __attribute__((format(printf, 5, 6)));
 
 void fade32(BITMAP* bmp);
 void drawBar(int percent, int colour, int width);

@@ -1,7 +1,6 @@
 #include "core/hittest.h"
 
-bool hitTestFast8(BITMAP* a, BITMAP* b, int ax, int ay, int bx, int by, int step, int insetX,
-                  int insetY, bool) {
+bool hitTestFast8(BITMAP* a, BITMAP* b, int ax, int ay, int bx, int by, int step, int insetX, int insetY, bool) {
   if (ax >= bx + b->w || ay >= by + b->h || bx >= ax + a->w || by >= ay + a->h) return false;
   if (step < 1) step = 1;
   for (int ya = insetY; ya < a->h - insetY; ya += step) {

@@ -4,5 +4,4 @@
 
 // Mask a is sampled every `step` pixels, both masks lose an inset margin on each side.
 // The last argument is accepted for the callers' sake and not used.
-bool hitTestFast8(BITMAP* a, BITMAP* b, int ax, int ay, int bx, int by, int step, int insetX,
-                  int insetY, bool);
+bool hitTestFast8(BITMAP* a, BITMAP* b, int ax, int ay, int bx, int by, int step, int insetX, int insetY, bool);

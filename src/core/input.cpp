@@ -9,14 +9,11 @@ namespace {
 volatile char physicalKeys[KEY_MAX];
 input_memory memory = {};
 
-void watchKey(int scancode) {
-  physicalKeys[scancode & 0x7F] = (scancode & 0x80) ? 0 : 1;
-}
+void watchKey(int scancode) { physicalKeys[scancode & 0x7F] = (scancode & 0x80) ? 0 : 1; }
 END_OF_FUNCTION(watchKey)
 
 // The gamepad on an action whose game key the keyboard still drives itself.
-void addPad(int action, bool padHeld, const volatile char* physical, input_memory* memory,
-            volatile char* gameKeys) {
+void addPad(int action, bool padHeld, const volatile char* physical, input_memory* memory, volatile char* gameKeys) {
   const int gameKey = CONTROL_ACTION[action].gameKey;
   if (padHeld && !memory->padHeld[action]) gameKeys[gameKey] = 1;
   if (!padHeld && memory->padHeld[action] && !physical[gameKey]) gameKeys[gameKey] = 0;
@@ -40,12 +37,10 @@ void installInput() {
   keyboard_lowlevel_callback = watchKey;
 }
 
-void readInput(input_mode mode) {
-  mapInput(physicalKeys, readGamepad(), CONTROLS, mode, &memory, key);
-}
+void readInput(input_mode mode) { mapInput(physicalKeys, readGamepad(), CONTROLS, mode, &memory, key); }
 
-void mapInput(const volatile char* physical, const pad_state& pad, const controls& keys,
-              input_mode mode, input_memory* memory, volatile char* gameKeys) {
+void mapInput(const volatile char* physical, const pad_state& pad, const controls& keys, input_mode mode,
+              input_memory* memory, volatile char* gameKeys) {
   for (int a = 0; a < CONTROL_ACTIONS; ++a) {
     const int chosen = keys.key[a];
     if (mode == MENU_INPUT || chosen == CONTROL_ACTION[a].gameKey) {

@@ -23,5 +23,5 @@ struct input_memory {
 // The mapping itself, over given physical key states and pad. A held action presses its
 // game key once when it starts, the way the keyboard does, so that code which sets a key
 // back to up after acting on it acts once per press; a released one lets it up.
-void mapInput(const volatile char* physical, const pad_state& pad, const controls& keys,
-              input_mode mode, input_memory* memory, volatile char* gameKeys);
+void mapInput(const volatile char* physical, const pad_state& pad, const controls& keys, input_mode mode,
+              input_memory* memory, volatile char* gameKeys);

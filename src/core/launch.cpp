@@ -23,16 +23,14 @@ int nextDemo = 0;
 bool canCreate(const std::string& path) {
   const size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  return access(folder.c_str(), W_OK) == 0 && (access(path.c_str(), F_OK) != 0 ||
-                                               access(path.c_str(), W_OK) == 0);
+  return access(folder.c_str(), W_OK) == 0 && (access(path.c_str(), F_OK) != 0 || access(path.c_str(), W_OK) == 0);
 }
 
 // Frames of play until the game ends, Escape is down, or (replaying) the run is over or
 // a key is pressed.
 void playUntilDone() {
   clear_keybuf();
-  while (!key[KEY_ESC] && !GAME_OVER && !replayDone() && !(replaying() && keypressed()) &&
-         gameStep()) {
+  while (!key[KEY_ESC] && !GAME_OVER && !replayDone() && !(replaying() && keypressed()) && gameStep()) {
   }
 }
 
@@ -115,8 +113,7 @@ int playReplayInWindow(const std::string& file, const replay_log& log) {
   const replay_drift drift = replayDrift();
   leaveReplay();
   if (drift.frame >= 0) {
-    fprintf(stderr, "vexmire: %s drifted from its recording at %s\n", file.c_str(),
-            describeDrift(drift).c_str());
+    fprintf(stderr, "vexmire: %s drifted from its recording at %s\n", file.c_str(), describeDrift(drift).c_str());
     return 1;
   }
   fprintf(stderr, "vexmire: %s: %s after %d frames\n", file.c_str(),

@@ -8,8 +8,7 @@
 // Before anything else is touched: reads the replay file, or checks that the record file
 // can be made; false with a message naming the file when not. Paths are made absolute, as
 // the game may change its working directory afterwards.
-bool prepareReplayFiles(std::string* recordFile, const std::string& replayFile, replay_log* replay,
-                        std::string* error);
+bool prepareReplayFiles(std::string* recordFile, const std::string& replayFile, replay_log* replay, std::string* error);
 
 // The demo runs the title plays when left alone (data/demo/stageN.vexrec), read at
 // start-up: a damaged one stops the game with a message naming it.

@@ -241,7 +241,7 @@ void startClock(const stage_rules& rules) {
 }
 
 void giveGroundWalkersTheMap(map* front) {
-  forEachKind([front]<class T, int N>(T* (&objects)[N]) {
+  forEachKind([front]<class T, int N>(T*(&objects)[N]) {
     if (T::ROW.needsMap) giveMap(objects, front);
   });
 }

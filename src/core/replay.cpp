@@ -107,8 +107,7 @@ class replay_parser {
     std::istringstream f;
     std::string word;
     int version = 0;
-    if (!lines.next(&f) || !(f >> word >> version) || word != MAGIC)
-      throw parse_error{"not a replay file"};
+    if (!lines.next(&f) || !(f >> word >> version) || word != MAGIC) throw parse_error{"not a replay file"};
     if (version > REPLAY_VERSION)
       throw parse_error{"made by a newer version of the game (format " + std::to_string(version) +
                         "; this one reads up to " + std::to_string(REPLAY_VERSION) + ")"};
@@ -175,8 +174,7 @@ class replay_parser {
       std::string extra;
       if (f >> extra) damaged("more hashes than the state has parts");
       const bool onBeat = mark.frame % HASH_EVERY == 0 || mark.frame == frames;
-      if (mark.frame <= last || mark.frame > frames || !onBeat)
-        damaged("hash at an unexpected frame");
+      if (mark.frame <= last || mark.frame > frames || !onBeat) damaged("hash at an unexpected frame");
       last = mark.frame;
       log->marks.push_back(mark);
     }
@@ -237,9 +235,9 @@ bool readReplay(const std::string& path, replay_log* log, std::string* error) {
 
 bool writeReplay(const std::string& path, const replay_log& log, std::string* error) {
   std::ostringstream out;
-  out << MAGIC << ' ' << log.version << "\nstage " << log.stage << "\nlives " << log.lives
-      << "\narmour " << ARMOUR_NAMES[log.armour] << "\nseed " << log.seed << "\nframes "
-      << log.frames() << "\nruns " << log.runs.size() << '\n';
+  out << MAGIC << ' ' << log.version << "\nstage " << log.stage << "\nlives " << log.lives << "\narmour "
+      << ARMOUR_NAMES[log.armour] << "\nseed " << log.seed << "\nframes " << log.frames() << "\nruns "
+      << log.runs.size() << '\n';
   for (const key_run& run : log.runs) out << run.frames << ' ' << keyText(run.keys) << '\n';
   out << "hashes " << log.marks.size() << '\n';
   for (const hash_mark& mark : log.marks) {
@@ -285,8 +283,7 @@ void startReplay(const replay_log& log, bool demo) {
 }
 
 const replay_log& stopSession() {
-  const bool lastMarkMissing =
-      session.log.marks.empty() || session.log.marks.back().frame != session.framesDone;
+  const bool lastMarkMissing = session.log.marks.empty() || session.log.marks.back().frame != session.framesDone;
   if (session.mode == session_mode::RECORDING && session.framesDone > 0 && lastMarkMissing)
     session.log.marks.push_back({session.framesDone, hashState()});
   session.mode = session_mode::NONE;
@@ -315,13 +312,11 @@ void markFrame() {
   if (session.mode == session_mode::NONE) return;
   ++session.framesDone;
   if (session.mode == session_mode::RECORDING) {
-    if (session.framesDone % HASH_EVERY == 0)
-      session.log.marks.push_back({session.framesDone, hashState()});
+    if (session.framesDone % HASH_EVERY == 0) session.log.marks.push_back({session.framesDone, hashState()});
     return;
   }
   const std::vector<hash_mark>& marks = session.log.marks;
-  if (session.nextMark >= marks.size() || marks[session.nextMark].frame != session.framesDone)
-    return;
+  if (session.nextMark >= marks.size() || marks[session.nextMark].frame != session.framesDone) return;
   const state_hash now = hashState();
   const hash_mark& recorded = marks[session.nextMark++];
   const int part = recorded.hash.firstDifference(now);
@@ -329,17 +324,15 @@ void markFrame() {
   session.drift = {session.framesDone, part, recorded.hash.part[part], now.part[part]};
 }
 
-bool replayDone() {
-  return session.mode == session_mode::REPLAYING && session.framesDone >= session.log.frames();
-}
+bool replayDone() { return session.mode == session_mode::REPLAYING && session.framesDone >= session.log.frames(); }
 
 const replay_drift& replayDrift() { return session.drift; }
 
 std::string describeDrift(const replay_drift& drift) {
   if (drift.frame < 0) return "every hash matches";
   char text[160];
-  snprintf(text, sizeof text, "frame %d: the %s part differs (recorded %08" PRIx32 ", now %08" PRIx32 ")",
-           drift.frame, STATE_PART_NAMES[drift.part], drift.recorded, drift.now);
+  snprintf(text, sizeof text, "frame %d: the %s part differs (recorded %08" PRIx32 ", now %08" PRIx32 ")", drift.frame,
+           STATE_PART_NAMES[drift.part], drift.recorded, drift.now);
   return text;
 }
 

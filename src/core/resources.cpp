@@ -8,9 +8,9 @@
 namespace {
 
 const int FILE_HEADER = 14;
-const int CORE_HEADER = 12;   // the oldest info header: 16-bit sizes, 3-byte palette entries
-const int INFO_HEADER = 40;   // and every later one, which starts the same way
-const int MAX_SIDE = 16384;   // no picture of the game comes near this
+const int CORE_HEADER = 12;  // the oldest info header: 16-bit sizes, 3-byte palette entries
+const int INFO_HEADER = 40;  // and every later one, which starts the same way
+const int MAX_SIDE = 16384;  // no picture of the game comes near this
 const uint32_t BI_RGB = 0, BI_BITFIELDS = 3;
 
 uint32_t le16(const uint8_t* p) { return p[0] | p[1] << 8; }
@@ -40,8 +40,7 @@ std::vector<uint8_t> readHead(const char* file, int64_t* fileSize) {
 }
 
 bmp_header parseHeader(const char* file, const std::vector<uint8_t>& b, int64_t fileSize) {
-  if (b.size() < FILE_HEADER + CORE_HEADER || b[0] != 'B' || b[1] != 'M')
-    dataFileError(file, "is not a BMP picture");
+  if (b.size() < FILE_HEADER + CORE_HEADER || b[0] != 'B' || b[1] != 'M') dataFileError(file, "is not a BMP picture");
   bmp_header h{};
   h.fileSize = fileSize;
   h.declaredSize = le32(&b[2]);
@@ -49,8 +48,7 @@ bmp_header parseHeader(const char* file, const std::vector<uint8_t>& b, int64_t 
   h.infoSize = le32(&b[14]);
   if (h.infoSize != CORE_HEADER && (h.infoSize < INFO_HEADER || h.infoSize > 124))
     dataFileError(file, "has a BMP header of a size no BMP picture has");
-  if (int64_t(b.size()) < FILE_HEADER + h.infoSize)
-    dataFileError(file, "is shorter than its BMP header");
+  if (int64_t(b.size()) < FILE_HEADER + h.infoSize) dataFileError(file, "is shorter than its BMP header");
   const uint8_t* info = &b[FILE_HEADER];
   if (h.infoSize == CORE_HEADER) {
     h.w = le16(info + 4);
@@ -100,8 +98,8 @@ void checkSize(const char* file, const bmp_header& h, const picture_size& size) 
   const bool hOk = h.h == size.h || h.h == size.h + extra;
   if (wOk && hOk) return;
   char problem[200];
-  snprintf(problem, sizeof problem, "is %lld x %lld pixels, where the game cuts %d x %d",
-           static_cast<long long>(h.w), static_cast<long long>(h.h), size.w, size.h);
+  snprintf(problem, sizeof problem, "is %lld x %lld pixels, where the game cuts %d x %d", static_cast<long long>(h.w),
+           static_cast<long long>(h.h), size.w, size.h);
   dataFileError(file, problem);
 }
 

@@ -37,7 +37,6 @@ namespace {
 
 using namespace data_files;
 
-
 int yellow() { return makecol32(255, 255, 0); }
 
 void loadingStep(const char* text, int y, int percent) {
@@ -64,9 +63,8 @@ void buildKind(T* (&objects)[N], Make make) {
 
 template <class T, int N>
 void buildKind(T* (&objects)[N]) {
-  buildKind(objects, [](const char* file, int shared, T* prototype) {
-    return new T(file, 0, 0, VSCR, shared, prototype);
-  });
+  buildKind(objects,
+            [](const char* file, int shared, T* prototype) { return new T(file, 0, 0, VSCR, shared, prototype); });
 }
 
 // The prototype loads each effect into its slot, from slot 0; the others share the very
@@ -132,10 +130,9 @@ struct mobile_slot {
 };
 
 const mobile_slot MOBILE_SLOTS[MOBILES] = {
-    {44, 49, 2}, {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},
-    {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},
-    {1, 1, 0},   {1, 1, 0},   {2, 2, 0},   {1, 1, 0},   {3, 4, 1},   {3, 4, 1},
-    {3, 4, 1},   {5, 5, 0},   {5, 5, 0},   {5, 5, 0},   {23, 23, 0}, {23, 23, 0},
+    {44, 49, 2}, {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},
+    {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {0, 0, 2},   {1, 1, 0},   {1, 1, 0},   {2, 2, 0},   {1, 1, 0},
+    {3, 4, 1},   {3, 4, 1},   {3, 4, 1},   {5, 5, 0},   {5, 5, 0},   {5, 5, 0},   {23, 23, 0}, {23, 23, 0},
     {24, 24, 0}, {22, 22, 0}, {22, 22, 0}, {25, 25, 0}, {25, 25, 0}, {26, 26, 0},
 };
 
@@ -143,8 +140,7 @@ void buildMobiles() {
   MOBILE = new mobile*[MOBILES];
   for (int slot = 0; slot < MOBILES; ++slot) {
     const mobile_slot& m = MOBILE_SLOTS[slot];
-    MOBILE[slot] = new mobile(slot == 0 ? sheets::MOBILE.path : "",
-                              MOBILE_FRAMES, 0, 0, m.a, m.b, m.kind, VSCR, slot,
+    MOBILE[slot] = new mobile(slot == 0 ? sheets::MOBILE.path : "", MOBILE_FRAMES, 0, 0, m.a, m.b, m.kind, VSCR, slot,
                               slot == 0 ? nullptr : MOBILE[0]);
   }
   for (int slot = 0; slot < BONUSES; ++slot) {
@@ -176,13 +172,12 @@ void buildMaps() {
     const stageFolder dir(s);
     using namespace stage_files;
     char names[11][320];
-    const char* const files[11] = {BACK_TILES, BACK_MAP,  MAIN_TILES, MAIN_MAP,   PLATFORM_MAP, PLATFORM_PROFILES,
+    const char* const files[11] = {BACK_TILES, BACK_MAP, MAIN_TILES, MAIN_MAP,  PLATFORM_MAP, PLATFORM_PROFILES,
                                    STAIR_MAP,  WALL_MAP, WALL_FACES, TOP_TILES, TOP_MAP};
     for (int i = 0; i < 11; ++i) snprintf(names[i], sizeof names[i], "%s/%s", static_cast<const char*>(dir), files[i]);
     MAP0[s] = new map(names[0], names[1], VSCR, false, "", "", "", "", "", false);
     followHeroScroll(MAP0[s], 1);
-    MAP1[s] = new map(names[2], names[3], VSCR, false, names[4], names[5], names[6], names[7],
-                      names[8], true);
+    MAP1[s] = new map(names[2], names[3], VSCR, false, names[4], names[5], names[6], names[7], names[8], true);
     followHeroScroll(MAP1[s], 2);
     MAP1[s]->setMobileP(MOBILE, MOBILES);
     MAPH[s] = new map(names[9], names[10], VSCR, true, "", "", "", "", "", false);
@@ -213,15 +208,15 @@ void buildEffects() {
 
 void loadHeroSamples() {
   static const char* const effects[player::N_SAMPLES] = {
-      fx::GAUGE_DOWN, fx::LAND,  fx::ARMOUR_HIT,    fx::DEAD,  fx::ARMOUR_UP,   fx::SHIELD_HIT, fx::BONUS,
-      fx::GAUGE_UP,   fx::THROW, fx::THROW_DAGGERS, fx::THROW, fx::SWING_BLADE, fx::THROW,      fx::THROW,
-      fx::STAGE_CLEAR};
+      fx::GAUGE_DOWN, fx::LAND,        fx::ARMOUR_HIT, fx::DEAD,  fx::ARMOUR_UP,
+      fx::SHIELD_HIT, fx::BONUS,       fx::GAUGE_UP,   fx::THROW, fx::THROW_DAGGERS,
+      fx::THROW,      fx::SWING_BLADE, fx::THROW,      fx::THROW, fx::STAGE_CLEAR};
   for (int slot = 0; slot < player::N_SAMPLES; ++slot) PL->loadSample(effectPath(effects[slot]), slot);
 }
 
 void loadSamples() {
   loadHeroSamples();
-  forEachKind([]<class T, int N>(T* (&objects)[N]) { loadSharedSamples(objects, T::ROW.sounds); });
+  forEachKind([]<class T, int N>(T*(&objects)[N]) { loadSharedSamples(objects, T::ROW.sounds); });
   loadSharedSamples(BONUSB, std::initializer_list<const char*>{fx::CHOP});
   for (bonus* vase : BVASE) vase->assignSample(0, BONUSB[0]);
   KEY->assignSample(0, BONUSB[0]);
@@ -235,8 +230,8 @@ void loadMusic() {
 // The intro, the title and the stage map load their own pictures and sounds each time they
 // show; loading each once here stops start-up on a damaged one, not a game in its middle.
 void tryScreenFiles() {
-  for (const char* picture : {pictures::INTRO, pictures::TITLE, pictures::CURSOR, pictures::STAGE_MAP,
-                              pictures::STAGE_MARK})
+  for (const char* picture :
+       {pictures::INTRO, pictures::TITLE, pictures::CURSOR, pictures::STAGE_MAP, pictures::STAGE_MARK})
     destroy_bitmap(requireBitmap(picture));
   destroy_midi(requireMidi(songPath(TITLE_SONG)));
   destroy_sample(requireSample(effectPath(fx::STAGE_MAP)));

@@ -13,8 +13,7 @@ constexpr int WIDTH = 704, HEIGHT = 224;
 struct landmark {
   int x, y, height;
 };
-constexpr landmark LANDMARKS[STAGES] = {
-    {70, 150, 30}, {210, 100, 42}, {352, 150, 52}, {492, 104, 62}, {630, 120, 62}};
+constexpr landmark LANDMARKS[STAGES] = {{70, 150, 30}, {210, 100, 42}, {352, 150, 52}, {492, 104, 62}, {630, 120, 62}};
 
 // The mark: its arrow's tip, at the bottom centre, points down at the top of the landmark.
 constexpr int MARK_W = 18, MARK_H = 30, MARK_GAP = 2;

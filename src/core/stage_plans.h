@@ -7,8 +7,25 @@
 #include "core/stages.h"
 
 enum placed_kind {
-  BLADE, ZOMBIE, SKELETON, PLANT, VOLTURE, RED_VEXMIRE, KING, GHOST, BAT,
-  GIANT, FIREWALL, INSECT, GRIZZLY, CLAM, TURTLE, DEVIL, CRAB, PORK, ENEMY_KINDS
+  BLADE,
+  ZOMBIE,
+  SKELETON,
+  PLANT,
+  VOLTURE,
+  RED_VEXMIRE,
+  KING,
+  GHOST,
+  BAT,
+  GIANT,
+  FIREWALL,
+  INSECT,
+  GRIZZLY,
+  CLAM,
+  TURTLE,
+  DEVIL,
+  CRAB,
+  PORK,
+  ENEMY_KINDS
 };
 
 // How a kind's slots are switched on; most kinds use the first.
@@ -49,13 +66,11 @@ struct platform_spot {
 constexpr platform_spot chest(int slot, int x, int y, int disX, int disY) {
   return {slot, x, y, disX, disY, 0, 0, 0, 0, 0, false};
 }
-constexpr platform_spot platform(int slot, int x, int y, int startFrame, int endFrame, int type,
-                                 bool behind = false) {
+constexpr platform_spot platform(int slot, int x, int y, int startFrame, int endFrame, int type, bool behind = false) {
   return {slot, x, y, 0, 0, startFrame, endFrame, type, 0, 0, behind};
 }
 // Type 4 platforms ride up and down between minY and maxY.
-constexpr platform_spot lift(int slot, int x, int y, int frame, int minY, int maxY,
-                             bool behind = false) {
+constexpr platform_spot lift(int slot, int x, int y, int frame, int minY, int maxY, bool behind = false) {
   return {slot, x, y, 0, 0, frame, frame, 4, minY, maxY, behind};
 }
 
@@ -67,8 +82,20 @@ struct platform_group {
 };
 
 enum effect_slot {
-  FLASH, FOG, FIRE, WATER_0, WATER_1, RAIN_0, RAIN_1, SNOW_0, SNOW_1,
-  THUNDER_0, THUNDER_1, THUNDER_2, THUNDER_3, EFFECT_SLOTS
+  FLASH,
+  FOG,
+  FIRE,
+  WATER_0,
+  WATER_1,
+  RAIN_0,
+  RAIN_1,
+  SNOW_0,
+  SNOW_1,
+  THUNDER_0,
+  THUNDER_1,
+  THUNDER_2,
+  THUNDER_3,
+  EFFECT_SLOTS
 };
 
 const int KEEP = INT_MIN;  // a value the stage does not set
@@ -85,8 +112,8 @@ struct effect_spot {
 constexpr effect_spot effectSpot(effect_slot slot, int x, int y) {
   return {slot, x, y, KEEP, KEEP, KEEP, KEEP, KEEP, KEEP, false};
 }
-constexpr effect_spot waterSpot(effect_slot slot, int x, int y, int scrollSpeed, int waveSpeed,
-                            int waterLen = KEEP, int alpha = KEEP) {
+constexpr effect_spot waterSpot(effect_slot slot, int x, int y, int scrollSpeed, int waveSpeed, int waterLen = KEEP,
+                                int alpha = KEEP) {
   return {slot, x, y, scrollSpeed, waveSpeed, waterLen, alpha, KEEP, KEEP, false};
 }
 constexpr effect_spot thunderSpot(effect_slot slot, int x, int y, int deep) {

@@ -13,9 +13,7 @@
 const char* const STATE_PART_NAMES[STATE_PARTS] = {"hero",      "enemies", "bullets", "bonuses",
                                                    "platforms", "flow",    "random"};
 
-bool state_hash::operator==(const state_hash& other) const {
-  return firstDifference(other) == STATE_PARTS;
-}
+bool state_hash::operator==(const state_hash& other) const { return firstDifference(other) == STATE_PARTS; }
 
 int state_hash::firstDifference(const state_hash& other) const {
   for (int p = 0; p < STATE_PARTS; ++p)
@@ -134,9 +132,7 @@ uint32_t platformPart() {
 
 uint32_t flowPart() {
   folding f;
-  for (int v : {STAGE, LIVES, SCORE, READY_GO, BONUS_SEQ, MIN, SEC, CKPOINT, RESTART_X,
-                RESTART_Y})
-    f.add(v);
+  for (int v : {STAGE, LIVES, SCORE, READY_GO, BONUS_SEQ, MIN, SEC, CKPOINT, RESTART_X, RESTART_Y}) f.add(v);
   f.add(playClock() - TIME_MS);
   f.add(TIMEOVER);
   f.add(RETIME);

@@ -3,8 +3,7 @@
 #pragma once
 #include <cstdint>
 
-enum state_part { HERO_PART, ENEMY_PART, BULLET_PART, BONUS_PART, PLATFORM_PART, FLOW_PART,
-                  RANDOM_PART, STATE_PARTS };
+enum state_part { HERO_PART, ENEMY_PART, BULLET_PART, BONUS_PART, PLATFORM_PART, FLOW_PART, RANDOM_PART, STATE_PARTS };
 
 // The part names as reports and replay files give them.
 extern const char* const STATE_PART_NAMES[STATE_PARTS];

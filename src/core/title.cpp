@@ -27,13 +27,9 @@ void releaseLeftRight() {
   key[KEY_RIGHT] = 0;
 }
 
-bool choosePressed() {
-  return key[KEY_SPACE] || key[KEY_ENTER] || key[KEY_LCONTROL] || key[KEY_ALT];
-}
+bool choosePressed() { return key[KEY_SPACE] || key[KEY_ENTER] || key[KEY_LCONTROL] || key[KEY_ALT]; }
 
-void drawNote(BITMAP* out, int y, const char* text) {
-  textout_ex(out, font, text, NOTE_X, y, red(), -1);
-}
+void drawNote(BITMAP* out, int y, const char* text) { textout_ex(out, font, text, NOTE_X, y, red(), -1); }
 
 void drawRestartNote(BITMAP* out) {
   drawNote(out, 201, "You must restart");
@@ -69,8 +65,7 @@ title_menu::action title_menu::frame(BITMAP* out, BITMAP* cursorPicture) {
   return STAY;
 }
 
-void title_menu::drawLines(BITMAP* out, const char* const* lines, int count,
-                           BITMAP* cursorPicture) const {
+void title_menu::drawLines(BITMAP* out, const char* const* lines, int count, BITMAP* cursorPicture) const {
   for (int n = 0; n < count; ++n) textout_ex(out, font, lines[n], ITEM_X, 165 + 12 * n, yellow(), -1);
   if (cursorPicture) draw_sprite(out, cursorPicture, 136, 162 + 12 * cursor);
 }
@@ -98,8 +93,8 @@ title_menu::action title_menu::mainPage(BITMAP* out, BITMAP* cursorPicture) {
 }
 
 void title_menu::optionsPage(BITMAP* out, BITMAP* cursorPicture) {
-  static const char* const lines[] = {"<<< Back    ", "Game  options >>", "Video options >>",
-                                      "Sound options >>", "Controls      >>"};
+  static const char* const lines[] = {"<<< Back    ", "Game  options >>", "Video options >>", "Sound options >>",
+                                      "Controls      >>"};
   drawNote(out, 165, "(Options menu)");
   drawLines(out, lines, 5, cursorPicture);
   moveCursor(4);
@@ -131,12 +126,11 @@ void title_menu::gamePage(BITMAP* out, BITMAP* cursorPicture) {
 }
 
 void title_menu::videoPage(BITMAP* out, BITMAP* cursorPicture) {
-  static const char* const scanlineText[] = {"Scanlines:      None", "Scanlines:      Soft",
-                                             "Scanlines:      Normal", "Scanlines:      Hard"};
-  const char* const lines[] = {
-      "<<< Back    ", VIDEO_MODE[screenres].menuText, scanlineText[scanlines],
-      fscreen ? "Fullscreen:     On" : "Fullscreen:     Off",
-      stretch ? "Fit resolution: On" : "Fit resolution: Off"};
+  static const char* const scanlineText[] = {"Scanlines:      None", "Scanlines:      Soft", "Scanlines:      Normal",
+                                             "Scanlines:      Hard"};
+  const char* const lines[] = {"<<< Back    ", VIDEO_MODE[screenres].menuText, scanlineText[scanlines],
+                               fscreen ? "Fullscreen:     On" : "Fullscreen:     Off",
+                               stretch ? "Fit resolution: On" : "Fit resolution: Off"};
   drawNote(out, 165, "(Video menu)");
   drawRestartNote(out);
   drawLines(out, lines, 5, cursorPicture);
@@ -199,8 +193,7 @@ void Intro() {
   MIDI* song = requireMidi(data_files::songPath(data_files::TITLE_SONG));
   playMusic(song, false);
   stretch_blit(picture, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);
-  textout_ex(screen, font, "press any key...", (SCREENX - 96) >> 1, SCREENY - 24,
-             makecol32(50, 50, 50), -1);
+  textout_ex(screen, font, "press any key...", (SCREENX - 96) >> 1, SCREENY - 24, makecol32(50, 50, 50), -1);
   clear_keybuf();
   while (!keypressed() && !padHeldAny()) wait(1);
   for (int step = 0; step < 18; ++step) {

@@ -6,9 +6,8 @@
 
 namespace {
 // Where the eleven copies of the field stand, relative to the effect's screen position.
-const int COPIES[][2] = {{637, 12},   {422, 6},    {212, 5},    {0, 0},
-                         {1000, 180}, {1215, 180}, {1430, 180}, {1645, 180},
-                         {1860, 180}, {2075, 180}, {2200, 180}};
+const int COPIES[][2] = {{637, 12},   {422, 6},    {212, 5},    {0, 0},      {1000, 180}, {1215, 180},
+                         {1430, 180}, {1645, 180}, {1860, 180}, {2075, 180}, {2200, 180}};
 // The columns drawn: the two at each side are never stepped.
 const int FIRST_COL = 2, LAST_COL = 217;
 }  // namespace
@@ -67,6 +66,5 @@ void fire::drawSFX(int scrollX, int scrollY) {
     rise();
   }
   for (const auto& at : COPIES)
-    masked_blit(flame, outBitmap, FIRST_COL, 0, screenX + at[0], screenY + at[1],
-                LAST_COL - FIRST_COL + 1, FIELD_H);
+    masked_blit(flame, outBitmap, FIRST_COL, 0, screenX + at[0], screenY + at[1], LAST_COL - FIRST_COL + 1, FIELD_H);
 }

@@ -3,8 +3,7 @@
 #include "core/resources.h"
 #include "core/sound_settings.h"
 
-flash::flash(int startX, int startY, BITMAP* out, int shared, flash*)
-    : sfx(startX, startY, out, shared) {
+flash::flash(int startX, int startY, BITMAP* out, int shared, flash*) : sfx(startX, startY, out, shared) {
   resetSFX(true);
   createTimers({3, 200});
 }

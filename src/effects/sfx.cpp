@@ -8,8 +8,7 @@ int NO_CONTROL = 0;
 }  // namespace
 
 sfx::sfx(int startX, int startY, BITMAP* out, int shared)
-    : startX(startX), startY(startY), ctrlX(&NO_CONTROL), ctrlY(&NO_CONTROL), outBitmap(out),
-      shared(shared) {}
+    : startX(startX), startY(startY), ctrlX(&NO_CONTROL), ctrlY(&NO_CONTROL), outBitmap(out), shared(shared) {}
 
 void sfx::timeSFX() {
   if (!enabled) return;

@@ -19,8 +19,13 @@ BITMAP* sharedWork() {
 }  // namespace
 
 shower::shower(kind_t kind, int startX, int count, BITMAP* out, int shared)
-    : sfx(startX, count, out, shared), kind(kind), dropCount(count), dropX(new int[count]),
-      dropY(new int[count]), dropSpeed(new int[count]), work(sharedWork()) {
+    : sfx(startX, count, out, shared),
+      kind(kind),
+      dropCount(count),
+      dropX(new int[count]),
+      dropY(new int[count]),
+      dropSpeed(new int[count]),
+      work(sharedWork()) {
   resetSFX(true, 0);
   createTimers({2});
 }

@@ -41,12 +41,10 @@ class shower : public sfx {
 
 class rain : public shower {
  public:
-  rain(int startX, int count, BITMAP* out, int shared, rain*)
-      : shower(RAIN, startX, count, out, shared) {}
+  rain(int startX, int count, BITMAP* out, int shared, rain*) : shower(RAIN, startX, count, out, shared) {}
 };
 
 class snow : public shower {
  public:
-  snow(int startX, int count, BITMAP* out, int shared, snow*)
-      : shower(SNOW, startX, count, out, shared) {}
+  snow(int startX, int count, BITMAP* out, int shared, snow*) : shower(SNOW, startX, count, out, shared) {}
 };

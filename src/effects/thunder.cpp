@@ -44,8 +44,8 @@ void thunder::animSFX() {
   }
 }
 
-void thunder::drawThunder(int x0, int y0, int depth, int drift, int stepY, int margin,
-                          int limitOuter, int limitMiddle) {
+void thunder::drawThunder(int x0, int y0, int depth, int drift, int stepY, int margin, int limitOuter,
+                          int limitMiddle) {
   if (depth == 0) return;
   const int outer = makecol32(0, 146, 198), middle = makecol32(0, 211, 247);
   const int core = makecol32(255, 255, 255);

@@ -31,6 +31,5 @@ class thunder : public sfx {
   void clearBolt();
   // One bolt from (x0, y0) down in steps of stepY until margin above the bottom; thick
   // (outer and middle lines) above limitOuter and limitMiddle; three branches of one depth less.
-  void drawThunder(int x0, int y0, int depth, int drift, int stepY, int margin, int limitOuter,
-                   int limitMiddle);
+  void drawThunder(int x0, int y0, int depth, int drift, int stepY, int margin, int limitOuter, int limitMiddle);
 };

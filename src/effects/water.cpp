@@ -44,7 +44,6 @@ void water::drawSFX(int scrollX, int scrollY) {
   bob();
   beginTranslucent(alpha);
   for (int i = 0; i < waterLen; ++i)
-    draw_trans_sprite(outBitmap, band.picture, i * COPY_SPACING + screenX + FIRST_COPY_X,
-                      screenY + waveOffset);
+    draw_trans_sprite(outBitmap, band.picture, i * COPY_SPACING + screenX + FIRST_COPY_X, screenY + waveOffset);
   endTranslucent();
 }

@@ -6,12 +6,13 @@
 
 namespace {
 const flyer_kind KIND = {
-    .family = {
-        .sheet = sheets::BAT.grid,
-        .placement = placementOf(sheets::BAT, -446),
-        .energy = 2,
-        .points = 100,
-    },
+    .family =
+        {
+            .sheet = sheets::BAT.grid,
+            .placement = placementOf(sheets::BAT, -446),
+            .energy = 2,
+            .points = 100,
+        },
     .windowRight = 768,
     .lastFlyingFrame = 3,
     .firstDeathFrame = 3,

@@ -2,13 +2,14 @@
 
 namespace {
 const lurker_kind KIND = {
-    .family = {
-        .sheet = sheets::BIG_CRAB.grid,
-        .placement = placementOf(sheets::BIG_CRAB, -72),
-        .energy = 2,
-        .points = 200,
-        .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 24},
-    },
+    .family =
+        {
+            .sheet = sheets::BIG_CRAB.grid,
+            .placement = placementOf(sheets::BIG_CRAB, -72),
+            .energy = 2,
+            .points = 200,
+            .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 24},
+        },
     .harmful = {1, 17},
     .hittable = {6, 17},
     .hard = {1, 5},

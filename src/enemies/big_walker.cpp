@@ -8,9 +8,8 @@ const int TURN_DISTANCE = 48;  // it turns toward a hero farther away than this.
 const int TURN_MARGIN = 100;   // ...while this far inside the limit it turns toward
 }  // namespace
 
-big_walker::big_walker(const walker_kind& kind, const char* file, int startX, int startY,
-                       BITMAP* out, int shared, const big_walker* prototype,
-                       std::initializer_list<int> ticks)
+big_walker::big_walker(const walker_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
+                       const big_walker* prototype, std::initializer_list<int> ticks)
     : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {
   resetObj(true);
 }

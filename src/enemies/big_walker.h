@@ -8,25 +8,24 @@
 
 struct walker_kind {
   enemy_kind family;
-  int attackFrame;  // the first attack frame; the shot leaves on the next one
+  int attackFrame;                     // the first attack frame; the shot leaves on the next one
   int firstDeathFrame, deathEndFrame;  // the death's frames, and the one that ends it
-  frame_range harmful[2];   // frames in which touching it hurts the hero
-  frame_range hittable[2];  // frames in which a weapon strikes it
-  bool everyObjectFollowsGround;  // false: only the prototype walks on the platforms
+  frame_range harmful[2];              // frames in which touching it hurts the hero
+  frame_range hittable[2];             // frames in which a weapon strikes it
+  bool everyObjectFollowsGround;       // false: only the prototype walks on the platforms
 };
 
 class big_walker : public enemy {
  public:
-  static constexpr int STEP_TIMER = 0, DEATH_TIMER = 1, STUN_TIMER = 2, SHOT_TIMER = 3,
-                       SLOW_TIMER = 4;
+  static constexpr int STEP_TIMER = 0, DEATH_TIMER = 1, STUN_TIMER = 2, SHOT_TIMER = 3, SLOW_TIMER = 4;
   static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1, STEP_SOUND = 2;
   static constexpr int FIRST_WALK_FRAME = 1, LAST_WALK_FRAME = 4, STUN_FRAME = 5;
   static constexpr int STEP_SOUND_FRAME = 3;
   static constexpr int NEAR_DISTANCE = 150;  // the hero this close sideways makes it hurry
   static constexpr int SLOW_STEP_TICK = 8, FAST_STEP_TICK = 4;
 
-  big_walker(const walker_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-             int shared, const big_walker* prototype, std::initializer_list<int> ticks);
+  big_walker(const walker_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
+             const big_walker* prototype, std::initializer_list<int> ticks);
 
   // Walking left from its start at frame 1, full energy, calm. The limits stay.
   void resetObj(bool on);

@@ -11,8 +11,8 @@ const int STRIKE_SOUND = 0;
 const int SPEED_UP_EVERY = 5;  // the drop grows faster on each anchor height divisible by this
 }  // namespace
 
-blade::blade(const char* file, int startX, int startY, int maxY, int count, BITMAP* out,
-             int look, int shared, blade* prototype)
+blade::blade(const char* file, int startX, int startY, int maxY, int count, BITMAP* out, int look, int shared,
+             blade* prototype)
     : enemy(KIND, file, startX, startY, out, shared, prototype, {16, 0, 0, 0, 0}),
       maxY(maxY),
       count(count),

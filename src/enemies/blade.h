@@ -21,8 +21,8 @@ class blade : public enemy {
 
   // `look`: the sheet frame it is drawn with (0 or 1). `count`: where the drop counter
   // starts, so that neighbouring blades drop at different moments.
-  blade(const char* file, int startX, int startY, int maxY, int count, BITMAP* out, int look,
-        int shared, blade* prototype);
+  blade(const char* file, int startX, int startY, int maxY, int count, BITMAP* out, int look, int shared,
+        blade* prototype);
 
   // Both take effect at the next resetObj.
   void setMaxY(int y) { maxY = y; }

@@ -37,27 +37,27 @@ bool heroCanBeHurt() { return PL->isHittable() && !PL->isGold() && !PL->isMagicF
 // Enemies and moving objects are tested at their drawn position with the mask of their frame.
 template <class T>
 bool weaponTouches(weapon* w, T& target, const mask_test& t) {
-  return hitTestFast8(w->getActFrameColP(), target.getActFrameColP(), w->getX(), w->getY(),
-                      target.getPosX(), target.getPosY(), t.step, t.x, t.y, false);
+  return hitTestFast8(w->getActFrameColP(), target.getActFrameColP(), w->getX(), w->getY(), target.getPosX(),
+                      target.getPosY(), t.step, t.x, t.y, false);
 }
 
 template <class T>
 bool magicTouches(magic* m, int part, T& target, const mask_test& t) {
   // A part that is off strikes nothing from where it was.
   if (!m->canSpriteStrike(part)) return false;
-  return hitTestFast8(m->getActFrameColP(part), target.getActFrameColP(), m->getX(part),
-                      m->getY(part), target.getPosX(), target.getPosY(), t.step, t.x, t.y, false);
+  return hitTestFast8(m->getActFrameColP(part), target.getActFrameColP(), m->getX(part), m->getY(part),
+                      target.getPosX(), target.getPosY(), t.step, t.x, t.y, false);
 }
 
 template <class T>
 bool heroTouches(T& e, const mask_test& t) {
-  return hitTestFast8(PL->getActFrameColP(false), e.getActFrameColP(), PL->getX(), PL->getY(),
-                      e.getPosX(), e.getPosY(), t.step, t.x, t.y, false);
+  return hitTestFast8(PL->getActFrameColP(false), e.getActFrameColP(), PL->getX(), PL->getY(), e.getPosX(), e.getPosY(),
+                      t.step, t.x, t.y, false);
 }
 
 bool bulletTouchesHero(bullet* b, bool shieldMask, const mask_test& t) {
-  return hitTestFast8(b->getActFrameColP(), PL->getActFrameColP(shieldMask), b->getX(), b->getY(),
-                      PL->getX(), PL->getY(), t.step, t.x, t.y, false);
+  return hitTestFast8(b->getActFrameColP(), PL->getActFrameColP(shieldMask), b->getX(), b->getY(), PL->getX(),
+                      PL->getY(), t.step, t.x, t.y, false);
 }
 
 // A registered strike on an enemy is paid at once, before the enemy handles it.
@@ -92,8 +92,7 @@ mask_test mobileTest(int slot, const mask_test& chestTest) {
 bool weaponAgainstMobiles(weapon* w) {
   for (int j = 0; j < MOBILES; ++j) {
     mobile* m = MOBILE[j];
-    if (!m->isHittable() || !m->isActive() || !weaponTouches(w, *m, mobileTest(j, CHEST_TEST)))
-      continue;
+    if (!m->isHittable() || !m->isActive() || !weaponTouches(w, *m, mobileTest(j, CHEST_TEST))) continue;
     if (j < CHESTS) {
       w->hitSoft();
       strikeChest(*m, *BONUSB[j], *PL);
@@ -123,25 +122,17 @@ bool weaponStrikes(weapon* w) {
     strike(e);
     w->hitSoft();
   };
-  return weaponAgainst(w, SK, WEAPON_TEST, hittable, once) ||
-         weaponAgainst(w, ZO, WEAPON_TEST, hittable, once) ||
-         weaponAgainst(w, BL, WEAPON_TEST, present, bounce) ||
-         weaponAgainst(w, VO, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, RV, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, RK, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, P2, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, GO, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, BA, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, GI, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, FW, FIRE_COLUMN_TEST, present, bounce) ||
-         weaponAgainst(w, IN, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, FG, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, CL, WEAPON_TEST, hittable, soft) ||
+  return weaponAgainst(w, SK, WEAPON_TEST, hittable, once) || weaponAgainst(w, ZO, WEAPON_TEST, hittable, once) ||
+         weaponAgainst(w, BL, WEAPON_TEST, present, bounce) || weaponAgainst(w, VO, WEAPON_TEST, hittable, soft) ||
+         weaponAgainst(w, RV, WEAPON_TEST, hittable, soft) || weaponAgainst(w, RK, WEAPON_TEST, hittable, soft) ||
+         weaponAgainst(w, P2, WEAPON_TEST, hittable, soft) || weaponAgainst(w, GO, WEAPON_TEST, hittable, soft) ||
+         weaponAgainst(w, BA, WEAPON_TEST, hittable, soft) || weaponAgainst(w, GI, WEAPON_TEST, hittable, soft) ||
+         weaponAgainst(w, FW, FIRE_COLUMN_TEST, present, bounce) || weaponAgainst(w, IN, WEAPON_TEST, hittable, soft) ||
+         weaponAgainst(w, FG, WEAPON_TEST, hittable, soft) || weaponAgainst(w, CL, WEAPON_TEST, hittable, soft) ||
          weaponAgainst(w, TU, WEAPON_TEST, hittableOrHard, softUnlessHard) ||
          weaponAgainst(w, LD, WEAPON_TEST, hittableOrHard, softUnlessHard) ||
          weaponAgainst(w, BC, WEAPON_TEST, hittableOrHard, bounce) ||
-         weaponAgainst(w, PO, WEAPON_TEST, hittableOrHard, softUnlessHard) ||
-         weaponAgainstMobiles(w);
+         weaponAgainst(w, PO, WEAPON_TEST, hittableOrHard, softUnlessHard) || weaponAgainstMobiles(w);
 }
 
 // The magic's parts are tried on each candidate in turn; `tell` decides whether the part

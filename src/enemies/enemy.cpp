@@ -3,8 +3,8 @@
 #include "core/helpers.h"
 #include "hero/bonus.h"
 
-enemy::enemy(const enemy_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-             int sharedIndex, const enemy* prototype, std::initializer_list<int> ticks)
+enemy::enemy(const enemy_kind& kind, const char* file, int startX, int startY, BITMAP* out, int sharedIndex,
+             const enemy* prototype, std::initializer_list<int> ticks)
     : sprite(kind.sheet, kind.placement),
       startX(startX),
       startY(startY),

@@ -50,9 +50,9 @@ struct frame_range {
 struct enemy_kind {
   sheet_layout sheet;          // the grid of the kind's sheet (core/sheets.h)
   sprite_placement placement;  // its draw offset and how far left it may stand and still draw
-  int energy;  // strikes to kill; 1 for the kinds that die from any strike
-  int points;  // what the killing strike is worth
-  gun_layout gun = {};  // its bullets; none by default
+  int energy;                  // strikes to kill; 1 for the kinds that die from any strike
+  int points;                  // what the killing strike is worth
+  gun_layout gun = {};         // its bullets; none by default
 };
 
 class enemy : public sprite {
@@ -61,8 +61,8 @@ class enemy : public sprite {
 
   // Owns or borrows the frames, stores the start position and creates the timers and
   // bullets; the kind's constructor then calls its own resetObj(true).
-  enemy(const enemy_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-        int shared, const enemy* prototype, std::initializer_list<int> ticks);
+  enemy(const enemy_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
+        const enemy* prototype, std::initializer_list<int> ticks);
   ~enemy();
 
   void setPlatformMap(map* m) { platformMap = m; }
@@ -89,7 +89,8 @@ class enemy : public sprite {
   bool canHit() const { return harmful; }
   // The contact flags of the current frame, from the kind's contact frames: harmful while
   // the frame lies in one of `harmful`, hittable while it lies in one of `hittable`.
-  void flagContacts(std::initializer_list<frame_range> harmfulFrames, std::initializer_list<frame_range> hittableFrames);
+  void flagContacts(std::initializer_list<frame_range> harmfulFrames,
+                    std::initializer_list<frame_range> hittableFrames);
   bool isHittable() const { return hittable; }
   bool isActive() const { return active; }
   int getPlatYPos() const { return platY; }

@@ -19,7 +19,7 @@ void updateKind(K* (&kind)[N]) {
 }
 
 void updateEnemies() {
-  forEachKind([]<class K, int N>(K* (&kind)[N]) { updateKind(kind); });
+  forEachKind([]<class K, int N>(K*(&kind)[N]) { updateKind(kind); });
 }
 
 void updateItem(bonus* b) {

@@ -4,13 +4,14 @@
 
 namespace {
 const walker_kind KIND = {
-    .family = {
-        .sheet = sheets::FIRE_GRIZZLY.grid,
-        .placement = placementOf(sheets::FIRE_GRIZZLY, -62),
-        .energy = 20,
-        .points = 500,
-        .gun = {.count = 8, .firstFrame = 36, .lastFrame = 39, .mode = 0, .lentFrames = 54},
-    },
+    .family =
+        {
+            .sheet = sheets::FIRE_GRIZZLY.grid,
+            .placement = placementOf(sheets::FIRE_GRIZZLY, -62),
+            .energy = 20,
+            .points = 500,
+            .gun = {.count = 8, .firstFrame = 36, .lastFrame = 39, .mode = 0, .lentFrames = 54},
+        },
     .attackFrame = 6,
     .firstDeathFrame = 8,
     .deathEndFrame = 15,
@@ -20,6 +21,5 @@ const walker_kind KIND = {
 };
 }  // namespace
 
-fire_grizzly::fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared,
-                           fire_grizzly* prototype)
+fire_grizzly::fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared, fire_grizzly* prototype)
     : big_walker(KIND, file, startX, startY, out, shared, prototype, {8, 2, 5, random(100) + 100, 1}) {}

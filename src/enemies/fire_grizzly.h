@@ -14,6 +14,5 @@ class fire_grizzly : public big_walker {
       .walksOnGround = true,
   };
 
-  fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared,
-               fire_grizzly* prototype);
+  fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared, fire_grizzly* prototype);
 };

@@ -17,8 +17,7 @@ class firewall : public enemy {
 
   static constexpr int TOP_WAIT = 10;  // counter steps spent at the top
 
-  firewall(const char* file, int startX, int startY, int maxY, int count, BITMAP* out,
-           int shared, firewall* prototype);
+  firewall(const char* file, int startX, int startY, int maxY, int count, BITMAP* out, int shared, firewall* prototype);
 
   // At the foot, waiting, its counter at `count`.
   void resetObj(bool on);

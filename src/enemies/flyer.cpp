@@ -4,8 +4,8 @@ namespace {
 const frame_range HARMFUL = {1, 3}, HITTABLE = {0, 3};
 }
 
-flyer::flyer(const flyer_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-             int shared, const flyer* prototype, std::initializer_list<int> ticks)
+flyer::flyer(const flyer_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
+             const flyer* prototype, std::initializer_list<int> ticks)
     : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {}
 
 void flyer::resetObj(bool on) {

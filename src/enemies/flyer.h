@@ -10,7 +10,7 @@
 
 struct flyer_kind {
   enemy_kind family;
-  int windowRight;  // the window's right bound on screen; the left one is the placement's
+  int windowRight;      // the window's right bound on screen; the left one is the placement's
   int lastFlyingFrame;  // the wing beat runs from FIRST_FLYING_FRAME to this
   int firstDeathFrame;
   // Screen rows that count as inside the window wherever the x lies (the bat's); the
@@ -25,8 +25,8 @@ class flyer : public enemy {
   static constexpr int WAITING_FRAME = 0, FIRST_FLYING_FRAME = 1, DEATH_END_FRAME = 12;
   static constexpr int LAUNCH_DISTANCE = 384;  // put this far beside the hero
 
-  flyer(const flyer_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-        int shared, const flyer* prototype, std::initializer_list<int> ticks);
+  flyer(const flyer_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
+        const flyer* prototype, std::initializer_list<int> ticks);
 
   // Waiting at its start, facing left.
   void resetObj(bool on);

@@ -23,8 +23,7 @@ const frame_range HITTABLE = {LAST_CHARGE_FRAME, LAST_CHASE_FRAME};
 }  // namespace
 
 ghost::ghost(const char* file, int startX, int startY, BITMAP* out, int shared, ghost* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype,
-            {10, 2, random(100) + 50, random(200) + 150, 0}) {
+    : enemy(KIND, file, startX, startY, out, shared, prototype, {10, 2, random(100) + 50, random(200) + 150, 0}) {
   resetObj(true);
 }
 
@@ -36,8 +35,7 @@ void ghost::resetObj(bool on) {
 }
 
 bool ghost::inWindow() const {
-  return (VIEW_LEFT <= screenX && screenX <= VIEW_RIGHT) ||
-         (VIEW_TOP <= screenY && screenY <= VIEW_BOTTOM);
+  return (VIEW_LEFT <= screenX && screenX <= VIEW_RIGHT) || (VIEW_TOP <= screenY && screenY <= VIEW_BOTTOM);
 }
 
 bool ghost::heroInStretch() const { return startX <= *ctrlX && *ctrlX <= startX + startY; }
@@ -113,9 +111,7 @@ void ghost::charging() {
   dy = aim.dy;
 }
 
-void ghost::chasing() {
-  loopFrames(FRAME_TIMER, FIRST_CHASE_FRAME, LAST_CHASE_FRAME);
-}
+void ghost::chasing() { loopFrames(FRAME_TIMER, FIRST_CHASE_FRAME, LAST_CHASE_FRAME); }
 
 void ghost::takeStrike() {
   playSample(HIT_SOUND);

@@ -51,6 +51,5 @@ class ghost : public enemy {
 
   int speed = 1;
   int dx = 0, dy = 0;
-  bool waiting = false, chase = false, charge = false, drift = false, idle = false,
-       dying = false;
+  bool waiting = false, chase = false, charge = false, drift = false, idle = false, dying = false;
 };

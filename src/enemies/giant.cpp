@@ -4,13 +4,14 @@
 
 namespace {
 const walker_kind KIND = {
-    .family = {
-        .sheet = sheets::GIANT.grid,
-        .placement = placementOf(sheets::GIANT, -62),
-        .energy = 16,
-        .points = 400,
-        .gun = {.count = 4, .firstFrame = 50, .lastFrame = 53, .mode = 0, .lentFrames = 75},
-    },
+    .family =
+        {
+            .sheet = sheets::GIANT.grid,
+            .placement = placementOf(sheets::GIANT, -62),
+            .energy = 16,
+            .points = 400,
+            .gun = {.count = 4, .firstFrame = 50, .lastFrame = 53, .mode = 0, .lentFrames = 75},
+        },
     .attackFrame = 25,
     .firstDeathFrame = 6,
     .deathEndFrame = 12,

@@ -4,12 +4,13 @@
 
 namespace {
 const flyer_kind KIND = {
-    .family = {
-        .sheet = sheets::INSECT.grid,
-        .placement = placementOf(sheets::INSECT, -484),
-        .energy = 1,
-        .points = 100,
-    },
+    .family =
+        {
+            .sheet = sheets::INSECT.grid,
+            .placement = placementOf(sheets::INSECT, -484),
+            .energy = 1,
+            .points = 100,
+        },
     .windowRight = 868,
     .lastFlyingFrame = 4,
     .firstDeathFrame = 4,

@@ -7,13 +7,14 @@
 
 namespace {
 const lurker_kind KIND = {
-    .family = {
-        .sheet = sheets::LITTLE_DEVIL.grid,
-        .placement = placementOf(sheets::LITTLE_DEVIL, -72),
-        .energy = 1,
-        .points = 50,
-        .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 57},
-    },
+    .family =
+        {
+            .sheet = sheets::LITTLE_DEVIL.grid,
+            .placement = placementOf(sheets::LITTLE_DEVIL, -72),
+            .energy = 1,
+            .points = 50,
+            .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 57},
+        },
     .harmful = {1, 9},
     .hittable = {1, 9},
     .hard = {1, 0},
@@ -30,8 +31,7 @@ const int RISE_ABOVE_HERO = 30;  // rising ends this far above the hero
 const int VASE_CHANCE = 500, VASE_DX = -21, VASE_DY = 1;
 }  // namespace
 
-little_devil::little_devil(const char* file, int startX, int startY, BITMAP* out, int shared,
-                           little_devil* prototype)
+little_devil::little_devil(const char* file, int startX, int startY, BITMAP* out, int shared, little_devil* prototype)
     : lurker(KIND, file, startX, startY, out, shared, prototype, {3, 1, 2, 10, 100}) {}
 
 void little_devil::animSprite() {

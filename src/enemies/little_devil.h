@@ -17,11 +17,10 @@ class little_devil : public lurker {
   };
 
   // The states of its machine.
-  static constexpr int WAITING = 0, DRIFT_UP = 1, DRIFT_DOWN = 2, DASH_DOWN = 3, DASH_UP = 4,
-                       HOVER = 5, RISING = 6, DYING = 7;
+  static constexpr int WAITING = 0, DRIFT_UP = 1, DRIFT_DOWN = 2, DASH_DOWN = 3, DASH_UP = 4, HOVER = 5, RISING = 6,
+                       DYING = 7;
 
-  little_devil(const char* file, int startX, int startY, BITMAP* out, int shared,
-               little_devil* prototype);
+  little_devil(const char* file, int startX, int startY, BITMAP* out, int shared, little_devil* prototype);
 
   void animSprite();
   // Takes the vase with a chance of one in 501, only while rising.

@@ -4,8 +4,8 @@
 #include "world/ground.h"
 #include "world/map.h"
 
-lurker::lurker(const lurker_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-               int shared, const lurker* prototype, std::initializer_list<int> ticks)
+lurker::lurker(const lurker_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
+               const lurker* prototype, std::initializer_list<int> ticks)
     : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {
   resetObj(true);
 }
@@ -32,8 +32,7 @@ void lurker::drawSprite(int scrollX, int scrollY) {
 }
 
 bool lurker::leftBehind() const {
-  return worldX < heroX() - LEAVE_DISTANCE || worldX > heroX() + LEAVE_DISTANCE ||
-         worldY > LEAVE_DEPTH;
+  return worldX < heroX() - LEAVE_DISTANCE || worldX > heroX() + LEAVE_DISTANCE || worldY > LEAVE_DEPTH;
 }
 
 bool lurker::takeStrike() {

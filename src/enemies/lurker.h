@@ -29,8 +29,8 @@ class lurker : public enemy {
   // Where a reset puts the object: a random x from 0 to this.
   static constexpr int PLACE_RANGE = 2300;
 
-  lurker(const lurker_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-         int shared, const lurker* prototype, std::initializer_list<int> ticks);
+  lurker(const lurker_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
+         const lurker* prototype, std::initializer_list<int> ticks);
 
   // Hidden, at a random x from 0 to PLACE_RANGE and the start y, standing still.
   void resetObj(bool on);
@@ -38,9 +38,7 @@ class lurker : public enemy {
   // drawn. The bullets move either way.
   void drawSprite(int scrollX, int scrollY);
   // Drawn and heard only here: the component's columns and the kind's rows.
-  bool inView() const {
-    return inScreen() && kind.screenTop <= screenY && screenY <= kind.screenBottom;
-  }
+  bool inView() const { return inScreen() && kind.screenTop <= screenY && screenY <= kind.screenBottom; }
   bool isHard() const { return hard; }
   // Fires the first idle bullet at the hero from just ahead of the anchor.
   void shootBullet() { shootAheadAtHero(); }
@@ -49,7 +47,6 @@ class lurker : public enemy {
   int getDX() const { return dx; }
 
  protected:
-
   // The hero has left the object behind: too far sideways, or the object fell too deep.
   bool leftBehind() const;
   // Handles a registered strike: its sound, one energy less. False when there was none.

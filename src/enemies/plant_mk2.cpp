@@ -2,13 +2,14 @@
 
 namespace {
 const shooter_kind KIND = {
-    .family = {
-        .sheet = sheets::PLANT.grid,
-        .placement = placementOf(sheets::PLANT, -62),
-        .energy = 3,
-        .points = 200,
-        .gun = {.count = 3, .firstFrame = 50, .lastFrame = 53, .mode = 0, .lentFrames = 75},
-    },
+    .family =
+        {
+            .sheet = sheets::PLANT.grid,
+            .placement = placementOf(sheets::PLANT, -62),
+            .energy = 3,
+            .points = 200,
+            .gun = {.count = 3, .firstFrame = 50, .lastFrame = 53, .mode = 0, .lentFrames = 75},
+        },
     .turnsToHero = true,
 };
 }

@@ -5,13 +5,14 @@
 namespace {
 const int RECOIL_FRAME = 9;  // also the first death frame
 const lurker_kind KIND = {
-    .family = {
-        .sheet = sheets::PORK.grid,
-        .placement = placementOf(sheets::PORK, -72),
-        .energy = 2,
-        .points = 300,
-        .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 51},
-    },
+    .family =
+        {
+            .sheet = sheets::PORK.grid,
+            .placement = placementOf(sheets::PORK, -72),
+            .energy = 2,
+            .points = 300,
+            .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 51},
+        },
     .harmful = {1, 9},
     .hittable = {1, 9},
     .hard = {1, 0},

@@ -2,12 +2,13 @@
 
 namespace {
 const vexmire_kind KIND = {
-    .family = {
-        .sheet = sheets::RED_VEXMIRE.grid,
-        .placement = placementOf(sheets::RED_VEXMIRE, -32),
-        .energy = 5,
-        .points = 300,
-    },
+    .family =
+        {
+            .sheet = sheets::RED_VEXMIRE.grid,
+            .placement = placementOf(sheets::RED_VEXMIRE, -32),
+            .energy = 5,
+            .points = 300,
+        },
     .aimedDiveSpeed = 0,
     .diveEndDepth = 0,
 };

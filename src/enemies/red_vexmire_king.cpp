@@ -4,19 +4,21 @@
 
 namespace {
 const vexmire_kind KIND = {
-    .family = {
-        .sheet = sheets::RED_VEXMIRE_KING.grid,
-        .placement = placementOf(sheets::RED_VEXMIRE_KING, -76),
-        .energy = 12,
-        .points = 500,
-    },
+    .family =
+        {
+            .sheet = sheets::RED_VEXMIRE_KING.grid,
+            .placement = placementOf(sheets::RED_VEXMIRE_KING, -76),
+            .energy = 12,
+            .points = 500,
+        },
     .aimedDiveSpeed = 6,
     .diveEndDepth = 16,
 };
 const int KEY_ABOVE = 10;  // the key appears this far above the king's last anchor
 }  // namespace
 
-red_vexmire_king::red_vexmire_king(const char* file, int startX, int startY, BITMAP* out, int shared, red_vexmire_king* prototype)
+red_vexmire_king::red_vexmire_king(const char* file, int startX, int startY, BITMAP* out, int shared,
+                                   red_vexmire_king* prototype)
     : vexmire(KIND, file, startX, startY, out, shared, prototype) {}
 
 void red_vexmire_king::animSprite() {

@@ -6,9 +6,8 @@ const frame_range REMAINS_AND_IDLE = {stationary_shooter::REMAINS_FRAME, station
 const frame_range OPEN = {stationary_shooter::FIRST_OPEN_FRAME, stationary_shooter::LAST_OPEN_FRAME};
 }  // namespace
 
-stationary_shooter::stationary_shooter(const shooter_kind& kind, const char* file, int startX,
-                                       int startY, BITMAP* out, int shared,
-                                       const stationary_shooter* prototype,
+stationary_shooter::stationary_shooter(const shooter_kind& kind, const char* file, int startX, int startY, BITMAP* out,
+                                       int shared, const stationary_shooter* prototype,
                                        std::initializer_list<int> ticks)
     : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {
   resetObj(true);

@@ -2,12 +2,13 @@
 
 namespace {
 const undead_kind SKELETON = {
-    .family = {
-        .sheet = sheets::SKELETON.grid,
-        .placement = placementOf(sheets::SKELETON, -32),
-        .energy = 1,
-        .points = 100,
-    },
+    .family =
+        {
+            .sheet = sheets::SKELETON.grid,
+            .placement = placementOf(sheets::SKELETON, -32),
+            .energy = 1,
+            .points = 100,
+        },
     .stepTimer = -1,
     .deathTimer = 2,
     .lastWalkFrame = 9,
@@ -24,8 +25,7 @@ const int OVERLAY_ROW = 25, OVERLAY_DX = 15, OVERLAY_DY = 8;
 const int VASE_CHANCE = 200, VASE_DX = 0, VASE_DY = 2;
 }  // namespace
 
-skeleton::skeleton(const char* file, int startX, int startY, BITMAP* out, int shared,
-                   skeleton* prototype)
+skeleton::skeleton(const char* file, int startX, int startY, BITMAP* out, int shared, skeleton* prototype)
     : undead(SKELETON, file, startX, startY, out, shared, prototype, {3, 8, 1, 1, 0}) {}
 
 void skeleton::drawSprite(int scrollX, int scrollY) {

@@ -14,8 +14,7 @@ class skeleton : public undead {
       .walksOnGround = true,
   };
 
-  skeleton(const char* file, int startX, int startY, BITMAP* out, int shared,
-           skeleton* prototype);
+  skeleton(const char* file, int startX, int startY, BITMAP* out, int shared, skeleton* prototype);
 
   void drawSprite(int scrollX, int scrollY);
   // Takes the vase with a chance of one in 201, only while not rising.

@@ -7,13 +7,14 @@
 
 namespace {
 const lurker_kind KIND = {
-    .family = {
-        .sheet = sheets::TURTLE.grid,
-        .placement = placementOf(sheets::TURTLE, -72),
-        .energy = 2,
-        .points = 200,
-        .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 57},
-    },
+    .family =
+        {
+            .sheet = sheets::TURTLE.grid,
+            .placement = placementOf(sheets::TURTLE, -72),
+            .energy = 2,
+            .points = 200,
+            .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 57},
+        },
     .harmful = {1, 17},
     .hittable = {6, 17},
     .hard = {1, 5},

@@ -16,9 +16,8 @@ class turtle : public lurker {
   };
 
   // The states of its machine.
-  static constexpr int WAITING = 0, BOUNCING = 1, FALLING = 2, RESTING = 3, WALKING = 4,
-                       WALKING_IN = 5, SHOOTING = 6, RETREATING = 7, DYING = 8, LANDING = 9,
-                       EMERGING = 10;
+  static constexpr int WAITING = 0, BOUNCING = 1, FALLING = 2, RESTING = 3, WALKING = 4, WALKING_IN = 5, SHOOTING = 6,
+                       RETREATING = 7, DYING = 8, LANDING = 9, EMERGING = 10;
 
   turtle(const char* file, int startX, int startY, BITMAP* out, int shared, turtle* prototype);
 

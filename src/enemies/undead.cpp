@@ -4,11 +4,10 @@
 #include "world/ground.h"
 #include "world/map.h"
 
-namespace {
-}
+namespace {}
 
-undead::undead(const undead_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-               int shared, const undead* prototype, std::initializer_list<int> ticks)
+undead::undead(const undead_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
+               const undead* prototype, std::initializer_list<int> ticks)
     : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {
   resetObj(true);
 }

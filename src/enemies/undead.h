@@ -7,13 +7,13 @@
 
 struct undead_kind {
   enemy_kind family;
-  int stepTimer;   // timer slot of the walking step; -1: one step every frame
-  int deathTimer;  // timer slot of the death frames
-  int lastWalkFrame;  // the walk runs from FIRST_WALK_FRAME to this
-  int fallFrame;   // shown while falling; also the first sinking frame
+  int stepTimer;                       // timer slot of the walking step; -1: one step every frame
+  int deathTimer;                      // timer slot of the death frames
+  int lastWalkFrame;                   // the walk runs from FIRST_WALK_FRAME to this
+  int fallFrame;                       // shown while falling; also the first sinking frame
   int firstDeathFrame, deathEndFrame;  // the death's frames, and the one that ends it
-  int maxExtraSpeed;  // speed is 1 + random(maxExtraSpeed)
-  int maxFallSpeed;   // at most ground::MAX_FALL
+  int maxExtraSpeed;                   // speed is 1 + random(maxExtraSpeed)
+  int maxFallSpeed;                    // at most ground::MAX_FALL
   // Harmful from FIRST_HARMFUL_FRAME, hittable from FIRST_HITTABLE_FRAME, up to these.
   int lastHarmfulFrame, lastHittableFrame;
 };
@@ -27,8 +27,8 @@ class undead : public enemy {
   // Where a reset or a respawn puts the object: a random x from 0 to this.
   static constexpr int PLACE_RANGE = 2300;
 
-  undead(const undead_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-         int shared, const undead* prototype, std::initializer_list<int> ticks);
+  undead(const undead_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
+         const undead* prototype, std::initializer_list<int> ticks);
 
   void resetObj(bool on);
   void animSprite();

@@ -15,10 +15,9 @@ const int CLOSE_PASS_DX = 17, DASH_STEP = 3, DASH_END_DX = 140;
 int ratio(int hero, int own) { return own == 0 ? 0 : hero / own; }
 }  // namespace
 
-vexmire::vexmire(const vexmire_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-                 int shared, const vexmire* prototype)
-    : enemy(kind.family, file, startX, startY, out, shared, prototype,
-            {3, random(80) + 280, random(150) + 400, 2, 3}),
+vexmire::vexmire(const vexmire_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
+                 const vexmire* prototype)
+    : enemy(kind.family, file, startX, startY, out, shared, prototype, {3, random(80) + 280, random(150) + 400, 2, 3}),
       kind(kind) {
   resetObj(true);
 }

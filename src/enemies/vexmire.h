@@ -17,14 +17,12 @@ struct vexmire_kind {
 
 class vexmire : public enemy {
  public:
-  static constexpr int WING_TIMER = 0, DIVE_TIMER = 1, DASH_TIMER = 2, DEATH_TIMER = 3,
-                       STUN_TIMER = 4;
+  static constexpr int WING_TIMER = 0, DIVE_TIMER = 1, DASH_TIMER = 2, DEATH_TIMER = 3, STUN_TIMER = 4;
   static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
-  static constexpr int SLEEP_FRAME = 0, FIRST_WING_FRAME = 1, LAST_WING_FRAME = 4,
-                       STUN_FRAME = 5, DEAD_FRAME = 13;
+  static constexpr int SLEEP_FRAME = 0, FIRST_WING_FRAME = 1, LAST_WING_FRAME = 4, STUN_FRAME = 5, DEAD_FRAME = 13;
 
-  vexmire(const vexmire_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-          int shared, const vexmire* prototype);
+  vexmire(const vexmire_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
+          const vexmire* prototype);
 
   void resetObj(bool on);
   void animSprite();

@@ -2,12 +2,13 @@
 
 namespace {
 const undead_kind ZOMBIE = {
-    .family = {
-        .sheet = sheets::ZOMBIE.grid,
-        .placement = placementOf(sheets::ZOMBIE, -32),
-        .energy = 1,
-        .points = 50,
-    },
+    .family =
+        {
+            .sheet = sheets::ZOMBIE.grid,
+            .placement = placementOf(sheets::ZOMBIE, -32),
+            .energy = 1,
+            .points = 50,
+        },
     .stepTimer = 2,
     .deathTimer = 3,
     .lastWalkFrame = 13,
@@ -21,6 +22,5 @@ const undead_kind ZOMBIE = {
 };
 }  // namespace
 
-zombie::zombie(const char* file, int startX, int startY, BITMAP* out, int shared,
-               zombie* prototype)
+zombie::zombie(const char* file, int startX, int startY, BITMAP* out, int shared, zombie* prototype)
     : undead(ZOMBIE, file, startX, startY, out, shared, prototype, {4, 10, 1, 1, 0}) {}

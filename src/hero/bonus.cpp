@@ -22,9 +22,8 @@ struct type_look {
   int takeble;
 };
 const type_look LOOKS[] = {
-    {bonus::NOTHING, 0, 0, 1},      {bonus::ARMOUR, 1, 1, 1},   {bonus::GOLD_ARMOUR, 2, 2, 1},
-    {bonus::SHIELD, 3, 3, 1},       {bonus::TRAP, 4, 4, 1},     {bonus::POWER_UP, 6, 6, 1},
-    {bonus::EXIT_KEY, 5, 5, 1},     {bonus::VASE, 7, 11, 0},
+    {bonus::NOTHING, 0, 0, 1}, {bonus::ARMOUR, 1, 1, 1},   {bonus::GOLD_ARMOUR, 2, 2, 1}, {bonus::SHIELD, 3, 3, 1},
+    {bonus::TRAP, 4, 4, 1},    {bonus::POWER_UP, 6, 6, 1}, {bonus::EXIT_KEY, 5, 5, 1},    {bonus::VASE, 7, 11, 0},
 };
 }  // namespace
 

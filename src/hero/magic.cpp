@@ -23,13 +23,12 @@ struct wall_piece {
 int mirroredOffset(int dx) { return dx == 0 ? 0 : 1 - dx; }
 
 const wall_piece WALL[] = {
-    {0, -47, -2, 54, 58}, {1, 48, -2, 59, 63}, {2, -47, -49, 30, 34},
+    {0, -47, -2, 54, 58}, {1, 48, -2, 59, 63},  {2, -47, -49, 30, 34},
     {3, 0, -49, 40, 44},  {4, 48, -49, 35, 39}, {magic::HERO_SPRITE, 0, 0, 49, 53},
 };
 }  // namespace
 
-magic::magic(const char* sheet, BITMAP* out, int sharedIndex, magic* prototype)
-    : sprite(LAYOUT, PLACEMENT) {
+magic::magic(const char* sheet, BITMAP* out, int sharedIndex, magic* prototype) : sprite(LAYOUT, PLACEMENT) {
   initFrames(sheet, sharedIndex, prototype, out);
   for (int i = 0; i < N_SPRITES; ++i) setSprite(i, OFF, 0, 0, 0, 1, 4);
   createTimers({1, 2, 1, 0, 0});
@@ -45,9 +44,7 @@ void magic::setSprite(int i, int state, int wx, int wy, int frame, int loopStart
   burstTime[i] = 0;
 }
 
-bool magic::castsSprites() const {
-  return kind == KIND_RAIN || kind == KIND_WALL || kind == KIND_FOUNTAIN;
-}
+bool magic::castsSprites() const { return kind == KIND_RAIN || kind == KIND_WALL || kind == KIND_FOUNTAIN; }
 
 void magic::shoot(int x, int y, bool left, int dir, int layer, bool, bool, bool) {
   if (fired) return;
@@ -88,8 +85,7 @@ void magic::startWall(int x, int y) {
   setCast(SAMPLE_WALL, 300, 74, 0, 0, 0);
   for (int i = 0; i < N_SPRITES; ++i) setSprite(i, OFF, 0, 0, 0, 1, 4);
   for (const wall_piece& p : WALL)
-    setSprite(p.sprite, STANDING, x + (flip ? mirroredOffset(p.dx) : p.dx), y + p.dy, p.first, p.first,
-              p.last);
+    setSprite(p.sprite, STANDING, x + (flip ? mirroredOffset(p.dx) : p.dx), y + p.dy, p.first, p.first, p.last);
 }
 
 // Sparks rise from the ground in a fan, sink and come back to the hero.

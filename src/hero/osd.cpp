@@ -32,17 +32,15 @@ struct gauge_piece {
 
 // Later pieces cover earlier ones; the first five are the empty bar.
 const gauge_piece GAUGE_PIECES[] = {
-    {-1, 23, 15}, {-1, 24, 47}, {-1, 25, 79}, {-1, 26, 111}, {-1, 27, 143},
-    {0, 54, 15},  {10, 55, 47}, {20, 56, 47}, {30, 57, 47},  {40, 58, 47},
-    {40, 59, 79}, {49, 60, 79}, {57, 61, 79}, {57, 62, 111}, {64, 29, 111},
-    {69, 63, 111}, {69, 31, 143}, {73, 64, 143}, {73, 65, 175},
+    {-1, 23, 15},  {-1, 24, 47},  {-1, 25, 79},  {-1, 26, 111}, {-1, 27, 143}, {0, 54, 15},  {10, 55, 47},
+    {20, 56, 47},  {30, 57, 47},  {40, 58, 47},  {40, 59, 79},  {49, 60, 79},  {57, 61, 79}, {57, 62, 111},
+    {64, 29, 111}, {69, 63, 111}, {69, 31, 143}, {73, 64, 143}, {73, 65, 175},
 };
 const int GAUGE_Y = 204;
 
 }  // namespace
 
-osd::osd(const char* sheet, int, int, BITMAP* out, int sharedIndex, osd* prototype)
-    : sprite(OSD_SHEET, OSD_PLACEMENT) {
+osd::osd(const char* sheet, int, int, BITMAP* out, int sharedIndex, osd* prototype) : sprite(OSD_SHEET, OSD_PLACEMENT) {
   initFrames(sheet, sharedIndex, prototype, out);
   createTimers({1, 0, 0, 0, 0});
 }
@@ -77,8 +75,7 @@ void osd::drawTime() {
   drawTranslucentAt(FRAME_TIME_LEFT, 7, 28);
   drawTranslucentAt(FRAME_TIME_RIGHT, 39, 28);
   textPrint(outBitmap, originX + 16, originY + 24, red(), "Time");
-  textPrint(outBitmap, originX + 16, originY + 35, grey(),
-                *secP < 10 ? "%d:0%d" : "%d:%d", *minP, *secP);
+  textPrint(outBitmap, originX + 16, originY + 35, grey(), *secP < 10 ? "%d:0%d" : "%d:%d", *minP, *secP);
 }
 
 void osd::drawWeaponBox() {

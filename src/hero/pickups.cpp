@@ -11,13 +11,11 @@ namespace {
 const int CONTAINER_ABOVE_CHEST = 10;
 
 bool touches(player& hero, bonus& b) {
-  return hitTestFast8(hero.getActFrameColP(false), b.getActFrameColP(), hero.getX(), hero.getY(),
-                      b.getPosX(), b.getPosY(), 7, 12, 5, false);
+  return hitTestFast8(hero.getActFrameColP(false), b.getActFrameColP(), hero.getX(), hero.getY(), b.getPosX(),
+                      b.getPosY(), 7, 12, 5, false);
 }
 
-bool within(player& hero, bonus& b) {
-  return b.isActive() && hero.getDress() != player::DYING && touches(hero, b);
-}
+bool within(player& hero, bonus& b) { return b.isActive() && hero.getDress() != player::DYING && touches(hero, b); }
 
 // A chest item or a vase's content; a treasure first shows its value, a trap stays and
 // hurts again whenever the hero can be hurt.
@@ -43,8 +41,8 @@ void takeAtOnce(player& hero, bonus& b) {
 
 }  // namespace
 
-void pickUpBonuses(player& hero, bonus* const* items, int nItems, bonus* const* vases, int nVases,
-                   bonus& shieldItem, bonus& key) {
+void pickUpBonuses(player& hero, bonus* const* items, int nItems, bonus* const* vases, int nVases, bonus& shieldItem,
+                   bonus& key) {
   if (hero.isMagicFire()) return;
   for (int i = 0; i < nItems; ++i) takeItem(hero, *items[i], true);
   for (int i = 1; i < nVases; i += 2) takeItem(hero, *vases[i], false);

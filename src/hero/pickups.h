@@ -10,8 +10,8 @@ void collisionPlayerBonus();
 
 // The pass over the given objects: the chest items, the vase slots (each even slot a vase,
 // the odd slot after it its content), the shield item and the key.
-void pickUpBonuses(player& hero, bonus* const* items, int nItems, bonus* const* vases, int nVases,
-                   bonus& shieldItem, bonus& key);
+void pickUpBonuses(player& hero, bonus* const* items, int nItems, bonus* const* vases, int nVases, bonus& shieldItem,
+                   bonus& key);
 
 // A strike on a chest (the striking weapon or magic sprite has been told already): the chest
 // counts it, and the strike that breaks it places its container 10 pixels above it, holding

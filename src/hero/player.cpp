@@ -18,12 +18,11 @@ const sheet_layout PLAYER_SHEET = sheets::PLAYER.grid;
 const sprite_placement PLAYER_PLACEMENT = placementOf(sheets::PLAYER, -46);
 
 // Timer slots.
-const int T_WALK = 0, T_POSE = 1, T_BLINK = 2, T_WAIT = 3, T_DEATH = 4, T_GOLD = 5, T_CAST = 6,
-          T_GLOW = 7;
+const int T_WALK = 0, T_POSE = 1, T_BLINK = 2, T_WAIT = 3, T_DEATH = 4, T_GOLD = 5, T_CAST = 6, T_GLOW = 7;
 
 // Sample slots.
-const int S_GAUGE_DOWN = 0, S_LAND = 1, S_ARMOUR_HIT = 2, S_DEAD = 3, S_ARMOUR_UP = 4,
-          S_SHIELD_HIT = 5, S_BONUS = 6, S_GAUGE_UP = 7, S_THROW = 8, S_STAGE_CLEAR = 14;
+const int S_GAUGE_DOWN = 0, S_LAND = 1, S_ARMOUR_HIT = 2, S_DEAD = 3, S_ARMOUR_UP = 4, S_SHIELD_HIT = 5, S_BONUS = 6,
+          S_GAUGE_UP = 7, S_THROW = 8, S_STAGE_CLEAR = 14;
 
 // The sheet's frames by name (core/sheets.h).
 using namespace sheets::player_frames;
@@ -50,8 +49,7 @@ void accelerate(int step, int* speed) {
 
 }  // namespace
 
-player::player(const char* sheet, int x, int y, BITMAP* out)
-    : sprite(PLAYER_SHEET, PLAYER_PLACEMENT) {
+player::player(const char* sheet, int x, int y, BITMAP* out) : sprite(PLAYER_SHEET, PLAYER_PLACEMENT) {
   initFrames(sheet, 0, nullptr, out);
   powerUp = false;
   resetPlayer(x, y, true);
@@ -562,8 +560,7 @@ void player::throwFrames() {
 
 void player::climbFrames() {
   if (actFrame < F_CLIMB_FIRST) actFrame = F_CLIMB_FIRST;
-  if ((held(KEY_UP) || held(KEY_DOWN)) && timers[T_POSE].isOn() && ++actFrame > F_CLIMB_LAST)
-    actFrame = F_CLIMB_FIRST;
+  if ((held(KEY_UP) || held(KEY_DOWN)) && timers[T_POSE].isOn() && ++actFrame > F_CLIMB_LAST) actFrame = F_CLIMB_FIRST;
   jumping = jumpFalling = false;
   clearShootFlags();
 }
@@ -796,22 +793,18 @@ int player::bodyFrame() const { return dress * FRAMES_PER_DRESS + actFrame; }
 
 void player::drawOverlay(int frame) { drawFrameAt(frame, screenX, screenY, flip); }
 
-void player::drawGoldShield() {
-  drawOverlay(actFrame == F_JUMP_MOVING ? O_SHIELD_GOLD_JUMP : O_SHIELD_GOLD);
-}
+void player::drawGoldShield() { drawOverlay(actFrame == F_JUMP_MOVING ? O_SHIELD_GOLD_JUMP : O_SHIELD_GOLD); }
 
 void player::drawFlyingPieces() {
   if (armourFlying) {
     moveArmour();
     if (armourFlying)
-      for (int i = 0; i < 6; ++i)
-        drawFrameAt(O_ARMOUR + 6 * dress + i, armourX[i], armourY[i], armourFlipped);
+      for (int i = 0; i < 6; ++i) drawFrameAt(O_ARMOUR + 6 * dress + i, armourX[i], armourY[i], armourFlipped);
   }
   if (shieldFlying) {
     moveShild();
     if (shieldFlying)
-      for (int i = 0; i < 2; ++i)
-        drawFrameAt(O_SHIELD_PIECE, shieldX[i], shieldY[i], shieldFlipped);
+      for (int i = 0; i < 2; ++i) drawFrameAt(O_SHIELD_PIECE, shieldX[i], shieldY[i], shieldFlipped);
   }
 }
 
@@ -832,8 +825,7 @@ void player::drawCloak() {
 
 void player::drawGauge() {
   if (magicGauge == 25 || magicGauge == 69) gaugeFrame = GLOW_FIRST;
-  if (magicGauge > GAUGE_GLOW_FROM)
-    drawOverlay((magicGauge == FULL_GAUGE ? O_GLOW_FULL : O_GLOW) + gaugeFrame);
+  if (magicGauge > GAUGE_GLOW_FROM) drawOverlay((magicGauge == FULL_GAUGE ? O_GLOW_FULL : O_GLOW) + gaugeFrame);
   if (timers[T_GLOW].isOn() && ++gaugeFrame > GLOW_LAST) gaugeFrame = GLOW_FIRST;
 }
 

@@ -12,12 +12,11 @@ struct band {
   int first, slots, multi;
 };
 const band BANDS[weapon::KINDS][2] = {
-    {{0, 2, 0}, {2, 3, 0}},   {{5, 3, 0}, {8, 5, 0}},     {{13, 1, 0}, {14, 2, 0}},
-    {{16, 1, 0}, {17, 4, 2}}, {{21, 4, 2}, {25, 9, 3}},   {{34, 3, 0}, {37, 15, 5}},
+    {{0, 2, 0}, {2, 3, 0}},   {{5, 3, 0}, {8, 5, 0}},   {{13, 1, 0}, {14, 2, 0}},
+    {{16, 1, 0}, {17, 4, 2}}, {{21, 4, 2}, {25, 9, 3}}, {{34, 3, 0}, {37, 15, 5}},
 };
 
-const int KIND_LANCE = 0, KIND_DAGGER = 1, KIND_AXE = 2, KIND_BLADE = 3, KIND_FAN = 4,
-          KIND_FIRE_BOMB = 5;
+const int KIND_LANCE = 0, KIND_DAGGER = 1, KIND_AXE = 2, KIND_BLADE = 3, KIND_FAN = 4, KIND_FIRE_BOMB = 5;
 // Timer slots: the impact pictures, the frame loops, the gravity steps.
 const int T_IMPACT = 0, T_LOOP = 1, T_GRAVITY = 2;
 const int HARD_FIRST = 25, HARD_LAST = 27, SOFT_FIRST = 50, SOFT_LAST = 51;
@@ -26,8 +25,8 @@ struct blade_place {
   int frame, dx, dy;
 };
 const blade_place BLADE_PLACES[] = {
-    {15, -9, -13}, {16, 27, -2}, {17, 27, -2}, {18, 2, -17},  {19, -5, -27},
-    {40, 9, -3},   {41, 29, 12}, {42, 29, 12}, {43, 10, 13},  {44, -10, 24},
+    {15, -9, -13}, {16, 27, -2}, {17, 27, -2}, {18, 2, -17}, {19, -5, -27},
+    {40, 9, -3},   {41, 29, 12}, {42, 29, 12}, {43, 10, 13}, {44, -10, 24},
 };
 const int FAN_DRIFT[] = {0, -1, -3};
 // The powered spinning axe leaves a one-colour trail of its last frame.
@@ -36,8 +35,7 @@ const int TRAIL_R = 255, TRAIL_G = 200, TRAIL_B = 80;
 const int FLOOR_SINK = 10, FLOOR_REACH = 999;
 }  // namespace
 
-weapon::weapon(const char* sheet, BITMAP* out, int sharedIndex, weapon* prototype)
-    : sprite(LAYOUT, PLACEMENT) {
+weapon::weapon(const char* sheet, BITMAP* out, int sharedIndex, weapon* prototype) : sprite(LAYOUT, PLACEMENT) {
   initFrames(sheet, sharedIndex, prototype, out);
   createTimers({1, 1, 0, 0, 0});
 }
@@ -53,8 +51,7 @@ int weapon::minIndex(int k, bool powered) {
   return BANDS[k][powered].first;
 }
 
-void weapon::shoot(int x, int y, bool left, int dir, int layer, bool crouch, bool up, bool down,
-                   bool powered) {
+void weapon::shoot(int x, int y, bool left, int dir, int layer, bool crouch, bool up, bool down, bool powered) {
   if (fired) return;
   sword = false;
   burnTime = 0;

@@ -23,8 +23,7 @@ class weapon : public sprite {
   // Switches the kind and returns the first pool slot of its band.
   int minIndex(int kind, bool powered);
   // Throws from world (x, y); ignored while this projectile is in flight.
-  void shoot(int x, int y, bool left, int moveDir, int platLayer, bool crouch, bool up, bool down,
-             bool powered);
+  void shoot(int x, int y, bool left, int moveDir, int platLayer, bool crouch, bool up, bool down, bool powered);
 
   void animSprite();
   void drawSprite(int scrollX, int scrollY);

@@ -13,14 +13,11 @@ namespace {
 int NO_CONTROL = 0;
 
 // A cell grid of a stage file, row after row, each row left to right, stored [column][row].
-void readCells(number_file& in, int cells[][map::MAX_CELLS], int cols, int rows, int lo, int hi,
-               const char* what) {
+void readCells(number_file& in, int cells[][map::MAX_CELLS], int cols, int rows, int lo, int hi, const char* what) {
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       const int v = in.next();
-      if (v > hi)
-        in.reject("refers to %s %d at column %d, row %d, beyond the %d defined", what, v, c, r,
-                  hi + 1);
+      if (v > hi) in.reject("refers to %s %d at column %d, row %d, beyond the %d defined", what, v, c, r, hi + 1);
       if (v < lo) in.reject("has %d at column %d, row %d, which is no %s", v, c, r, what);
       cells[c][r] = v;
     }
@@ -43,8 +40,7 @@ int (*filledGrid(int value))[map::MAX_CELLS] {
 }  // namespace
 
 map::map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const char* platformFile,
-         const char* platformDat, const char* stairFile, const char* wallFile, const char* wallDat,
-         bool collision)
+         const char* platformDat, const char* stairFile, const char* wallFile, const char* wallDat, bool collision)
     : ctrlXP(&NO_CONTROL), ctrlYP(&NO_CONTROL), masked(masked), grids(collision) {
   loadMap(sheet, mapFile);
   if (collision) {
@@ -72,9 +68,9 @@ map::collision_grids::collision_grids(bool own) : owned(own) {
     return;
   }
   // The one set of every layer without collision layers: nothing anywhere.
-  static int (*const noPlatforms)[MAX_CELLS] = filledGrid(NO_PLATFORM);
-  static int (*const noStairs)[MAX_CELLS] = filledGrid(NO_STAIR);
-  static int (*const noWalls)[MAX_CELLS] = filledGrid(NO_WALL);
+  static int(*const noPlatforms)[MAX_CELLS] = filledGrid(NO_PLATFORM);
+  static int(*const noStairs)[MAX_CELLS] = filledGrid(NO_STAIR);
+  static int(*const noWalls)[MAX_CELLS] = filledGrid(NO_WALL);
   platforms = noPlatforms;
   stairs = noStairs;
   walls = noWalls;
@@ -103,9 +99,7 @@ void map::loadMap(const char* sheet, const char* mapFile) {
   for (int r = 0; r < mapRows; ++r)
     for (int c = 0; c < mapCols; ++c) {
       const int n = in.nextHex();
-      if (n >= MAX_TILES)
-        in.reject("has tile %x at column %d, row %d, beyond a sheet's %d tiles", n, c, r,
-                  MAX_TILES);
+      if (n >= MAX_TILES) in.reject("has tile %x at column %d, row %d, beyond a sheet's %d tiles", n, c, r, MAX_TILES);
       tileMap[c][r] = n;
     }
   in.expectEnd();
@@ -131,8 +125,8 @@ void map::cutTiles(const char* sheet) {
   BITMAP* picture = requireBitmap(sheet);
   if (!wholeTiles(picture->w) || !wholeTiles(picture->h)) {
     char problem[120];
-    snprintf(problem, sizeof problem, "is %d x %d pixels, which is not whole tiles of %d", picture->w,
-             picture->h, TILE_SIZE);
+    snprintf(problem, sizeof problem, "is %d x %d pixels, which is not whole tiles of %d", picture->w, picture->h,
+             TILE_SIZE);
     destroy_bitmap(picture);
     dataFileError(sheet, problem);
   }
@@ -140,8 +134,7 @@ void map::cutTiles(const char* sheet) {
     for (int c = 0; c < SHEET_COLS; ++c) {
       const int x = c * (TILE_SIZE + 1), y = r * (TILE_SIZE + 1);
       // A sheet may stop after its last tile; the tiles it does not reach stay absent.
-      if (!used[r * SHEET_COLS + c] || x + TILE_SIZE > picture->w || y + TILE_SIZE > picture->h)
-        continue;
+      if (!used[r * SHEET_COLS + c] || x + TILE_SIZE > picture->w || y + TILE_SIZE > picture->h) continue;
       BITMAP* tile = create_bitmap_ex(32, TILE_SIZE, TILE_SIZE);
       blit(picture, tile, x, y, 0, 0, TILE_SIZE, TILE_SIZE);
       tiles.at[r * SHEET_COLS + c] = tile;
@@ -154,9 +147,8 @@ void map::checkTilesExist(const char* sheet, const char* mapFile) const {
     for (int c = 0; c < mapCols; ++c)
       if (!tiles.at[tileMap[c][r]]) {
         char problem[200];
-        snprintf(problem, sizeof problem,
-                 "uses tile %x at column %d, row %d, which '%s' does not hold", tileMap[c][r], c,
-                 r, sheet);
+        snprintf(problem, sizeof problem, "uses tile %x at column %d, row %d, which '%s' does not hold", tileMap[c][r],
+                 c, r, sheet);
         dataFileError(mapFile, problem);
       }
 }

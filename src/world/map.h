@@ -22,8 +22,7 @@ class map {
 
   // The back and top layers pass collision false and empty names for the five collision files.
   map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const char* platformFile,
-      const char* platformDat, const char* stairFile, const char* wallFile, const char* wallDat,
-      bool collision);
+      const char* platformDat, const char* stairFile, const char* wallFile, const char* wallDat, bool collision);
   map(const map&) = delete;
   map& operator=(const map&) = delete;
 

@@ -19,8 +19,7 @@ const int T_FRAME = 0, T_OPEN = 1;
 // The bonus type a chest releases, by its place in the sequence and the hero's dress
 // (steel armour, no armour, gold armour, anything else).
 const int BONUS_SEQUENCE[SEQUENCE_LENGTH][4] = {
-    {0, 0, 0, 0}, {2, 0, 3, 0}, {3, 3, 3, 3}, {2, 1, 3, 0},
-    {4, 4, 4, 4}, {2, 6, 5, 0}, {4, 4, 4, 4}, {2, 6, 7, 0},
+    {0, 0, 0, 0}, {2, 0, 3, 0}, {3, 3, 3, 3}, {2, 1, 3, 0}, {4, 4, 4, 4}, {2, 6, 5, 0}, {4, 4, 4, 4}, {2, 6, 7, 0},
 };
 
 // One line of the frame table. Faces and heights lie within a frame's width and height of
@@ -40,8 +39,8 @@ mobile::frame_record readRecord(number_file& in) {
 }
 }  // namespace
 
-mobile::mobile(const char* sheet, const char* datFile, int x, int y, int a, int b, int t,
-               BITMAP* out, int sharedIndex, mobile* prototype)
+mobile::mobile(const char* sheet, const char* datFile, int x, int y, int a, int b, int t, BITMAP* out, int sharedIndex,
+               mobile* prototype)
     : sprite(LAYOUT, PLACEMENT), startX(x), startY(y), type(t) {
   initFrames(sheet, sharedIndex, prototype, out);
   if (shared == 0)
@@ -144,8 +143,7 @@ void mobile::takeHit() {
 void mobile::drawSprite(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
-  hittable = type == CHEST ? CHEST_HITTABLE_FROM <= actFrame && actFrame <= CHEST_SECOND_HIT
-                           : actFrame > 0;
+  hittable = type == CHEST ? CHEST_HITTABLE_FROM <= actFrame && actFrame <= CHEST_SECOND_HIT : actFrame > 0;
   if (type == ANIMATED_RIDING || type == RIDING) ride();
   drawFrame();
 }
@@ -169,8 +167,7 @@ void mobile::debug() {
   const int yellow = makecol(255, 255, 0), red = makecol(255, 0, 0);
   const int surface = screenY - getMobileH() + 53;
   line(outBitmap, screenX, surface, screenX + 48, surface, yellow);
-  line(outBitmap, screenX + getWallLeft(), screenY + 54, screenX + getWallLeft(),
-       screenY - getWallHLeft() + 52, red);
+  line(outBitmap, screenX + getWallLeft(), screenY + 54, screenX + getWallLeft(), screenY - getWallHLeft() + 52, red);
   line(outBitmap, screenX - getWallRight() + 48, screenY + 54, screenX - getWallRight() + 48,
        screenY - getWallHRight() + 52, red);
 }

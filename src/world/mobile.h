@@ -17,8 +17,8 @@ class mobile : public sprite {
   };
 
   // For a chest a and b are its trigger distances, otherwise the first and last frame.
-  mobile(const char* sheet, const char* datFile, int x, int y, int a, int b, int type,
-         BITMAP* out, int shared, mobile* prototype);
+  mobile(const char* sheet, const char* datFile, int x, int y, int a, int b, int type, BITMAP* out, int shared,
+         mobile* prototype);
 
   // Reads the frame table; a malformed table stops start-up with a message naming it.
   void loadMobile(const char* datFile);

@@ -18,8 +18,7 @@ bool blankArea(BITMAP* sheet, int x, int y, int w, int h) {
 
 }  // namespace
 
-sprite::sprite(const sheet_layout& layout, const sprite_placement& placement)
-    : layout(layout), placement(placement) {}
+sprite::sprite(const sheet_layout& layout, const sprite_placement& placement) : layout(layout), placement(placement) {}
 
 sprite::~sprite() {
   if (shared != 0 || !frames) return;
@@ -60,11 +59,9 @@ void sprite::loadSpriteFrames(const char* file) {
   if (layout.mirrored) colFrames[1] = new BITMAP*[n];
   for (int r = 0; r < layout.rows; ++r)
     for (int c = 0; c < layout.cols; ++c)
-      cutFrame(sheet, r * layout.cols + c, c * (layout.w + 1), r * (layout.h + 1), layout.w,
-               layout.h);
+      cutFrame(sheet, r * layout.cols + c, c * (layout.w + 1), r * (layout.h + 1), layout.w, layout.h);
   if (layout.extraW > 0)
-    cutFrame(sheet, layout.cols * layout.rows, layout.extraX, layout.extraY, layout.extraW,
-             layout.extraH);
+    cutFrame(sheet, layout.cols * layout.rows, layout.extraX, layout.extraY, layout.extraW, layout.extraH);
   destroy_bitmap(sheet);
 }
 

@@ -38,11 +38,11 @@ world& theWorld() {
                                    in("platform.map").c_str(), in("platform.dat").c_str(), in("stair.map").c_str(),
                                    in("wall.map").c_str(), in("wall.dat").c_str(), true);
   const std::string sheet = run + sheets::MOBILE.path, table = run + "data/obj/mobile/mobile.dat";
-  w->platform[0] = std::make_unique<mobile>(sheet.c_str(), table.c_str(), 0, 0, 0, 0, mobile::STILL, w->screen, 0,
-                                            nullptr);
+  w->platform[0] =
+      std::make_unique<mobile>(sheet.c_str(), table.c_str(), 0, 0, 0, 0, mobile::STILL, w->screen, 0, nullptr);
   for (int i = 1; i < PLATFORMS; ++i)
-    w->platform[i] = std::make_unique<mobile>("", table.c_str(), 0, 0, 0, 0, mobile::STILL, w->screen, i,
-                                              w->platform[0].get());
+    w->platform[i] =
+        std::make_unique<mobile>("", table.c_str(), 0, 0, 0, 0, mobile::STILL, w->screen, i, w->platform[0].get());
   for (int i = 0; i < PLATFORMS; ++i) w->list[i] = w->platform[i].get();
   w->stage->setMobileP(w->list, PLATFORMS);
   return *w;
@@ -75,8 +75,8 @@ void queryAround(world& w, int x0, int y0) {
 void strikeEach(world& w) {
   for (mobile* m : w.list)
     for (int dx = -50; dx <= 50; dx += 10)
-      hitTestFast8(w.weaponMask, m->getActFrameColP(), m->getPosX() + dx, m->getPosY() + dx / 2,
-                   m->getPosX(), m->getPosY(), 4, m->getHHit(), m->getVHit(), false);
+      hitTestFast8(w.weaponMask, m->getActFrameColP(), m->getPosX() + dx, m->getPosY() + dx / 2, m->getPosX(),
+                   m->getPosY(), 4, m->getHHit(), m->getVHit(), false);
 }
 
 }  // namespace

@@ -32,8 +32,14 @@ void writeFullSheet() {
 // Coordinates where the queries' arithmetic turns: the stage's edges, cell edges, the
 // no-platform answer, and far outside.
 std::vector<int> probes(int extent, int noPlatform) {
-  return {-FAR, -33, -32, -31, -1, 0, 1, 2, 15, 16, 30, 31, 32, 33, extent / 2 + 7,
-          extent - 33, extent - 1, extent, extent + 1, noPlatform, noPlatform + 1, FAR};
+  return {-FAR,        -33,        -32,
+          -31,         -1,         0,
+          1,           2,          15,
+          16,          30,         31,
+          32,          33,         extent / 2 + 7,
+          extent - 33, extent - 1, extent,
+          extent + 1,  noPlatform, noPlatform + 1,
+          FAR};
 }
 
 void queryAt(const map& layer, int x, int y) {
@@ -73,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (int i = 0; i < FILE_COUNT; ++i) fuzz::writeFile(path[i] = fuzz::scratch(FILES[i]), parts[i]);
   std::unique_ptr<map> layer;
   try {
-    layer = std::make_unique<map>(sheet.c_str(), path[0].c_str(), screenBitmap, false, path[1].c_str(),
-                                  path[2].c_str(), path[3].c_str(), path[4].c_str(), path[5].c_str(), true);
+    layer = std::make_unique<map>(sheet.c_str(), path[0].c_str(), screenBitmap, false, path[1].c_str(), path[2].c_str(),
+                                  path[3].c_str(), path[4].c_str(), path[5].c_str(), true);
   } catch (const data_file_error&) {
     return 0;  // rejected by name: what a damaged stage must get
   }

@@ -52,9 +52,7 @@ std::string readFile(const char* name) {
   return text.str();
 }
 
-void writeFile(const char* name, const std::string& text) {
-  std::ofstream(name, std::ios::binary) << text;
-}
+void writeFile(const char* name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
 
 ::testing::AssertionResult rejects(const std::function<void()>& load, const std::string& pattern) {
   try {
@@ -74,8 +72,7 @@ void writeFile(const char* name, const std::string& text) {
 std::string mobileTable(const std::vector<std::string>& records) {
   const int frames = sheets::MOBILE.grid.frameCount();
   std::string table = std::to_string(frames) + "\n";
-  for (int i = 0; i < frames; ++i)
-    table += (i < int(records.size()) ? records[i] : "0 0 0 0 0 0 0") + "\n";
+  for (int i = 0; i < frames; ++i) table += (i < int(records.size()) ? records[i] : "0 0 0 0 0 0 0") + "\n";
   return table;
 }
 

@@ -31,8 +31,8 @@
 
 namespace {
 
-const unsigned L = 1u << PLAY_LEFT, R = 1u << PLAY_RIGHT, U = 1u << PLAY_UP, D = 1u << PLAY_DOWN,
-               J = 1u << PLAY_JUMP, F = 1u << PLAY_FIRE;
+const unsigned L = 1u << PLAY_LEFT, R = 1u << PLAY_RIGHT, U = 1u << PLAY_UP, D = 1u << PLAY_DOWN, J = 1u << PLAY_JUMP,
+               F = 1u << PLAY_FIRE;
 
 // A candidate move: keys held for its frames; the fire key goes down every other frame, as a
 // throw needs the key let go in between.
@@ -66,9 +66,7 @@ struct options {
 // check that every run replays with every layer on proves it.
 void showLooksOnlyLayers(bool on) { L_B = L_0 = L_H = L_OSD = on; }
 
-unsigned keysOf(const move& m, int frame) {
-  return m.held | (m.fire && frame % 2 == 0 ? F : 0);
-}
+unsigned keysOf(const move& m, int frame) { return m.held | (m.fire && frame % 2 == 0 ? F : 0); }
 
 void playMoveFrames(const move& m, int frames, int* clockFrame) {
   for (int i = 0; i < frames && !GAME_OVER && !PL->getKeyTaked(); ++i) {
@@ -92,8 +90,8 @@ double promise(int startLives) {
     if (demon->isActive()) score -= 800.0 * demon->getEnergy();
   const red_vexmire_king* king = RK[0];
   if (king->isActive()) score += 3000.0 * (12 - king->getEnergy());
-  if (KEY->isActive()) score += 60000.0 - 4.0 * abs(*KEY->getPosXP() - PL->getGlobX()) -
-                                4.0 * abs(*KEY->getPosYP() - PL->getGlobY());
+  if (KEY->isActive())
+    score += 60000.0 - 4.0 * abs(*KEY->getPosXP() - PL->getGlobX()) - 4.0 * abs(*KEY->getPosYP() - PL->getGlobY());
   return score;
 }
 
@@ -141,12 +139,11 @@ report bestOf(const move* moves, int count, int frames, int clockFrame, Then the
 // frames, promise most.
 int bestMove(int look, int clockFrame) {
   const int startLives = LIVES;
-  return bestOf(MOVES, N_MOVES, STEP, clockFrame, [&](int frame) {
-           if (PL->getKeyTaked() || GAME_OVER) return promise(startLives);
-           return bestOf(FOLLOW_UPS, N_FOLLOW_UPS, look, frame,
-                         [&](int) { return promise(startLives); })
-               .score;
-         })
+  return bestOf(MOVES, N_MOVES, STEP, clockFrame,
+                [&](int frame) {
+                  if (PL->getKeyTaked() || GAME_OVER) return promise(startLives);
+                  return bestOf(FOLLOW_UPS, N_FOLLOW_UPS, look, frame, [&](int) { return promise(startLives); }).score;
+                })
       .move;
 }
 
@@ -228,8 +225,8 @@ bool goBack(worker& w, const char* why, int stage) {
   const bool again = abs(w.clockFrame - w.failFrame) < SNAPSHOT_EVERY * STEP * 2;
   const int depth = again ? w.depth + 1 : GO_BACK;
   const size_t back = w.stack.size() > static_cast<size_t>(depth) ? w.stack.size() - depth : 0;
-  fprintf(stderr, "playbot: stage %d: %s at frame %d, x %d: going back %zu snapshot(s)\n", stage,
-          why, w.clockFrame, PL->getGlobX(), w.stack.size() - back);
+  fprintf(stderr, "playbot: stage %d: %s at frame %d, x %d: going back %zu snapshot(s)\n", stage, why, w.clockFrame,
+          PL->getGlobX(), w.stack.size() - back);
   quitSnapshots(w.stack, back + 1);
   const resume_message next = {w.attempt + 1, w.clockFrame, depth};
   if (write(w.stack[back].resumeFd, &next, sizeof next) != sizeof next) perror("playbot: resume");
@@ -268,8 +265,8 @@ bool playWorker(worker& w, int stage) {
       return false;
     }
     if (w.decisions % 100 == 0)
-      fprintf(stderr, "playbot: stage %d: frame %d, x %d, %d:%02d left, king %d, attempt %d\n",
-              stage, w.clockFrame, PL->getGlobX(), MIN, SEC, RK[0]->getEnergy(), w.attempt);
+      fprintf(stderr, "playbot: stage %d: frame %d, x %d, %d:%02d left, king %d, attempt %d\n", stage, w.clockFrame,
+              PL->getGlobX(), MIN, SEC, RK[0]->getEnergy(), w.attempt);
   }
   return true;
 }
@@ -323,11 +320,16 @@ options readOptions(int argc, char** argv) {
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string name = argv[i];
     const char* value = argv[i + 1];
-    if (name == "--stage") o.stage = atoi(value);
-    else if (name == "--out") o.out = value;
-    else if (name == "--seed") o.seed = static_cast<unsigned>(strtoul(value, nullptr, 10));
-    else if (name == "--lives") o.lives = atoi(value);
-    else if (name == "--tries") o.tries = atoi(value);
+    if (name == "--stage")
+      o.stage = atoi(value);
+    else if (name == "--out")
+      o.out = value;
+    else if (name == "--seed")
+      o.seed = static_cast<unsigned>(strtoul(value, nullptr, 10));
+    else if (name == "--lives")
+      o.lives = atoi(value);
+    else if (name == "--tries")
+      o.tries = atoi(value);
     else {
       fprintf(stderr, "playbot: unknown option %s\n", argv[i]);
       exit(2);
@@ -365,8 +367,7 @@ int main(int argc, char** argv) {
     // The run must replay to its own hashes in a fresh game of the same process.
     const headless_result check = replayHeadless(run);
     if (check.drift.frame >= 0 || !check.keyTaken) {
-      fprintf(stderr, "playbot: stage %d: the run does not replay: %s\n", o.stage,
-              describeDrift(check.drift).c_str());
+      fprintf(stderr, "playbot: stage %d: the run does not replay: %s\n", o.stage, describeDrift(check.drift).c_str());
       return 1;
     }
     std::string error;
@@ -374,8 +375,8 @@ int main(int argc, char** argv) {
       fprintf(stderr, "playbot: %s\n", error.c_str());
       return 1;
     }
-    fprintf(stderr, "playbot: stage %d: key taken after %d frames (%.1f s of play), seed %u: %s\n",
-            o.stage, run.frames(), run.frames() * FRAME_MS / 1000.0, seed, o.out.c_str());
+    fprintf(stderr, "playbot: stage %d: key taken after %d frames (%.1f s of play), seed %u: %s\n", o.stage,
+            run.frames(), run.frames() * FRAME_MS / 1000.0, seed, o.out.c_str());
     return 0;
   }
   fprintf(stderr, "playbot: stage %d: no try took the key\n", o.stage);

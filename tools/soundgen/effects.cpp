@@ -29,8 +29,8 @@ Glide glide(const source_file& source, int line, const std::string& text, const 
   return {from, to};
 }
 
-void pair(const source_file& source, int line, const std::string& text, const std::string& what,
-          double& rate, double& depth) {
+void pair(const source_file& source, int line, const std::string& text, const std::string& what, double& rate,
+          double& depth) {
   const size_t colon = text.find(':');
   if (colon == std::string::npos) source.fail(line, what + " takes RATE:DEPTH");
   rate = source.number(line, text.substr(0, colon), what + " rate");
@@ -38,9 +38,9 @@ void pair(const source_file& source, int line, const std::string& text, const st
 }
 
 Layer readLayer(const source_file& source, const source_line& line) {
-  static const std::vector<std::string> keys = {"at", "len", "freq", "steps", "attack", "hold", "curve",
-                                                "gain", "lowpass", "highpass", "bandpass", "q",
-                                                "vibrato", "tremolo"};
+  static const std::vector<std::string> keys = {"at",       "len",   "freq",    "steps",   "attack",
+                                                "hold",     "curve", "gain",    "lowpass", "highpass",
+                                                "bandpass", "q",     "vibrato", "tremolo"};
   Layer layer;
   layer.wave = waveNamed(source, line);
   const auto options = source.options(line, 1, keys);
@@ -57,9 +57,12 @@ Layer readLayer(const source_file& source, const source_line& line) {
   if (layer.length <= 0) source.fail(n, "a layer needs len= above 0");
   if (layer.attack + layer.hold > layer.length) source.fail(n, "attack and hold are longer than the layer");
   layer.attack = std::max(layer.attack, 0.001);
-  if (options.count("freq")) layer.freq = glide(source, n, options.at("freq"), "freq");
-  else if (layer.wave != Wave::Noise) source.fail(n, "a tone needs freq=");
-  else layer.freq = {kEffectRate, kEffectRate};
+  if (options.count("freq"))
+    layer.freq = glide(source, n, options.at("freq"), "freq");
+  else if (layer.wave != Wave::Noise)
+    source.fail(n, "a tone needs freq=");
+  else
+    layer.freq = {kEffectRate, kEffectRate};
   if (options.count("steps")) layer.steps = source.integer(n, options.at("steps"), "steps", 2, 64);
   if (options.count("curve")) layer.curve = source.number(n, options.at("curve"), "curve");
   if (options.count("gain")) layer.gain = source.number(n, options.at("gain"), "gain");
@@ -73,8 +76,10 @@ Layer readLayer(const source_file& source, const source_line& line) {
     layer.filter = kind;
     layer.cutoff = glide(source, n, options.at(key), key);
   }
-  if (options.count("vibrato")) pair(source, n, options.at("vibrato"), "vibrato", layer.vibratoRate, layer.vibratoDepth);
-  if (options.count("tremolo")) pair(source, n, options.at("tremolo"), "tremolo", layer.tremoloRate, layer.tremoloDepth);
+  if (options.count("vibrato"))
+    pair(source, n, options.at("vibrato"), "vibrato", layer.vibratoRate, layer.vibratoDepth);
+  if (options.count("tremolo"))
+    pair(source, n, options.at("tremolo"), "tremolo", layer.tremoloRate, layer.tremoloDepth);
   return layer;
 }
 
@@ -119,10 +124,14 @@ class Filter {
     ic1 = 2 * v1 - ic1;
     ic2 = 2 * v2 - ic2;
     switch (kind) {
-      case FilterKind::Lowpass: return v2;
-      case FilterKind::Highpass: return in - k * v1 - v2;
-      case FilterKind::Bandpass: return k * v1;
-      case FilterKind::None: break;
+      case FilterKind::Lowpass:
+        return v2;
+      case FilterKind::Highpass:
+        return in - k * v1 - v2;
+      case FilterKind::Bandpass:
+        return k * v1;
+      case FilterKind::None:
+        break;
     }
     return in;
   }
@@ -162,10 +171,18 @@ class Oscillator {
     const double step = std::min(freq / kEffectRate, wave == Wave::Noise ? 1.0 : 0.5);
     double value = 0;
     switch (wave) {
-      case Wave::Sine: value = std::sin(2 * kPi * phase); break;
-      case Wave::Triangle: value = 1 - 4 * std::fabs(phase - 0.5); break;
-      case Wave::Square: value = (phase < 0.5 ? 1 : -1) + polyBlep(phase, step) - polyBlep(std::fmod(phase + 0.5, 1.0), step); break;
-      case Wave::Saw: value = 2 * phase - 1 - polyBlep(phase, step); break;
+      case Wave::Sine:
+        value = std::sin(2 * kPi * phase);
+        break;
+      case Wave::Triangle:
+        value = 1 - 4 * std::fabs(phase - 0.5);
+        break;
+      case Wave::Square:
+        value = (phase < 0.5 ? 1 : -1) + polyBlep(phase, step) - polyBlep(std::fmod(phase + 0.5, 1.0), step);
+        break;
+      case Wave::Saw:
+        value = 2 * phase - 1 - polyBlep(phase, step);
+        break;
       case Wave::Noise:
         if (!started || phase + step >= 1) held = noise.next();
         value = held;
@@ -203,7 +220,8 @@ void addLayer(const Layer& layer, uint32_t seed, std::vector<double>& mix) {
   for (size_t i = 0; i < count && first + i < mix.size(); ++i) {
     const double t = static_cast<double>(i) / kEffectRate;
     double value = oscillator.next(pitchAt(layer, t));
-    if (layer.filter != FilterKind::None) value = filter.run(value, glideAt(layer.cutoff, std::clamp(t / layer.length, 0.0, 1.0)));
+    if (layer.filter != FilterKind::None)
+      value = filter.run(value, glideAt(layer.cutoff, std::clamp(t / layer.length, 0.0, 1.0)));
     mix[first + i] += loudnessAt(layer, t) * value;
   }
 }

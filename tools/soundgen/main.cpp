@@ -53,8 +53,9 @@ std::vector<SongSource> writeSongs(const fs::path& assets, const fs::path& folde
     SongSource source{path, readSong(source_file(path))};
     const bool intro = name == data_files::TITLE_SONG;
     if (source.song.loop == intro)
-      common::fail(path, 0, intro ? "the intro theme plays once, it needs 'loop no'"
-                                 : "a stage song repeats, it needs 'loop yes'");
+      common::fail(
+          path, 0,
+          intro ? "the intro theme plays once, it needs 'loop no'" : "a stage song repeats, it needs 'loop yes'");
     common::writeFile((folder / (name + ".mid")).string(), midiFile(source.song));
     songs.push_back(source);
   }

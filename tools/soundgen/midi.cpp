@@ -22,8 +22,9 @@ void putLength(Bytes& out, uint32_t value) {
 }
 
 Bytes trackChunk(std::vector<Event> events, long endTick) {
-  std::stable_sort(events.begin(), events.end(),
-                   [](const Event& a, const Event& b) { return a.tick != b.tick ? a.tick < b.tick : a.order < b.order; });
+  std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) {
+    return a.tick != b.tick ? a.tick < b.tick : a.order < b.order;
+  });
   events.push_back({endTick, 3, {0xff, 0x2f, 0x00}});
   Bytes body;
   long now = 0;
@@ -52,7 +53,8 @@ Bytes instrumentTrack(const Song& song, size_t index, long ticksPerStep) {
   const Track& track = song.tracks[index];
   const uint8_t ch = static_cast<uint8_t>(channelOf(song, index));
   std::vector<Event> events;
-  if (!track.drums) events.push_back({0, 0, {static_cast<uint8_t>(0xc0 | ch), static_cast<uint8_t>(track.program - 1)}});
+  if (!track.drums)
+    events.push_back({0, 0, {static_cast<uint8_t>(0xc0 | ch), static_cast<uint8_t>(track.program - 1)}});
   events.push_back({0, 0, {static_cast<uint8_t>(0xb0 | ch), 7, static_cast<uint8_t>(track.volume)}});
   events.push_back({0, 0, {static_cast<uint8_t>(0xb0 | ch), 10, static_cast<uint8_t>(track.pan)}});
   for (const Note& n : song.notes) {

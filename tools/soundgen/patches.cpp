@@ -44,8 +44,9 @@ void writePatchSet(const std::vector<SongSource>& songs, const std::string& free
       const Track& track = s.song.tracks[i];
       if (track.drums) continue;
       if (findPatch(freepats, "Tone_000", track.program - 1).empty())
-        common::fail(s.path, track.line, "program " + std::to_string(track.program) + " of track '" + track.name +
-                                              "' has no instrument in " + freepats);
+        common::fail(s.path, track.line,
+                     "program " + std::to_string(track.program) + " of track '" + track.name +
+                         "' has no instrument in " + freepats);
       programs.insert(track.program);
     }
     for (const Note& n : s.song.notes) {

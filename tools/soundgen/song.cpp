@@ -21,8 +21,8 @@ constexpr DrumName kKit[] = {
 struct Section {
   std::string name;
   int line;
-  std::vector<Note> notes;               // starts relative to the section
-  std::map<size_t, long> trackLength;    // steps written per track
+  std::vector<Note> notes;             // starts relative to the section
+  std::map<size_t, long> trackLength;  // steps written per track
   std::map<size_t, int> trackLastLine;
   long length = 0;
 };
@@ -31,8 +31,7 @@ struct Section {
 class BarReader {
  public:
   BarReader(const source_file& source, const Song& song, size_t track, Section& section, int line)
-      : source(source), song(song), track(track), section(section), line(line),
-        cursor(section.trackLength[track]) {}
+      : source(source), song(song), track(track), section(section), line(line), cursor(section.trackLength[track]) {}
 
   void read(const std::vector<std::string>& words) {
     std::vector<std::string> bar;
@@ -186,7 +185,8 @@ void closeSection(const source_file& source, const Song& song, Section& section)
   if (section.length == 0) source.fail(section.line, "section '" + section.name + "' has no bars");
 }
 
-void playSections(const source_file& source, const source_line& line, const std::vector<Section>& sections, Song& song) {
+void playSections(const source_file& source, const source_line& line, const std::vector<Section>& sections,
+                  Song& song) {
   for (size_t i = 1; i < line.words.size(); ++i) {
     std::string name = line.words[i];
     int times = 1;
@@ -267,7 +267,8 @@ Song readSong(const source_file& source) {
   if (song.tracks.empty()) source.fail(0, "the song has no tracks");
   if (!played) source.fail(0, "the song has no 'play' line");
   if (!song.loop) song.length += song.barSteps;  // a bar of quiet for the last notes to ring out
-  std::stable_sort(song.notes.begin(), song.notes.end(), [](const Note& a, const Note& b) { return a.start < b.start; });
+  std::stable_sort(song.notes.begin(), song.notes.end(),
+                   [](const Note& a, const Note& b) { return a.start < b.start; });
   return song;
 }
 

@@ -127,12 +127,18 @@ bool glows(const material& m, int x, int y, int shade) {
 int topDepth(const material& m, int x) {
   uint32_t n = hash2(x & 63, 3);
   switch (m.top) {
-    case GRASS: return 3 + int(n % 3);
-    case SNOW: return 5 + int(hash2((x & 63) / 3, 9) % 3);
-    case MOSS: return 2 + int(n % 2) + (n % 11 == 0 ? 4 : 0);
-    case ASH: return 2 + int(n % 2);
-    case TRIM: return 6;
-    case PLAIN: return 0;
+    case GRASS:
+      return 3 + int(n % 3);
+    case SNOW:
+      return 5 + int(hash2((x & 63) / 3, 9) % 3);
+    case MOSS:
+      return 2 + int(n % 2) + (n % 11 == 0 ? 4 : 0);
+    case ASH:
+      return 2 + int(n % 2);
+    case TRIM:
+      return 6;
+    case PLAIN:
+      return 0;
   }
   return 0;
 }
@@ -151,12 +157,18 @@ colour solidPixel(const terrain& t, int x, int y, int depth, int below) {
   int shade = shadeOf(m, x, y);
   if (depth == 0) shade = 3;
   if (glows(m, x, y, shade)) return depth > 96 ? mix(m.glow, m.body[1], 40) : m.glow;
-  if (!t.solid(x - 1, y)) shade = 3;
-  else if (!t.solid(x - 2, y)) shade = std::min(3, shade + 1);
-  if (!t.solid(x + 1, y)) shade = 0;
-  else if (!t.solid(x + 2, y)) shade = std::max(0, shade - 1);
-  if (below == 0) shade = 0;
-  else if (below == 1) shade = std::max(0, shade - 1);
+  if (!t.solid(x - 1, y))
+    shade = 3;
+  else if (!t.solid(x - 2, y))
+    shade = std::min(3, shade + 1);
+  if (!t.solid(x + 1, y))
+    shade = 0;
+  else if (!t.solid(x + 2, y))
+    shade = std::max(0, shade - 1);
+  if (below == 0)
+    shade = 0;
+  else if (below == 1)
+    shade = std::max(0, shade - 1);
   return m.body[shade];
 }
 
@@ -262,8 +274,7 @@ void decoCross(image& img, int x, int g) {
   outline(img, x - 10, g - 32, x + 10, g - 1, 0x0c0c14);
 }
 
-void branch(image& img, double x, double y, double angle, double length, int width, int depth, colour c,
-            int seed) {
+void branch(image& img, double x, double y, double angle, double length, int width, int depth, colour c, int seed) {
   for (int i = 0; i < int(length); ++i) {
     double px = x + std::cos(angle) * i, py = y - std::sin(angle) * i;
     img.fill(int(px) - width / 2, int(py), std::max(1, width), 1, c);
@@ -374,7 +385,8 @@ void decoCrystal(image& img, int x, int g) {
   for (auto& s : spikes)
     for (int y = 0; y < s[1]; ++y) {
       int w = y < 5 ? y * s[2] / 5 : s[2];
-      for (int dx = -w; dx <= w; ++dx) img.set(x + s[0] + dx, g - s[1] + y, dx < 0 ? 0xc8f4ff : dx == 0 ? 0x6ad0f0 : 0x2a88b8);
+      for (int dx = -w; dx <= w; ++dx)
+        img.set(x + s[0] + dx, g - s[1] + y, dx < 0 ? 0xc8f4ff : dx == 0 ? 0x6ad0f0 : 0x2a88b8);
     }
   outline(img, x - 12, g - 30, x + 14, g - 1, 0x0a2a40);
 }
@@ -416,8 +428,10 @@ void decoPillar(image& img, int x, int g) {
 void decoChain(image& img, int x, int ceiling) {
   for (int y = 0; y < 72; ++y) {
     int link = y % 8;
-    if (link == 0 || link == 7) img.set(x, ceiling + y, 0x5a5a68);
-    else if ((y / 8) % 2) img.set(x, ceiling + y, 0x8a8a9a);
+    if (link == 0 || link == 7)
+      img.set(x, ceiling + y, 0x5a5a68);
+    else if ((y / 8) % 2)
+      img.set(x, ceiling + y, 0x8a8a9a);
     else {
       img.set(x - 2, ceiling + y, 0x8a8a9a);
       img.set(x + 2, ceiling + y, 0x3a3a48);
@@ -504,7 +518,8 @@ void decoOak(image& img, int x, int g) {
   const colour leaf[4] = {0x08140f, 0x11261c, 0x1d3a2a, 0x2f5438};
   for (int y = g - 60; y < g; ++y) {
     int half = 4 + std::max(0, y - (g - 8)) / 2;
-    for (int dx = -half; dx <= half; ++dx) img.set(x + dx, y, dx < -half + 2 ? bark[2] : dx > half - 2 ? bark[0] : bark[1]);
+    for (int dx = -half; dx <= half; ++dx)
+      img.set(x + dx, y, dx < -half + 2 ? bark[2] : dx > half - 2 ? bark[0] : bark[1]);
   }
   branch(img, x, g - 50, 2.3, 16, 3, 1, bark[1], x + 7);
   branch(img, x, g - 46, 0.8, 16, 3, 1, bark[1], x + 3);
@@ -560,7 +575,8 @@ void decoStump(image& img, int x, int g) {
   const colour wood[4] = {0x1a1210, 0x302220, 0x4a3630, 0x6e5646};
   for (int y = 0; y < 14; ++y) {
     int half = 8 + (y > 9 ? (y - 9) * 2 : 0);
-    for (int dx = -half; dx <= half; ++dx) img.set(x + dx, g - 14 + y, dx < -half + 3 ? wood[2] : dx > half - 3 ? wood[0] : wood[1]);
+    for (int dx = -half; dx <= half; ++dx)
+      img.set(x + dx, g - 14 + y, dx < -half + 3 ? wood[2] : dx > half - 3 ? wood[0] : wood[1]);
   }
   // The cut face, with a darker ring of the heart wood.
   img.fill(x - 7, g - 15, 15, 1, wood[3]);
@@ -827,18 +843,40 @@ struct deco_kind {
 };
 
 const deco_kind DECOS[] = {
-    {"grave", decoGrave},     {"cross", decoCross},     {"deadtree", decoDeadTree},
-    {"pine", decoPine},       {"bush", decoBush},       {"fence", decoFence},
-    {"torch", decoTorch},     {"ruin", decoRuin},       {"stalagmite", decoStalagmite},
-    {"stalactite", decoStalactite}, {"crystal", decoCrystal}, {"icicles", decoIcicles},
-    {"pillar", decoPillar},   {"chain", decoChain},     {"window", decoWindow},
+    {"grave", decoGrave},
+    {"cross", decoCross},
+    {"deadtree", decoDeadTree},
+    {"pine", decoPine},
+    {"bush", decoBush},
+    {"fence", decoFence},
+    {"torch", decoTorch},
+    {"ruin", decoRuin},
+    {"stalagmite", decoStalagmite},
+    {"stalactite", decoStalactite},
+    {"crystal", decoCrystal},
+    {"icicles", decoIcicles},
+    {"pillar", decoPillar},
+    {"chain", decoChain},
+    {"window", decoWindow},
     {"cryptwindow", decoCryptWindow},
-    {"banner", decoBanner},   {"skulls", decoSkulls},   {"oak", decoOak},
-    {"lamp", decoLamp},       {"reeds", decoReeds},     {"stump", decoStump},
-    {"wall", decoWall},       {"roots", decoRoots},     {"house", decoHouse},
-    {"barrels", decoBarrels}, {"blaze", decoBlaze},     {"beams", decoBeams},
-    {"fungi", decoFungi},     {"weed", decoWeed},       {"tower", decoTower},
-    {"battlement", decoBattlement}, {"candelabra", decoCandelabra}, {"statue", decoStatue},
+    {"banner", decoBanner},
+    {"skulls", decoSkulls},
+    {"oak", decoOak},
+    {"lamp", decoLamp},
+    {"reeds", decoReeds},
+    {"stump", decoStump},
+    {"wall", decoWall},
+    {"roots", decoRoots},
+    {"house", decoHouse},
+    {"barrels", decoBarrels},
+    {"blaze", decoBlaze},
+    {"beams", decoBeams},
+    {"fungi", decoFungi},
+    {"weed", decoWeed},
+    {"tower", decoTower},
+    {"battlement", decoBattlement},
+    {"candelabra", decoCandelabra},
+    {"statue", decoStatue},
     {"throne", decoThrone},
 };
 

@@ -15,9 +15,7 @@ constexpr int PERIOD = 768;
 double wave(int x, int k) { return std::sin(2 * M_PI * x * k / PERIOD); }
 
 // A hill line of the given height around `base`, periodic over the picture.
-int ridge(int x, int base, int a, int k1, int b, int k2) {
-  return base + int(a * wave(x, k1) + b * wave(x + 97, k2));
-}
+int ridge(int x, int base, int a, int k1, int b, int k2) { return base + int(a * wave(x, k1) + b * wave(x + 97, k2)); }
 
 // A vertical gradient in bands of eight rows with a checkered seam, the 16-bit way.
 colour bandedGradient(colour top, colour bottom, int y, int y0, int y1, int x) {
@@ -37,8 +35,10 @@ void stars(image& img, int y1) {
   for (int y = 0; y < y1; ++y)
     for (int x = 0; x < img.w; ++x) {
       uint32_t n = hash2(x, y) % 1400;
-      if (n == 0) img.set(x, y, 0xe8e8ff);
-      else if (n < 3) img.set(x, y, 0x7878a0);
+      if (n == 0)
+        img.set(x, y, 0xe8e8ff);
+      else if (n < 3)
+        img.set(x, y, 0x7878a0);
     }
 }
 
@@ -115,8 +115,9 @@ void fireTown(image& img) {
   const int base = 340;
   for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < PERIOD; ++x)
-      img.set(x, y, y < 220 ? bandedGradient(0x10040a, 0x5a1410, y, 0, 220, x)
-                            : bandedGradient(0x5a1410, 0xd0601e, y, 220, base, x));
+      img.set(x, y,
+              y < 220 ? bandedGradient(0x10040a, 0x5a1410, y, 0, 220, x)
+                      : bandedGradient(0x5a1410, 0xd0601e, y, 220, base, x));
   // Long bands of smoke drifting across the glow.
   for (int band = 0; band < 3; ++band) {
     int mid = 90 + band * 60, half = 10 + band * 3;
@@ -175,7 +176,8 @@ void snowFortress(image& img) {
   tower(img, 240, 372, 24, 86, 0x1a2444, 0x9ad0ff);
   for (int x = 0; x < PERIOD; ++x) {
     int top = ridge(x, 384, 14, 5, 8, 11);
-    for (int y = top; y < img.h; ++y) img.set(x, y, y < top + 3 ? 0xc8dcf4 : (y < top + 5 && x % 2) ? 0x6a80b0 : 0x1a2448);
+    for (int y = top; y < img.h; ++y)
+      img.set(x, y, y < top + 3 ? 0xc8dcf4 : (y < top + 5 && x % 2) ? 0x6a80b0 : 0x1a2448);
   }
 }
 
@@ -186,8 +188,8 @@ void snowFortressLandmarks(image& img) { moon(img, 620, 250, 20, 0xf0f4ff, 0x9aa
 struct hall_window {
   int x, half, top, mullions, transom;
 };
-const hall_window HALL_WINDOWS[] = {{64, 26, 150, 1, 40}, {256, 20, 176, 0, 32}, {448, 30, 140, 2, 48},
-                                    {640, 22, 166, 1, 28}};
+const hall_window HALL_WINDOWS[] = {
+    {64, 26, 150, 1, 40}, {256, 20, 176, 0, 32}, {448, 30, 140, 2, 48}, {640, 22, 166, 1, 28}};
 const int HALL_SILL = 330;
 
 void hallWindow(image& img, const hall_window& w) {
@@ -279,7 +281,8 @@ void floodedShore(image& img) {
   for (const fall& f : falls)
     for (int dy = 0; dy < 10; ++dy)
       for (int dx = -6 - dy / 2; dx < f.width + 6 + dy / 2; ++dx)
-        if (hash2(f.x + dx, dy) % (3 + dy) == 0) img.set(f.x + dx, SEA - 2 - dy / 2 + dy % 3, dy < 4 ? 0xe8f4ff : 0xa8c8e0);
+        if (hash2(f.x + dx, dy) % (3 + dy) == 0)
+          img.set(f.x + dx, SEA - 2 - dy / 2 + dy % 3, dy < 4 ? 0xe8f4ff : 0xa8c8e0);
   // The sea.
   for (int x = 0; x < PERIOD; ++x)
     for (int y = SEA; y < img.h; ++y) {

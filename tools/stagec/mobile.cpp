@@ -50,10 +50,14 @@ void slab(image& img, int left, int top, int right, int bottom, const colour sha
   for (int y = top; y < bottom; ++y)
     for (int x = left; x < right; ++x) {
       int s = 2;
-      if (y == top || x == left) s = 3;
-      else if (y == bottom - 1 || x == right - 1) s = 0;
-      else if (y == bottom - 2 || x == right - 2) s = 1;
-      else if (hash2(x * 7 + top, y) % 9 == 0) s = 1;
+      if (y == top || x == left)
+        s = 3;
+      else if (y == bottom - 1 || x == right - 1)
+        s = 0;
+      else if (y == bottom - 2 || x == right - 2)
+        s = 1;
+      else if (hash2(x * 7 + top, y) % 9 == 0)
+        s = 1;
       img.set(x, y, shade[s]);
     }
 }

@@ -145,8 +145,8 @@ struct wall_need {
 // A cell holds one wall. Where the sides of two pieces want one each, the side of a
 // ledge gives way to the side of the ground: without its wall a mover only passes
 // through the ledge's edge, without the ground's it would walk into the ground.
-void addNeed(std::map<std::pair<int, int>, wall_need>& needs, const stage_source& s, int stopX, int wx, int y,
-             int line, bool ground) {
+void addNeed(std::map<std::pair<int, int>, wall_need>& needs, const stage_source& s, int stopX, int wx, int y, int line,
+             bool ground) {
   auto key = std::make_pair(stopX / 32, y / 32);
   auto [it, fresh] = needs.try_emplace(key, wall_need{wx, 31, 0, line, ground});
   wall_need& need = it->second;
@@ -176,7 +176,8 @@ void deriveWalls(const stage_source& s, const terrain& t, collision& c) {
     const column_bands& fromRight = band(x + 2);
     for (size_t y = 0; y < here.blocked.size(); ++y) {
       if (!here.blocked[y] || int(y) / 32 >= c.rows) continue;
-      if (!from.blocked[y] && !from.snap[y]) addNeed(needs, s, x - 2, (x - 2) % 32 + 2, int(y), here.line[y], here.ground[y]);
+      if (!from.blocked[y] && !from.snap[y])
+        addNeed(needs, s, x - 2, (x - 2) % 32 + 2, int(y), here.line[y], here.ground[y]);
       if (!fromRight.blocked[y] && !fromRight.snap[y] && x + 2 < maxX) {
         int stop = (x + 2) % 32 == 0 ? x + 4 : x + 2;
         addNeed(needs, s, stop, stop % 32 - 2, int(y), here.line[y], here.ground[y]);

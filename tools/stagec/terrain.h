@@ -35,8 +35,8 @@ struct collision {
   int cols = 0, rows = 0;
   std::vector<int> platform;  // [row * cols + col]: profile number or NO_CELL
   std::vector<std::array<int, 32>> profiles;
-  std::vector<int> stairs;  // stair code or NO_CELL
-  std::vector<int> walls;   // wall definition or NO_CELL
+  std::vector<int> stairs;                   // stair code or NO_CELL
+  std::vector<int> walls;                    // wall definition or NO_CELL
   std::vector<std::array<int, 2>> wallDefs;  // pixel column, height code
 };
 

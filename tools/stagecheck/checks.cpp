@@ -61,7 +61,8 @@ void checkGrid(const std::string& file, const map_header& h, long limit, faults&
 long checkTable(const std::string& file, long most, long width, faults& out) {
   std::vector<long> v = numbersOf(file, false, out);
   if (v.empty()) return 0;
-  if (v[0] < 0 || v[0] > most) out.push_back(file + ": counts " + std::to_string(v[0]) + ", more than " + std::to_string(most));
+  if (v[0] < 0 || v[0] > most)
+    out.push_back(file + ": counts " + std::to_string(v[0]) + ", more than " + std::to_string(most));
   if (long(v.size()) != 1 + v[0] * width) out.push_back(file + ": its count does not match its entries");
   return v[0];
 }
@@ -249,8 +250,8 @@ void checkWater(const stage_world& w, faults& out) {
   for (const water_band& band : w.plan.waters) {
     const int x = groundUnderWater(w, band);
     if (x >= 0)
-      out.push_back("the water drawn from x " + std::to_string(band.x0) + " to " + std::to_string(band.x1) +
-                    " at y " + std::to_string(band.top) + " covers drawn ground at x " + std::to_string(x));
+      out.push_back("the water drawn from x " + std::to_string(band.x0) + " to " + std::to_string(band.x1) + " at y " +
+                    std::to_string(band.top) + " covers drawn ground at x " + std::to_string(x));
   }
 }
 
@@ -260,8 +261,8 @@ void checkWalkers(const stage_world& w, faults& out) {
       int height = 0;
       const int x = walkToward(w, k, end, height);
       if (x == end + (end < k.startX ? -1 : 1)) continue;
-      out.push_back(named(k.what, k.slot) + ": no ground within " + std::to_string(LANDING_SNAP) +
-                    " pixels of y " + std::to_string(height) + " at x " + std::to_string(x));
+      out.push_back(named(k.what, k.slot) + ": no ground within " + std::to_string(LANDING_SNAP) + " pixels of y " +
+                    std::to_string(height) + " at x " + std::to_string(x));
       break;
     }
 }

@@ -70,7 +70,8 @@ void markCollision(const stage_world& w, BITMAP* b) {
     vline(b, k.maxX, feet - 4, feet + 6, orange);
     rectfill(b, k.startX - 2, feet - 2, k.startX + 2, feet + 6, orange);
     const std::string label = k.what + " " + std::to_string(k.slot);
-    textout_ex(b, font, label.c_str(), std::max(k.startX, k.maxX) - text_length(font, label.c_str()), feet + 8, orange, -1);
+    textout_ex(b, font, label.c_str(), std::max(k.startX, k.maxX) - text_length(font, label.c_str()), feet + 8, orange,
+               -1);
   }
   vline(b, w.plan.checkpointX, 0, w.height(), green);
   textout_ex(b, font, "checkpoint", w.plan.checkpointX + 4, 4, green, -1);

@@ -47,8 +47,8 @@ void stage_world::placePlatforms() {
       heights.push_back(s.y);
     for (int y : heights) {
       mobile* proto = mobiles.empty() ? nullptr : mobiles.front();
-      mobiles.push_back(new mobile(MOBILE_SHEET, MOBILE_DAT, s.x, y, s.frame, s.frame, mobile::STILL, nullptr,
-                                   proto ? 1 : 0, proto));
+      mobiles.push_back(
+          new mobile(MOBILE_SHEET, MOBILE_DAT, s.x, y, s.frame, s.frame, mobile::STILL, nullptr, proto ? 1 : 0, proto));
       if (heights.size() == 1) stillMobiles.push_back(mobiles.back());
     }
   }

@@ -7,19 +7,19 @@ namespace artcat {
 
 // Body blocks of 25: steel armour 0-24, no armour 25-49, gold armour 50-74, dying 75-99 (only
 // 95-99 are body frames there). Pose 22 is never shown, so 22, 47 and 72 stay empty.
-#define ARTCAT_BODY_BLOCK(base, dress)                                   \
-  {base + 0, base + 0, Use::Ground, dress " standing"},                  \
-  {base + 1, base + 6, Use::Ground, dress " walk cycle"},                \
-  {base + 7, base + 7, Use::Ground, dress " crouching"},                 \
-  {base + 8, base + 8, Use::Pose, dress " jumping while moving"},        \
-  {base + 9, base + 9, Use::Pose, dress " jumping from standing"},       \
-  {base + 10, base + 11, Use::Ground, dress " throwing, standing"},      \
-  {base + 12, base + 13, Use::Ground, dress " throwing, crouching"},     \
-  {base + 14, base + 15, Use::Ground, dress " throwing upward"},         \
-  {base + 16, base + 17, Use::Pose, dress " throwing downward in the air"}, \
-  {base + 18, base + 21, Use::Pose, dress " climbing cycle"},            \
-  {base + 23, base + 23, Use::Pose, dress " climbing down from a ladder top"}, \
-  {base + 24, base + 24, Use::Pose, dress " knocked back"}
+#define ARTCAT_BODY_BLOCK(base, dress)                                                                          \
+  {base + 0, base + 0, Use::Ground, dress " standing"}, {base + 1, base + 6, Use::Ground, dress " walk cycle"}, \
+      {base + 7, base + 7, Use::Ground, dress " crouching"},                                                    \
+      {base + 8, base + 8, Use::Pose, dress " jumping while moving"},                                           \
+      {base + 9, base + 9, Use::Pose, dress " jumping from standing"},                                          \
+      {base + 10, base + 11, Use::Ground, dress " throwing, standing"},                                         \
+      {base + 12, base + 13, Use::Ground, dress " throwing, crouching"},                                        \
+      {base + 14, base + 15, Use::Ground, dress " throwing upward"},                                            \
+      {base + 16, base + 17, Use::Pose, dress " throwing downward in the air"},                                 \
+      {base + 18, base + 21, Use::Pose, dress " climbing cycle"},                                               \
+      {base + 23, base + 23, Use::Pose, dress " climbing down from a ladder top"}, {                            \
+    base + 24, base + 24, Use::Pose, dress " knocked back"                                                      \
+  }
 
 inline constexpr FrameUse kPlayerUses[] = {
     ARTCAT_BODY_BLOCK(0, "steel"),
@@ -44,8 +44,7 @@ inline constexpr FrameUse kPlayerUses[] = {
 };
 #undef ARTCAT_BODY_BLOCK
 
-inline constexpr SheetInfo kPlayerSheet =
-    sheet(sheets::PLAYER, kPlayerUses);
+inline constexpr SheetInfo kPlayerSheet = sheet(sheets::PLAYER, kPlayerUses);
 
 // Weapon frames. Frame 0 stays empty on purpose: the hidden bombs of a powered fire-bomb
 // volley fly with it.
@@ -72,8 +71,7 @@ inline constexpr FrameUse kWeaponUses[] = {
     {102, 120, Use::Ground, "powered fire burning"},
 };
 
-inline constexpr SheetInfo kWeaponSheet =
-    sheet(sheets::WEAPON, kWeaponUses);
+inline constexpr SheetInfo kWeaponSheet = sheet(sheets::WEAPON, kWeaponUses);
 
 inline constexpr FrameUse kMagicUses[] = {
     {1, 4, Use::Effect, "fire rain: falling fireball"},
@@ -89,8 +87,7 @@ inline constexpr FrameUse kMagicUses[] = {
     {75, 76, Use::Effect, "spiral: spirits"},
 };
 
-inline constexpr SheetInfo kMagicSheet =
-    sheet(sheets::MAGIC, kMagicUses);
+inline constexpr SheetInfo kMagicSheet = sheet(sheets::MAGIC, kMagicUses);
 
 inline constexpr FrameUse kOsdUses[] = {
     {1, 1, Use::Icon, "spare life"},
@@ -108,8 +105,7 @@ inline constexpr FrameUse kOsdUses[] = {
     {72, 77, Use::Icon, "weapon icons with full gauge"},
 };
 
-inline constexpr SheetInfo kOsdSheet =
-    sheet(sheets::OSD, kOsdUses);
+inline constexpr SheetInfo kOsdSheet = sheet(sheets::OSD, kOsdUses);
 
 inline constexpr FrameUse kBonusUses[] = {
     {1, 1, Use::Ground, "steel armour"},
@@ -133,7 +129,6 @@ inline constexpr FrameUse kBonusUses[] = {
     {50, 61, Use::Ground, "weapon items, two frames per kind"},
 };
 
-inline constexpr SheetInfo kBonusSheet =
-    sheet(sheets::BONUS, kBonusUses);
+inline constexpr SheetInfo kBonusSheet = sheet(sheets::BONUS, kBonusUses);
 
 }  // namespace artcat

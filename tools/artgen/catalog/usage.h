@@ -33,7 +33,7 @@ struct SheetInfo {
   const char* name;  // class name, e.g. "player"
   const char* path;  // relative to the run folder, e.g. "data/obj/player/player.bmp"
   Geometry geometry;
-  int dx, dy;        // draw offset: the anchor lies dx right of and dy below the frame's corner
+  int dx, dy;  // draw offset: the anchor lies dx right of and dy below the frame's corner
   const FrameUse* uses;
   std::size_t nUses;
   // A class standing on the ground is drawn with its feet 32 pixels below the anchor.

@@ -16,7 +16,10 @@ struct turtle_look {
   Ramp shell, plate, skin, stone;
   const Canvas& eye;
   explicit turtle_look(const art::GridFile& g)
-      : shell(rampOf(g, "shell")), plate(rampOf(g, "plate")), skin(rampOf(g, "skin")), stone(rampOf(g, "stone")),
+      : shell(rampOf(g, "shell")),
+        plate(rampOf(g, "plate")),
+        skin(rampOf(g, "skin")),
+        stone(rampOf(g, "stone")),
         eye(g["eye"]) {}
 };
 
@@ -35,18 +38,19 @@ void turtleShell(Canvas& c, const turtle_look& k, Vec at, float turn) {
   for (int i = -2; i <= 2; ++i)
     for (float d = 0; d < 6; d += 1) {
       const float lx = i * 5.5f + (i % 2 ? 0 : 0.5f), ly = 2 - d;
-      const int x = int(at.x + lx * std::cos(a) - ly * std::sin(a)), y = int(at.y + lx * std::sin(a) + ly * std::cos(a));
+      const int x = int(at.x + lx * std::cos(a) - ly * std::sin(a)),
+                y = int(at.y + lx * std::sin(a) + ly * std::cos(a));
       if (m.at(x, y) && (int(d) == 5 || i % 2 == 0)) c.set(x, y, k.shell[1]);
     }
 }
 
 struct turtle_pose {
   Vec shell{30, 24};
-  float out = 1;         // 0 in the shell, 1 fully out
-  float stride = 0;      // walk phase
-  float mouth = 0;       // 0 shut, 1 wide
-  float neck = 1;        // how far the head reaches
-  float raise = 0;       // the head lifted to spit from where its shots set off
+  float out = 1;     // 0 in the shell, 1 fully out
+  float stride = 0;  // walk phase
+  float mouth = 0;   // 0 shut, 1 wide
+  float neck = 1;    // how far the head reaches
+  float raise = 0;   // the head lifted to spit from where its shots set off
 };
 
 Canvas turtleFigure(const turtle_look& k, const turtle_pose& p) {
@@ -151,7 +155,10 @@ struct devil_look {
   Ramp hide, wing, smoke, spark;
   const Canvas& face;
   explicit devil_look(const art::GridFile& g)
-      : hide(rampOf(g, "hide")), wing(rampOf(g, "wing")), smoke(rampOf(g, "smoke")), spark(rampOf(g, "spark")),
+      : hide(rampOf(g, "hide")),
+        wing(rampOf(g, "wing")),
+        smoke(rampOf(g, "smoke")),
+        spark(rampOf(g, "spark")),
         face(g["face"]) {}
 };
 
@@ -167,8 +174,8 @@ Canvas devilFigure(const devil_look& k, float lift, float lean, bool folded) {
   paintPart(c, wing, {0, 0, 0}, k.wing);
   shape body;
   body.ellipse(0, 0, 3.5f, 4.5f);
-  body.rod({-1, 3}, {-2, 8}, 1.2f, 1).rod({1.5f, 3}, {2, 8}, 1.2f, 1);       // legs
-  body.rod({-2.5f, 2}, {-7, 5}, 0.8f, 0.6f);                                    // tail
+  body.rod({-1, 3}, {-2, 8}, 1.2f, 1).rod({1.5f, 3}, {2, 8}, 1.2f, 1);  // legs
+  body.rod({-2.5f, 2}, {-7, 5}, 0.8f, 0.6f);                            // tail
   paintPart(c, body, {10, 13, lean}, k.hide);
   shape head;
   head.ellipse(0, 0, 3.6f, 3.3f);

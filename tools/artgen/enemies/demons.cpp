@@ -16,8 +16,13 @@ struct demon_look {
   bool crowned;
   const Canvas& face;
   demon_look(const art::GridFile& g, bool king)
-      : hide(rampOf(g, "hide")), wing(rampOf(g, "wing")), horn(rampOf(g, "horn")), fire(rampOf(g, "fire")),
-        crown(king ? rampOf(g, "gold") : rampOf(g, "horn")), crowned(king), face(g["face"]) {}
+      : hide(rampOf(g, "hide")),
+        wing(rampOf(g, "wing")),
+        horn(rampOf(g, "horn")),
+        fire(rampOf(g, "fire")),
+        crown(king ? rampOf(g, "gold") : rampOf(g, "horn")),
+        crowned(king),
+        face(g["face"]) {}
 };
 
 // Places the demon in its frame: x from its middle, y up from the ground row, scaled about
@@ -31,8 +36,8 @@ struct demon_space {
 };
 
 struct demon_pose {
-  float lift = 0;      // wings: 1 raised, -1 beaten down, 2 folded
-  float lean = 15;     // body tilt
+  float lift = 0;   // wings: 1 raised, -1 beaten down, 2 folded
+  float lean = 15;  // body tilt
   Vec hip{-1, 33}, knee{3, 37}, heel{-1, 40}, toe{3, 43};
   Vec chest{0, 25}, head{4, 16};
   Vec hand{10, 27};
@@ -90,8 +95,12 @@ Canvas demonFigure(const demon_look& k, const demon_space& s, const demon_pose& 
   paintPart(c, head, k.hide);
   if (k.crowned) {
     shape crown;
-    crown.polygon({{h.x - s.r(4), h.y - s.r(2)}, {h.x - s.r(4), h.y - s.r(7)}, {h.x - s.r(2), h.y - s.r(4.5f)},
-                   {h.x, h.y - s.r(8)}, {h.x + s.r(2), h.y - s.r(4.5f)}, {h.x + s.r(4), h.y - s.r(7)},
+    crown.polygon({{h.x - s.r(4), h.y - s.r(2)},
+                   {h.x - s.r(4), h.y - s.r(7)},
+                   {h.x - s.r(2), h.y - s.r(4.5f)},
+                   {h.x, h.y - s.r(8)},
+                   {h.x + s.r(2), h.y - s.r(4.5f)},
+                   {h.x + s.r(4), h.y - s.r(7)},
                    {h.x + s.r(4), h.y - s.r(2)}});
     paintPart(c, crown, k.crown);
   }
@@ -136,13 +145,15 @@ void drawDemon(art::SheetBuilder& s, const demon_look& k, const demon_space& spa
     demon_pose p;
     p.lift = beat[i] > 0 ? beat[i] * space.upstroke : beat[i];
     // The body rises a little on the downstroke.
-    for (Vec* v : {&p.hip, &p.knee, &p.heel, &p.toe, &p.chest, &p.head, &p.hand}) v->y -= space.hover + (i == 2 ? 1 : 0);
+    for (Vec* v : {&p.hip, &p.knee, &p.heel, &p.toe, &p.chest, &p.head, &p.hand})
+      v->y -= space.hover + (i == 2 ? 1 : 0);
     s.frame(1 + i) = demonFigure(k, space, p, w);
   }
   demon_pose stun;
   stun.lift = 1.2f * space.upstroke;
   stun.lean = -20;
-  for (Vec* v : {&stun.hip, &stun.knee, &stun.heel, &stun.toe, &stun.chest, &stun.head, &stun.hand}) v->y -= space.hover;
+  for (Vec* v : {&stun.hip, &stun.knee, &stun.heel, &stun.toe, &stun.chest, &stun.head, &stun.hand})
+    v->y -= space.hover;
   stun.head.x -= 3;
   stun.hand = {6, 14};
   stun.eyes = false;

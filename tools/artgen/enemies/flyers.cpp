@@ -23,9 +23,9 @@ struct wing_pose {
 };
 
 const wing_pose BAT_WINGS[3] = {
-    {{8, -8}, {17, -13}, {15, -2}, {8, 2}},   // up
-    {{10, -2}, {21, -1}, {16, 5}, {8, 6}},    // level
-    {{8, 5}, {13, 15}, {8, 13}, {4, 9}},      // down
+    {{8, -8}, {17, -13}, {15, -2}, {8, 2}},  // up
+    {{10, -2}, {21, -1}, {16, 5}, {8, 6}},   // level
+    {{8, 5}, {13, 15}, {8, 13}, {4, 9}},     // down
 };
 
 void batWing(Canvas& c, const bat_look& k, const wing_pose& w, int side) {
@@ -34,10 +34,10 @@ void batWing(Canvas& c, const bat_look& k, const wing_pose& w, int side) {
   shape membrane;
   membrane.polygon({sh, at(w.elbow), at(w.tip), at(w.finger), at(w.inner), {sh.x, sh.y + 6}});
   // Scallops along the trailing edge.
-  membrane.ellipse(lerp(at(w.tip), at(w.finger), 0.5f).x, lerp(at(w.tip), at(w.finger), 0.5f).y + 1.5f, 2.5f,
-                   2.5f, true);
-  membrane.ellipse(lerp(at(w.finger), at(w.inner), 0.5f).x, lerp(at(w.finger), at(w.inner), 0.5f).y + 1.5f,
-                   2.5f, 2.5f, true);
+  membrane.ellipse(lerp(at(w.tip), at(w.finger), 0.5f).x, lerp(at(w.tip), at(w.finger), 0.5f).y + 1.5f, 2.5f, 2.5f,
+                   true);
+  membrane.ellipse(lerp(at(w.finger), at(w.inner), 0.5f).x, lerp(at(w.finger), at(w.inner), 0.5f).y + 1.5f, 2.5f, 2.5f,
+                   true);
   paintPart(c, membrane, k.wing);
   shape bones;
   bones.rod(sh, at(w.elbow), 1, 1).rod(at(w.elbow), at(w.tip), 1, 0.8f).rod(at(w.elbow), at(w.finger), 0.8f, 0.6f);

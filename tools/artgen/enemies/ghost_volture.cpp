@@ -37,7 +37,8 @@ Canvas ghostFigure(const ghost_look& k, float wave, float size, float glow) {
   art::paint(c, opening.cover(46, 46, at), k.hood, art::Shade{false, false, 0, -1});
   shape sleeve;
   sleeve.rod({2, 2}, {10, 4 + std::sin(wave) * 1.5f}, 2.2f, 1.6f);
-  for (int f = 0; f < 3; ++f) sleeve.rod({10, 4 + std::sin(wave) * 1.5f}, {13, 2.5f + f * 1.6f + std::sin(wave) * 1.5f}, 0.6f, 0.5f);
+  for (int f = 0; f < 3; ++f)
+    sleeve.rod({10, 4 + std::sin(wave) * 1.5f}, {13, 2.5f + f * 1.6f + std::sin(wave) * 1.5f}, 0.6f, 0.5f);
   art::paint(c, sleeve.cover(46, 46, at), k.shroud, lit);
   c.draw(k.face, 23 + int(std::lround(2 * size)), 12 + int(std::lround(-5 * size)));
   return c;
@@ -97,7 +98,10 @@ struct volture_look {
   Ramp feather, ruff, skin, beak;
   const Canvas& eye;
   explicit volture_look(const art::GridFile& g)
-      : feather(rampOf(g, "feather")), ruff(rampOf(g, "ruff")), skin(rampOf(g, "skin")), beak(rampOf(g, "beak")),
+      : feather(rampOf(g, "feather")),
+        ruff(rampOf(g, "ruff")),
+        skin(rampOf(g, "skin")),
+        beak(rampOf(g, "beak")),
         eye(g["eye"]) {}
 };
 

@@ -91,8 +91,7 @@ void drawBigCrab(art::SheetBuilder& s, art::Context& ctx) {
 // The column's outline at row y: half its width, wavering with the phase.
 float flameHalfWidth(float y, float phase, float width) {
   const float tip = std::min(1.f, y / 26);  // narrows into tongues at the top
-  return width * (0.35f + 0.65f * tip) + std::sin(y * 0.23f + phase) * 2.2f +
-         std::sin(y * 0.61f - phase * 1.7f) * 1.2f;
+  return width * (0.35f + 0.65f * tip) + std::sin(y * 0.23f + phase) * 2.2f + std::sin(y * 0.61f - phase * 1.7f) * 1.2f;
 }
 
 void fireColumn(Canvas& c, const Ramp& fire, float phase, float heat) {

@@ -14,15 +14,18 @@ struct boar_look {
   Ramp hide, snout, tusk, stone;
   const Canvas& eye;
   explicit boar_look(const art::GridFile& g)
-      : hide(rampOf(g, "hide")), snout(rampOf(g, "snout")), tusk(rampOf(g, "tusk")), stone(rampOf(g, "stone")),
+      : hide(rampOf(g, "hide")),
+        snout(rampOf(g, "snout")),
+        tusk(rampOf(g, "tusk")),
+        stone(rampOf(g, "stone")),
         eye(g["eye"]) {}
 };
 
 struct boar_pose {
   Vec body{30, 35};
-  float turn = 0;     // of the whole boar about its body
+  float turn = 0;  // of the whole boar about its body
   float headTurn = 0;
-  float phase = 0;    // trot
+  float phase = 0;  // trot
   float stride = 13;
   bool eyesShut = false;
 };

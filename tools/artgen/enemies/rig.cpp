@@ -17,8 +17,7 @@ Vec joint(Vec root, Vec tip, float upper, float lower, int bendSide) {
 
 Vec lerp(Vec a, Vec b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
 
-void limb(Canvas& c, Vec root, Vec tip, float upper, float lower, int bend, float r0, float r1,
-          const Ramp& r) {
+void limb(Canvas& c, Vec root, Vec tip, float upper, float lower, int bend, float r0, float r1, const Ramp& r) {
   const Vec mid = joint(root, tip, upper, lower, bend);
   shape s;
   s.rod(root, mid, r0, (r0 + r1) / 2).rod(mid, tip, (r0 + r1) / 2, r1);
@@ -88,8 +87,7 @@ void smokePuff(Canvas& c, const Ramp& smoke, Vec centre, float radius, float t, 
     const unsigned h = hashOf(seed, i, 9);
     const float a = float(i) / 5 * 2 * PI + float(h % 100) / 100;
     const float r = radius * (0.4f + 0.6f * t);
-    s.ellipse(centre.x + std::cos(a) * r * 0.6f, centre.y + std::sin(a) * r * 0.5f - t * 4, r * 0.6f,
-              r * 0.55f);
+    s.ellipse(centre.x + std::cos(a) * r * 0.6f, centre.y + std::sin(a) * r * 0.5f - t * 4, r * 0.6f, r * 0.55f);
   }
   paintPart(puff, s, smoke);
   erode(puff, std::clamp(t * 0.9f - 0.1f, 0.f, 1.f), seed);

@@ -10,8 +10,7 @@ namespace enemy_art {
 Vec joint(Vec root, Vec tip, float upper, float lower, int bendSide);
 Vec lerp(Vec a, Vec b, float t);
 // A two-part limb (thigh and shin, upper arm and forearm) as one painted part.
-void limb(Canvas& c, Vec root, Vec tip, float upper, float lower, int bend, float r0, float r1,
-          const Ramp& r);
+void limb(Canvas& c, Vec root, Vec tip, float upper, float lower, int bend, float r0, float r1, const Ramp& r);
 // The walk cycle's foot: phase 0..1 around the cycle, `stride` long, `lift` high, on `ground`.
 Vec footAt(float phase, float centreX, float stride, float lift, float ground);
 

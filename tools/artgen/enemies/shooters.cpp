@@ -17,7 +17,10 @@ struct plant_look {
   Ramp leaf, lips, wither, seed;
   const Canvas& eye;
   explicit plant_look(const art::GridFile& g)
-      : leaf(rampOf(g, "leaf")), lips(rampOf(g, "lips")), wither(rampOf(g, "wither")), seed(rampOf(g, "seed")),
+      : leaf(rampOf(g, "leaf")),
+        lips(rampOf(g, "lips")),
+        wither(rampOf(g, "wither")),
+        seed(rampOf(g, "seed")),
         eye(g["eye"]) {}
 };
 
@@ -77,8 +80,7 @@ void seedShot(Canvas& c, const Ramp& seed, int step) {
   paintPart(c, ball, seed);
   // A seam across the seed shows it turning.
   const float a = step * PI / 4;
-  for (int r = -2; r <= 2; ++r)
-    c.set(int(SHOT_X + std::cos(a) * r), int(SHOT_Y + std::sin(a) * r), seed[1]);
+  for (int r = -2; r <= 2; ++r) c.set(int(SHOT_X + std::cos(a) * r), int(SHOT_Y + std::sin(a) * r), seed[1]);
   symmetrise(c);
 }
 

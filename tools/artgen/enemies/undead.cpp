@@ -8,7 +8,7 @@ namespace enemy_art {
 
 namespace {
 
-const int GROUND = 44;      // feet row of 46 x 46 frames drawn with offset (23, 12)
+const int GROUND = 44;   // feet row of 46 x 46 frames drawn with offset (23, 12)
 const float ANKLE = 43;  // centre of a foot standing on the ground row
 
 // Every joint of a walker, free to move apart for a death.
@@ -40,8 +40,14 @@ struct zombie_look {
   const Canvas& face;
   const Canvas& hairGrid;
   explicit zombie_look(const art::GridFile& g)
-      : flesh(rampOf(g, "flesh")), rags(rampOf(g, "rags")), trousers(rampOf(g, "trousers")), hair(rampOf(g, "hair")),
-        earth(rampOf(g, "earth")), goo(rampOf(g, "goo")), face(g["face"]), hairGrid(g["hair"]) {}
+      : flesh(rampOf(g, "flesh")),
+        rags(rampOf(g, "rags")),
+        trousers(rampOf(g, "trousers")),
+        hair(rampOf(g, "hair")),
+        earth(rampOf(g, "earth")),
+        goo(rampOf(g, "goo")),
+        face(g["face"]),
+        hairGrid(g["hair"]) {}
 };
 
 // Trousers torn off below the knee over a bare shin and foot.
@@ -86,8 +92,12 @@ void zombieTorso(Canvas& c, const zombie_look& z, const walker_pose& p) {
   shirt.ellipse(p.chest.x + 4.5f, p.chest.y + 6, 2.6f, 3.5f, true);  // the tear
   // A ragged hem.
   const Vec h = lerp(p.hip, p.chest, 0.25f);
-  shirt.polygon({{h.x - 4, h.y - 2}, {h.x + 1, h.y - 2}, {h.x, h.y + 2}, {h.x - 1.5f, h.y + 0.5f},
-                 {h.x - 3, h.y + 2.5f}, {h.x - 4.5f, h.y + 1}});
+  shirt.polygon({{h.x - 4, h.y - 2},
+                 {h.x + 1, h.y - 2},
+                 {h.x, h.y + 2},
+                 {h.x - 1.5f, h.y + 0.5f},
+                 {h.x - 3, h.y + 2.5f},
+                 {h.x - 4.5f, h.y + 1}});
   paintPart(c, shirt, z.rags);
   // A rope belt.
   shape belt;
@@ -201,8 +211,12 @@ struct skeleton_look {
   const Canvas& face;
   const Canvas& ribs;
   explicit skeleton_look(const art::GridFile& g)
-      : bone(rampOf(g, "bone")), rust(rampOf(g, "rust")), earth(rampOf(g, "earth")), wood(rampOf(g, "wood")),
-        face(g["face"]), ribs(g["ribs"]) {}
+      : bone(rampOf(g, "bone")),
+        rust(rampOf(g, "rust")),
+        earth(rampOf(g, "earth")),
+        wood(rampOf(g, "wood")),
+        face(g["face"]),
+        ribs(g["ribs"]) {}
 };
 
 void boneLimb(Canvas& c, Vec root, Vec tip, float len, int bend, const Ramp& bone) {

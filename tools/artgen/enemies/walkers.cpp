@@ -32,8 +32,12 @@ struct giant_look {
   Ramp skin, bronze, iron, cloth, rock;
   const Canvas& face;
   explicit giant_look(const art::GridFile& g)
-      : skin(rampOf(g, "skin")), bronze(rampOf(g, "bronze")), iron(rampOf(g, "iron")), cloth(rampOf(g, "cloth")),
-        rock(rampOf(g, "rock")), face(g["face"]) {}
+      : skin(rampOf(g, "skin")),
+        bronze(rampOf(g, "bronze")),
+        iron(rampOf(g, "iron")),
+        cloth(rampOf(g, "cloth")),
+        rock(rampOf(g, "rock")),
+        face(g["face"]) {}
 };
 
 struct giant_pose {
@@ -73,8 +77,11 @@ Canvas giantFigure(const giant_look& k, const giant_pose& p) {
   giantLeg(c, k, p.hip, p.farFoot, true);
   giantLeg(c, k, p.hip, p.nearFoot, false);
   shape loin;
-  loin.polygon({{p.hip.x - 6, p.hip.y - 2}, {p.hip.x + 6, p.hip.y - 2}, {p.hip.x + 4, p.hip.y + 5},
-                {p.hip.x - 1, p.hip.y + 3}, {p.hip.x - 5, p.hip.y + 5}});
+  loin.polygon({{p.hip.x - 6, p.hip.y - 2},
+                {p.hip.x + 6, p.hip.y - 2},
+                {p.hip.x + 4, p.hip.y + 5},
+                {p.hip.x - 1, p.hip.y + 3},
+                {p.hip.x - 5, p.hip.y + 5}});
   paintPart(c, loin, k.cloth);
   shape torso;
   torso.ellipse(0, 0, 8, 9.5f);

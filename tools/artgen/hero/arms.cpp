@@ -10,8 +10,8 @@ using namespace art;
 
 Mats matsOf(Context& ctx) {
   const RecordFile& pf = ctx.records("hero/palette.txt");
-  return Mats{rampOf(pf["wood"]), rampOf(pf["blade"]), rampOf(pf["gold"]), rampOf(pf["fire"]),
-              rampOf(pf["bluefire"]), rampOf(pf["bomb"]), rampOf(pf["steel"])};
+  return Mats{rampOf(pf["wood"]),     rampOf(pf["blade"]), rampOf(pf["gold"]), rampOf(pf["fire"]),
+              rampOf(pf["bluefire"]), rampOf(pf["bomb"]),  rampOf(pf["steel"])};
 }
 
 Canvas turned(const Canvas& fwd, int d) {
@@ -153,7 +153,8 @@ void bomb(Canvas& c, const Mats& m, Vec ctr, float r, float fuseDeg, bool powere
   const int sx = static_cast<int>(end.x), sy = static_cast<int>(end.y);
   c.set(sx, sy, rgb(255, 255, 220));
   const int d = phase % 2 ? 1 : 2;
-  c.set(sx + d, sy, m.fire[3]), c.set(sx - d, sy, m.fire[3]), c.set(sx, sy + d, m.fire[3]), c.set(sx, sy - d, m.fire[3]);
+  c.set(sx + d, sy, m.fire[3]), c.set(sx - d, sy, m.fire[3]), c.set(sx, sy + d, m.fire[3]),
+      c.set(sx, sy - d, m.fire[3]);
 }
 
 // Flames standing on the ground row: width, height (0 to 1 of full), flicker seed.

@@ -141,8 +141,7 @@ void drawLeg(Figure& fig, int z, const Ramp& limb, const Ramp& boot, Vec hip, Ve
     foot.ellipse(ankle.x, ankle.y + 1.0f, bare ? 1.8f : 2.6f, 2.0f);
 }
 
-void drawArm(Figure& fig, int z, const Ramp& limb, const Ramp& hand, Vec shoulder, Vec elbow, Vec wrist,
-             bool bare) {
+void drawArm(Figure& fig, int z, const Ramp& limb, const Ramp& hand, Vec shoulder, Vec elbow, Vec wrist, bool bare) {
   Mask& arm = fig.part(z, limb);
   arm.capsule(shoulder, elbow, bare ? 1.9f : 2.3f, bare ? 1.7f : 2.0f);
   arm.capsule(elbow, wrist, bare ? 1.7f : 2.0f, bare ? 1.6f : 1.9f);
@@ -266,8 +265,8 @@ Joints drawBody(Canvas& frame, const Pose& p, Outfit o, const Palette& pal, int 
       frame.set(hx, hy + 1, m.body[1]);
     }
   } else if (side) {
-    frame.set(hx + 2, hy, dark);                             // eye
-    frame.set(hx + 4, hy + 1, pal.skin[1]);                  // nose
+    frame.set(hx + 2, hy, dark);                                                     // eye
+    frame.set(hx + 4, hy + 1, pal.skin[1]);                                          // nose
     frame.set(hx + 2, hy + 3, pal.skin[1]), frame.set(hx + 3, hy + 3, pal.skin[1]);  // mouth
   } else if (p.view == Pose::Front) {
     frame.set(hx - 2, hy, dark), frame.set(hx + 1, hy, dark);

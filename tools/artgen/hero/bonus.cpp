@@ -159,9 +159,8 @@ void value(Canvas& f, const GridFile& font, const std::string& text, int phase) 
 
 void drawBonus(SheetBuilder& s, Context& ctx) {
   const RecordFile& pf = ctx.records("hero/palette.txt");
-  const Pal p{rampOf(pf["steel"]), rampOf(pf["gold"]),  rampOf(pf["shield"]), rampOf(pf["curse"]),
-              rampOf(pf["ruby"]),  rampOf(pf["emerald"]), rampOf(pf["clay"]),  rampOf(pf["cloth"]),
-              rampOf(pf["wood"]),  rampOf(pf["bone"])};
+  const Pal p{rampOf(pf["steel"]),   rampOf(pf["gold"]), rampOf(pf["shield"]), rampOf(pf["curse"]), rampOf(pf["ruby"]),
+              rampOf(pf["emerald"]), rampOf(pf["clay"]), rampOf(pf["cloth"]),  rampOf(pf["wood"]),  rampOf(pf["bone"])};
   const int feet = s.feetRow();
   cuirass(s.frame(1), p.steel, rampOf(pf["leather"]));
   cuirass(s.frame(2), p.gold, rampOf(pf["leather"]));
@@ -224,12 +223,25 @@ void drawBonus(SheetBuilder& s, Context& ctx) {
     for (int ph = 0; ph < 2; ++ph) {
       Canvas& f = s.frame(50 + 2 * kind + ph);
       switch (kind) {
-        case 0: f = hero::lance(m, false); break;
-        case 1: f = hero::dagger(m, false); break;
-        case 2: hero::axe(f, m, 135.0f); break;
-        case 3: hero::sword(f, m, {12.0f, 38.0f}, 95.0f, 95.0f, 20.0f); break;
-        case 4: f = hero::star(m, false, 0.0f); f.erase(0, 0); break;
-        default: hero::bomb(f, m, {23.5f, 38.5f}, 4.5f, 150.0f, false, ph); break;
+        case 0:
+          f = hero::lance(m, false);
+          break;
+        case 1:
+          f = hero::dagger(m, false);
+          break;
+        case 2:
+          hero::axe(f, m, 135.0f);
+          break;
+        case 3:
+          hero::sword(f, m, {12.0f, 38.0f}, 95.0f, 95.0f, 20.0f);
+          break;
+        case 4:
+          f = hero::star(m, false, 0.0f);
+          f.erase(0, 0);
+          break;
+        default:
+          hero::bomb(f, m, {23.5f, 38.5f}, 4.5f, 150.0f, false, ph);
+          break;
       }
       if (kind == 4) {  // no motion trail on the ground
         Canvas clean(46, 46);

@@ -57,7 +57,8 @@ void sparks(Canvas& c, Vec ctr, float rx, float ry, int n, uint32_t seed, Colour
   for (int i = 0; i < n; ++i) {
     const float ang = rng.unit() * 6.2832f;
     const float r = 0.85f + 0.15f * rng.unit();
-    const int x = static_cast<int>(ctr.x + std::cos(ang) * rx * r), y = static_cast<int>(ctr.y + std::sin(ang) * ry * r);
+    const int x = static_cast<int>(ctr.x + std::cos(ang) * rx * r),
+              y = static_cast<int>(ctr.y + std::sin(ang) * ry * r);
     c.set(x, y, i % 3 ? a : b);
     if (i % 4 == 0) c.set(x, y - 1, a);
   }
@@ -68,7 +69,8 @@ void wisp(Canvas& c, const Ramp& blue, bool lead, int phase) {
   const float r = lead ? 7.0f : 5.0f;
   const Vec ctr{24.0f, 22.0f};
   for (int i = 5; i >= 1; --i)
-    heatBlob(c, ctr + Vec{std::sin(i * 1.3f + phase) * 2.0f, i * 3.5f}, r * (1.0f - i * 0.15f), r * 0.8f, blue, rng, 0.3f);
+    heatBlob(c, ctr + Vec{std::sin(i * 1.3f + phase) * 2.0f, i * 3.5f}, r * (1.0f - i * 0.15f), r * 0.8f, blue, rng,
+             0.3f);
   heatBlob(c, ctr, r, r, blue, rng, 0.15f);
   // eyes of the spirit
   c.set(22, 21, blue[0]), c.set(26, 21, blue[0]);
@@ -91,7 +93,7 @@ void drawMagic(SheetBuilder& s, Context& ctx) {
   const Vec body{26.0f, 30.0f};
   sparks(s.frame(9), body, 15, 19, 26, 5, fire[3], fire[4]);
   sparks(s.frame(23), body, 16, 20, 34, 6, fire[3], fire[2]);
-    // impacts
+  // impacts
   hero::burst(s.frame(25), {24, 24}, 6, 8, rgb(255, 255, 255), fire[3], 0);
   hero::burst(s.frame(26), {24, 24}, 11, 12, rgb(255, 250, 200), fire[3], 15);
   sparks(s.frame(27), {24, 24}, 12, 12, 20, 8, fire[3], fire[1]);

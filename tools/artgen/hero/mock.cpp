@@ -20,21 +20,21 @@ Canvas heroMock(const Sheets& s, Context&) {
   for (int y = ground; y < 224; ++y)
     for (int x = 0; x < 384; ++x)
       c.set(x, y, y < ground + 3 ? rgb(110, 170, 60) : ((x * 5 + y * 3) % 13 ? rgb(92, 62, 42) : rgb(70, 44, 30)));
-  const int top = ground - 44;  // frame top of a 46 x 46 frame standing on the ground
-  put(c, s, "player", 0, 20, top);                        // steel, standing
-  put(c, s, "player", 125, 20, top);                      // with the shield in front
-  put(c, s, "player", 100 + 3, 70 - 46, top);             // gold walking with cape
+  const int top = ground - 44;                 // frame top of a 46 x 46 frame standing on the ground
+  put(c, s, "player", 0, 20, top);             // steel, standing
+  put(c, s, "player", 125, 20, top);           // with the shield in front
+  put(c, s, "player", 100 + 3, 70 - 46, top);  // gold walking with cape
   put(c, s, "player", 53, 70, top);
-  put(c, s, "player", 28, 120, top);                      // no armour, walking
-  put(c, s, "player", 11, 170, top);                      // throwing
-  put(c, s, "weapon", 1, 170 + 4 + 20, top - 4);          // lance leaving the hand
-  put(c, s, "player", 121, 250, top);                     // gauge glow behind
-  put(c, s, "player", 93, 250, top);                      // gold casting
-  put(c, s, "player", 95, 300, top);                      // heap of bones
+  put(c, s, "player", 28, 120, top);              // no armour, walking
+  put(c, s, "player", 11, 170, top);              // throwing
+  put(c, s, "weapon", 1, 170 + 4 + 20, top - 4);  // lance leaving the hand
+  put(c, s, "player", 121, 250, top);             // gauge glow behind
+  put(c, s, "player", 93, 250, top);              // gold casting
+  put(c, s, "player", 95, 300, top);              // heap of bones
   put(c, s, "bonus", 25, 330, top);
   put(c, s, "bonus", 7, 350, top);
-  put(c, s, "weapon", 84, 120 + 30, top);                 // fire burning
-  put(c, s, "player", 58, 210, top - 30);                 // gold jumping
+  put(c, s, "weapon", 84, 120 + 30, top);  // fire burning
+  put(c, s, "player", 58, 210, top - 30);  // gold jumping
   put(c, s, "player", 108, 210 - 46, top - 30);
   // the display
   put(c, s, "osd", 4, 7, 28);
@@ -47,8 +47,8 @@ Canvas heroMock(const Sheets& s, Context&) {
   put(c, s, "osd", 67, 205, 210);
   const int bar[] = {23, 24, 25, 26, 27};
   for (int k = 0; k < 5; ++k) put(c, s, "osd", bar[k], 15 + 32 * k, 204);
-  const int pieces[][2] = {{54, 15}, {55, 47}, {56, 47}, {57, 47}, {58, 47}, {59, 79}, {60, 79}, {61, 79},
-                           {62, 111}, {29, 111}, {63, 111}, {31, 143}, {64, 143}, {65, 175}};
+  const int pieces[][2] = {{54, 15}, {55, 47},  {56, 47},  {57, 47},  {58, 47},  {59, 79},  {60, 79},
+                           {61, 79}, {62, 111}, {29, 111}, {63, 111}, {31, 143}, {64, 143}, {65, 175}};
   for (auto& p : pieces) put(c, s, "osd", p[0], p[1], 204);
   tinyText(c, 8, 1, "PLAYER 1", rgb(255, 0, 0));
   tinyText(c, 16, 13, "12500", rgb(200, 200, 200));
@@ -93,9 +93,11 @@ Canvas actionsMock(const Sheets& s, Context&) {
   const int hx = 230, hy = top2;  // the flame ring: tiles of the dome round the hero at (hx, hy)
   put(c, s, "player", 93, hx, hy);
   const int ax = hx + 23, ay = hy + 12;  // anchor
-  const int tiles[6][3] = {{54, -74, -14}, {49, -26, -14}, {59, 22, -14}, {30, -74, -61}, {40, -26, -61}, {35, 22, -61}};
+  const int tiles[6][3] = {{54, -74, -14}, {49, -26, -14}, {59, 22, -14},
+                           {30, -74, -61}, {40, -26, -61}, {35, 22, -61}};
   for (auto& t : tiles) put(c, s, "magic", t[0], ax + t[1], ay + t[2]);
-  for (int i = 0; i < 6; ++i) put(c, s, "player", 81 + i, 320 + (i % 2 ? 6 : -6) * (i / 2 + 1), top2 - 10 + (i / 2) * 5 - 10);
+  for (int i = 0; i < 6; ++i)
+    put(c, s, "player", 81 + i, 320 + (i % 2 ? 6 : -6) * (i / 2 + 1), top2 - 10 + (i / 2) * 5 - 10);
   put(c, s, "player", 29, 330, top2);
   return c.scaled(2);
 }

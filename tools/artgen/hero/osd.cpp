@@ -13,7 +13,7 @@ namespace {
 
 using namespace art;
 
-const int kBarTop = 9, kBarBottom = 16;  // rows of the gauge tube inside its frames (y 213 to 220)
+const int kBarTop = 9, kBarBottom = 16;   // rows of the gauge tube inside its frames (y 213 to 220)
 const int kBarStart = 17, kBarEnd = 169;  // screen x of the tube's ends
 
 // The icon of a weapon kind in a 20 x 18 box at the top-left of a frame.
@@ -22,10 +22,18 @@ Canvas icon(const hero::Mats& m, int kind, bool powered) {
   hero::Mats mm = m;
   if (powered) mm.blade = m.blue, mm.wood = m.gold;
   switch (kind) {
-    case 0: big = hero::lance(mm, false); break;
-    case 1: big = hero::dagger(mm, false); break;
-    case 2: hero::axe(big, mm, 135.0f); break;
-    case 3: hero::sword(big, mm, {14.0f, 30.0f}, 135.0f, 135.0f, 16.0f); break;
+    case 0:
+      big = hero::lance(mm, false);
+      break;
+    case 1:
+      big = hero::dagger(mm, false);
+      break;
+    case 2:
+      hero::axe(big, mm, 135.0f);
+      break;
+    case 3:
+      hero::sword(big, mm, {14.0f, 30.0f}, 135.0f, 135.0f, 16.0f);
+      break;
     case 4: {
       Mask s(46, 46);
       std::vector<Vec> pts;
@@ -35,7 +43,9 @@ Canvas icon(const hero::Mats& m, int kind, bool powered) {
       paint(big, s, powered ? m.gold : m.blade);
       break;
     }
-    default: hero::bomb(big, mm, {23.5f, 29.5f}, 5.5f, 150.0f, powered, 0); break;
+    default:
+      hero::bomb(big, mm, {23.5f, 29.5f}, 5.5f, 150.0f, powered, 0);
+      break;
   }
   if (kind == 0 || kind == 1) {  // long ones lie diagonally in the box
     Canvas d(46, 46);
@@ -56,15 +66,15 @@ Canvas icon(const hero::Mats& m, int kind, bool powered) {
 
 Colour fillColour(int screenX, int bright) {
   const float t = std::clamp(static_cast<float>(screenX - kBarStart) / (kBarEnd - kBarStart), 0.0f, 1.0f);
-  Colour c = t < 0.5f ? mix(rgb(40, 90, 230), rgb(60, 220, 255), t * 2) : mix(rgb(60, 220, 255), rgb(255, 250, 180), (t - 0.5f) * 2);
+  Colour c = t < 0.5f ? mix(rgb(40, 90, 230), rgb(60, 220, 255), t * 2)
+                      : mix(rgb(60, 220, 255), rgb(255, 250, 180), (t - 0.5f) * 2);
   return bright ? mix(c, rgb(255, 255, 255), 0.45f) : c;
 }
 
 // A fill piece in the frame drawn at screen x frameX: the tube filled from x0 to x1.
 void fill(Canvas& f, int frameX, int x0, int x1) {
   for (int sx = std::max(x0, frameX); sx <= std::min(x1, frameX + 31); ++sx)
-    for (int r = kBarTop + 2; r <= kBarBottom - 2; ++r)
-      f.set(sx - frameX, r, fillColour(sx, r == kBarTop + 2));
+    for (int r = kBarTop + 2; r <= kBarBottom - 2; ++r) f.set(sx - frameX, r, fillColour(sx, r == kBarTop + 2));
 }
 
 void drawOsd(SheetBuilder& s, Context& ctx) {
@@ -152,9 +162,9 @@ void drawOsd(SheetBuilder& s, Context& ctx) {
   struct Piece {
     int frame, at, x0, x1;
   };
-  const Piece pieces[] = {{54, 15, kBarStart, 46},  {55, 47, 47, 56},   {56, 47, 47, 66},   {57, 47, 47, 78},
-                          {58, 47, 47, 78},         {59, 79, 79, 88},   {60, 79, 79, 100},  {61, 79, 79, 110},
-                          {62, 111, 111, 118},      {29, 111, 111, 132}, {63, 111, 111, 142}, {31, 143, 143, 152},
+  const Piece pieces[] = {{54, 15, kBarStart, 46}, {55, 47, 47, 56},    {56, 47, 47, 66},    {57, 47, 47, 78},
+                          {58, 47, 47, 78},        {59, 79, 79, 88},    {60, 79, 79, 100},   {61, 79, 79, 110},
+                          {62, 111, 111, 118},     {29, 111, 111, 132}, {63, 111, 111, 142}, {31, 143, 143, 152},
                           {64, 143, 143, kBarEnd}};
   for (const Piece& p : pieces) fill(s.frame(p.frame), p.at, p.x0, p.x1);
   {  // full gauge: sparks over the box's left edge (frame at x 175)

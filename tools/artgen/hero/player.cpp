@@ -72,8 +72,8 @@ void drawShield(Canvas& f, Vec c, bool round, const hero::Palette& pal) {
   if (round)
     m.ellipse(c.x, c.y, 5.5f, 6.0f);
   else
-    m.polygon({c + Vec{-4.2f, -6.0f}, c + Vec{4.2f, -6.0f}, c + Vec{4.4f, 1.0f}, c + Vec{0.0f, 7.0f},
-               c + Vec{-4.4f, 1.0f}});
+    m.polygon(
+        {c + Vec{-4.2f, -6.0f}, c + Vec{4.2f, -6.0f}, c + Vec{4.4f, 1.0f}, c + Vec{0.0f, 7.0f}, c + Vec{-4.4f, 1.0f}});
   paint(f, m, pal.shield);
   // a golden cross on the field and a bright rim along the top
   const int cx = static_cast<int>(std::floor(c.x)), cy = static_cast<int>(std::floor(c.y));
@@ -88,7 +88,8 @@ void sparkle(Canvas& f, int x, int y, int size, Colour core, Colour glow) {
     const Colour c = d == size ? glow : core;
     f.set(x + d, y, c), f.set(x - d, y, c), f.set(x, y + d, c), f.set(x, y - d, c);
   }
-  if (size >= 2) f.set(x + 1, y + 1, glow), f.set(x - 1, y - 1, glow), f.set(x + 1, y - 1, glow), f.set(x - 1, y + 1, glow);
+  if (size >= 2)
+    f.set(x + 1, y + 1, glow), f.set(x - 1, y - 1, glow), f.set(x + 1, y - 1, glow), f.set(x - 1, y + 1, glow);
   f.set(x, y, rgb(255, 255, 255));
 }
 
@@ -136,7 +137,7 @@ void drawDeath(SheetBuilder& s, Context& ctx, const hero::Palette& pal, int feet
   fig.limb(1, pal.bone, {20, g - 1.2f}, {31, g - 3.2f}, 1.2f, 1.2f);
   fig.limb(2, pal.bone, {15, g - 4.0f}, {25, g - 1.5f}, 1.2f, 1.2f);
   fig.part(2, pal.bone).ellipse(27, g - 4.5f, 4.0f, 2.6f);  // ribs
-  fig.part(3, pal.bone).circle(17.5f, g - 4.2f, 3.6f);       // skull
+  fig.part(3, pal.bone).circle(17.5f, g - 4.2f, 3.6f);      // skull
   fig.part(2, pal.boxers).ellipse(29.5f, g - 1.8f, 4.0f, 1.9f);
   fig.render(f);
   f.snapBottom(feet);
@@ -187,7 +188,8 @@ void drawSparkles(SheetBuilder& s, const hero::Palette& pal) {
 void drawShieldPiece(SheetBuilder& s, const hero::Palette& pal) {
   Canvas& f = s.frame(O_SHIELD_PIECE);
   Mask m(46, 46);
-  m.polygon({{19.8f, 21.0f}, {26.2f, 21.0f}, {26.4f, 27.0f}, {23.0f, 32.0f}, {21.0f, 28.0f}, {23.0f, 26.0f}, {20.0f, 24.0f}});
+  m.polygon(
+      {{19.8f, 21.0f}, {26.2f, 21.0f}, {26.4f, 27.0f}, {23.0f, 32.0f}, {21.0f, 28.0f}, {23.0f, 26.0f}, {20.0f, 24.0f}});
   paint(f, m, pal.shield);
 }
 
@@ -198,7 +200,8 @@ void drawHeldShields(SheetBuilder& s, Context& ctx, const hero::Palette& pal, in
     const Pose p = hero::bodyPose(ctx, poseName(a));
     const Joints j = hero::jointsOf(p, feet, pal);
     Canvas& f = s.frame(O_HELD_SHIELD + a);
-    const bool front = a == F_STAND || a == F_CROUCH || a == F_JUMP_STANDING || (a >= F_CLIMB_FIRST && a <= F_CLIMB_DOWN);
+    const bool front =
+        a == F_STAND || a == F_CROUCH || a == F_JUMP_STANDING || (a >= F_CLIMB_FIRST && a <= F_CLIMB_DOWN);
     if (p.view == Pose::Back)
       drawShield(f, j.chest + Vec{-0.5f, 1.0f}, true, pal);
     else if (a == F_CROUCH)
@@ -251,7 +254,10 @@ void drawBigFlash(SheetBuilder& s) {
       const float reach = 20.0f + ray * 30.0f;
       if (d > reach) continue;
       const float t = d / reach;
-      Colour c = t < 0.35f ? rgb(255, 255, 255) : t < 0.6f ? rgb(255, 246, 170) : t < 0.82f ? rgb(255, 206, 70) : rgb(230, 140, 30);
+      Colour c = t < 0.35f   ? rgb(255, 255, 255)
+                 : t < 0.6f  ? rgb(255, 246, 170)
+                 : t < 0.82f ? rgb(255, 206, 70)
+                             : rgb(230, 140, 30);
       if (t >= 0.82f && (x + y) % 2) continue;
       f.set(x, y, c);
     }

@@ -10,8 +10,7 @@ int clampByte(float v) { return v < 0 ? 0 : (v > 255 ? 255 : static_cast<int>(v 
 }  // namespace
 
 Colour mix(Colour a, Colour b, float t) {
-  return rgb(clampByte(a.r + (b.r - a.r) * t), clampByte(a.g + (b.g - a.g) * t),
-             clampByte(a.b + (b.b - a.b) * t));
+  return rgb(clampByte(a.r + (b.r - a.r) * t), clampByte(a.g + (b.g - a.g) * t), clampByte(a.b + (b.b - a.b) * t));
 }
 
 Colour scale(Colour c, float f) { return rgb(clampByte(c.r * f), clampByte(c.g * f), clampByte(c.b * f)); }

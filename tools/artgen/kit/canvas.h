@@ -22,7 +22,7 @@ constexpr Colour rgb(int r, int g, int b) {
 constexpr Colour MAGENTA = rgb(255, 0, 255);
 
 Colour mix(Colour a, Colour b, float t);  // t = 0 gives a, 1 gives b
-Colour scale(Colour c, float f);           // brightness
+Colour scale(Colour c, float f);          // brightness
 
 // A colour ramp of one material: outline, shadow, base, light, highlight. Indices 0 to 4.
 struct Ramp {
@@ -127,10 +127,10 @@ class Mask {
 
 // How a shape is painted.
 struct Shade {
-  bool outline = true;      // its silhouette edge in the ramp's outline colour
-  bool highlight = true;    // a highlight band on the lit side
-  float lightBias = 0.0f;   // + brighter, - darker overall
-  int flat = -1;            // >= 0: paint every inner pixel with this ramp index (no shading)
+  bool outline = true;     // its silhouette edge in the ramp's outline colour
+  bool highlight = true;   // a highlight band on the lit side
+  float lightBias = 0.0f;  // + brighter, - darker overall
+  int flat = -1;           // >= 0: paint every inner pixel with this ramp index (no shading)
   // Edge pixels that lie against something already painted (a part behind) take the ramp's
   // shadow instead of its outline: softer lines inside a figure, a dark silhouette outside.
   bool softInner = false;
@@ -145,7 +145,7 @@ void fillMask(Canvas& c, const Mask& m, Colour col, int ox = 0, int oy = 0);
 // Simple drawing straight on a canvas.
 void pixel(Canvas& c, int x, int y, Colour col);
 void line(Canvas& c, int x0, int y0, int x1, int y1, Colour col);
-void rect(Canvas& c, int x, int y, int w, int h, Colour col);      // outline
+void rect(Canvas& c, int x, int y, int w, int h, Colour col);  // outline
 void fillRect(Canvas& c, int x, int y, int w, int h, Colour col);
 // Adds a one-pixel outline outside the solid pixels (grows the picture by a pixel).
 void outlineOutside(Canvas& c, Colour col);

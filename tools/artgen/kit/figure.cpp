@@ -56,7 +56,8 @@ namespace {
 const Canvas* glyph(const GridFile& font, char ch) {
   std::string key = ch == ' ' ? std::string("space") : std::string(1, ch);
   auto it = font.grids.find(key);
-  if (it == font.grids.end() && ch >= 'a' && ch <= 'z') it = font.grids.find(std::string(1, static_cast<char>(ch - 32)));
+  if (it == font.grids.end() && ch >= 'a' && ch <= 'z')
+    it = font.grids.find(std::string(1, static_cast<char>(ch - 32)));
   return it == font.grids.end() ? nullptr : &it->second;
 }
 }  // namespace
@@ -94,7 +95,10 @@ Colour colourOf(const Record& r, const std::string& key) {
     const std::string part = v.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
     char* stop = nullptr;
     const long n = std::strtol(part.c_str(), &stop, 10);
-    if (part.empty() || *stop || n < 0 || n > 255) c[i] = -1; else c[i] = static_cast<int>(n);
+    if (part.empty() || *stop || n < 0 || n > 255)
+      c[i] = -1;
+    else
+      c[i] = static_cast<int>(n);
     if (c[i] < 0 || (i < 2 && end == std::string::npos) || (i == 2 && end != std::string::npos))
       r.fail("field '" + key + "' of '" + r.name + "' must be red,green,blue with values 0 to 255, found '" + v + "'");
     pos = end + 1;

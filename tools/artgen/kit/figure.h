@@ -47,8 +47,8 @@ class Figure {
 // Draws text with a pixel font: a grid file whose grids are named by their character
 // ("A", "0", ...; "space" for the blank). Solid pixels take the colour col (or keep the
 // font's own colours when keep is true). Returns the width drawn.
-int drawText(Canvas& c, const GridFile& font, int x, int y, const std::string& text, Colour col,
-             int spacing = 1, bool keep = false);
+int drawText(Canvas& c, const GridFile& font, int x, int y, const std::string& text, Colour col, int spacing = 1,
+             bool keep = false);
 int textWidth(const GridFile& font, const std::string& text, int spacing = 1);
 
 // A colour "r,g,b" from a record field (an error naming the file and line when malformed).

@@ -89,19 +89,25 @@ struct Registrar {
   Registrar(std::initializer_list<int> iconSizes, PictureFn fn);
 };
 // Registers a review picture: ARTGEN_REVIEW("hud", drawHudMock); written as review/hud.png.
-#define ARTGEN_REVIEW(name, fn) static ::art::Registrar ARTGEN_CAT(artgenReview_, __LINE__){::art::ReviewEntry{name, fn}}
+#define ARTGEN_REVIEW(name, fn)                                 \
+  static ::art::Registrar ARTGEN_CAT(artgenReview_, __LINE__) { \
+    ::art::ReviewEntry { name, fn }                             \
+  }
 
 #define ARTGEN_CAT2(a, b) a##b
 #define ARTGEN_CAT(a, b) ARTGEN_CAT2(a, b)
 // Registers a sheet: ARTGEN_SHEET(artcat::kZombieSheet, drawZombie);
-#define ARTGEN_SHEET(info, fn) static ::art::Registrar ARTGEN_CAT(artgenSheet_, __LINE__){info, fn}
+#define ARTGEN_SHEET(info, fn) \
+  static ::art::Registrar ARTGEN_CAT(artgenSheet_, __LINE__) { info, fn }
 // Registers a picture: ARTGEN_PICTURE("data/title.bmp", 384, 224, drawTitle);
-#define ARTGEN_PICTURE(path, w, h, fn) static ::art::Registrar ARTGEN_CAT(artgenPicture_, __LINE__){path, w, h, fn}
+#define ARTGEN_PICTURE(path, w, h, fn) \
+  static ::art::Registrar ARTGEN_CAT(artgenPicture_, __LINE__) { path, w, h, fn }
 // Registers the icon: ARTGEN_ICONS((16, 32), drawIcon); reviewed as review/icon-16.png and so on.
-#define ARTGEN_ICONS(sizes, fn) static ::art::Registrar ARTGEN_CAT(artgenIcons_, __LINE__){{ARTGEN_UNPAREN sizes}, fn}
+#define ARTGEN_ICONS(sizes, fn) \
+  static ::art::Registrar ARTGEN_CAT(artgenIcons_, __LINE__) { {ARTGEN_UNPAREN sizes}, fn }
 #define ARTGEN_UNPAREN(...) __VA_ARGS__
 // A picture whose clear pixels are the magenta mask colour (a sprite such as the cursor).
 #define ARTGEN_SPRITE(path, w, h, fn) \
-  static ::art::Registrar ARTGEN_CAT(artgenSprite_, __LINE__){path, w, h, fn, true}
+  static ::art::Registrar ARTGEN_CAT(artgenSprite_, __LINE__) { path, w, h, fn, true }
 
 }  // namespace art

@@ -54,12 +54,14 @@ GridFile readGrids(const std::string& path) {
         continue;
       }
       if (!rows.empty() && t.size() != rows[0].size())
-        throw common::source_error(path, ln, "row of grid '" + current + "' is " + std::to_string(t.size()) +
-                                        " wide, the grid's first row is " + std::to_string(rows[0].size()));
+        throw common::source_error(path, ln,
+                                   "row of grid '" + current + "' is " + std::to_string(t.size()) +
+                                       " wide, the grid's first row is " + std::to_string(rows[0].size()));
       for (char ch : t)
         if (ch != '.' && !f.legend.count(ch))
           throw common::source_error(path, ln, std::string("character '") + ch + "' is not in the legend");
-      if (t.empty()) throw common::source_error(path, ln, "empty row inside grid '" + current + "' (close it with 'end')");
+      if (t.empty())
+        throw common::source_error(path, ln, "empty row inside grid '" + current + "' (close it with 'end')");
       rows.push_back(t);
       continue;
     }

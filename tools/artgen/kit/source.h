@@ -39,7 +39,7 @@ struct Record {
   std::string name;
   std::map<std::string, std::string> fields;
   bool has(const std::string& key) const { return fields.count(key) != 0; }
-  float num(const std::string& key) const;               // required number
+  float num(const std::string& key) const;  // required number
   float num(const std::string& key, float fallback) const;
   int integer(const std::string& key) const;
   int integer(const std::string& key, int fallback) const;

@@ -26,7 +26,7 @@ void drawIcon(Canvas& c, Context& ctx) {
   Mask helmet(c.w, c.h);
   helmet.circle(32 * u, 32 * u, 17 * u);
   helmet.polygon({at(15, 34), at(15, 48), at(11, 53), at(26, 50), at(26, 40)});  // neck guard
-  helmet.polygon({at(34, 38), at(50, 36), at(48, 50), at(34, 52)});             // face plate
+  helmet.polygon({at(34, 38), at(50, 36), at(48, 50), at(34, 52)});              // face plate
   paint(c, helmet, pal.gold);
 
   // the visor slit and its breathing holes, in the gold's outline colour

@@ -13,7 +13,9 @@ void nightSky(Canvas& c, int x, int y, int w, int h, uint32_t seed) {
     const int sx = x + rng.range(0, w - 1), sy = y + rng.range(0, h * 2 / 3);
     const int b = rng.range(0, 9);
     c.set(sx, sy, b > 7 ? rgb(255, 255, 230) : b > 4 ? rgb(180, 180, 220) : rgb(110, 110, 160));
-    if (b == 9) c.set(sx + 1, sy, rgb(160, 160, 200)), c.set(sx - 1, sy, rgb(160, 160, 200)), c.set(sx, sy + 1, rgb(160, 160, 200)), c.set(sx, sy - 1, rgb(160, 160, 200));
+    if (b == 9)
+      c.set(sx + 1, sy, rgb(160, 160, 200)), c.set(sx - 1, sy, rgb(160, 160, 200)),
+          c.set(sx, sy + 1, rgb(160, 160, 200)), c.set(sx, sy - 1, rgb(160, 160, 200));
   }
 }
 
@@ -50,11 +52,11 @@ void castle(Canvas& c, int x, int groundY, int s, Colour body, Colour window) {
     fillRect(c, x + bx * s, groundY - top * s, w * s, top * s, body);
     for (int k = 0; k < w; k += 2) fillRect(c, x + (bx + k) * s, groundY - (top + 1) * s, s, s, body);  // battlements
   };
-  block(0, 14, 5);    // left tower
-  block(5, 9, 10);    // wall
-  block(15, 22, 5);   // keep
+  block(0, 14, 5);   // left tower
+  block(5, 9, 10);   // wall
+  block(15, 22, 5);  // keep
   block(20, 9, 8);
-  block(28, 16, 4);   // right tower
+  block(28, 16, 4);  // right tower
   // spires
   for (int k = 0; k < 6 * s; ++k) {
     fillRect(c, x + 15 * s + k / 2, groundY - 23 * s - k, 5 * s - k, 1, body);
@@ -80,7 +82,8 @@ void grave(Canvas& c, int x, int groundY, int kind, Colour col) {
 void deadTree(Canvas& c, int x, int groundY, int height, Colour col, uint32_t seed) {
   Rng rng(seed);
   Mask m(c.w, c.h);
-  m.capsule({static_cast<float>(x), static_cast<float>(groundY)}, {x + 2.0f, static_cast<float>(groundY - height)}, 3.0f, 1.2f);
+  m.capsule({static_cast<float>(x), static_cast<float>(groundY)}, {x + 2.0f, static_cast<float>(groundY - height)},
+            3.0f, 1.2f);
   for (int i = 0; i < 6; ++i) {
     const float y = groundY - height * (0.4f + 0.1f * i);
     const float dir = i % 2 ? 1.0f : -1.0f;

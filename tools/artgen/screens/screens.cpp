@@ -251,8 +251,10 @@ void water(Canvas& c, Context&) {
     for (int y = crest; y < c.h; ++y) {
       const float t = static_cast<float>(y - crest) / (c.h - crest);
       Colour col = mix(rgb(60, 130, 200), rgb(10, 30, 90), t);
-      if (y == crest) col = rgb(220, 240, 255);
-      else if (y == crest + 1) col = rgb(120, 190, 240);
+      if (y == crest)
+        col = rgb(220, 240, 255);
+      else if (y == crest + 1)
+        col = rgb(120, 190, 240);
       const float glint = std::sin(x * k * 12 + y * 0.9f) + std::sin(x * k * 7 - y * 0.5f);
       if (y > crest + 3 && glint > 1.75f) col = mix(col, rgb(170, 220, 255), 0.6f);
       c.set(x, y, col);

@@ -23,8 +23,8 @@ class RunFolder {
   const fs::path& path() const { return dir; }
   // Runs soundgen on `assets` here; returns its exit code, its complaints go to `errors`.
   int generate(const fs::path& assets, std::string& errors) const {
-    const std::string command = "cd '" + dir.string() + "' && '" SOUNDGEN "' '" + assets.string() + "' '" FREEPATS
-                                "' 2> errors.txt";
+    const std::string command =
+        "cd '" + dir.string() + "' && '" SOUNDGEN "' '" + assets.string() + "' '" FREEPATS "' 2> errors.txt";
     const int status = std::system(command.c_str());
     errors = read(dir / "errors.txt");
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;

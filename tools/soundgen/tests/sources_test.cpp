@@ -49,7 +49,8 @@ TEST(SongSource, MistakesAreNamedWithFileAndLine) {
       {"section a\nlead | % |\nplay a\n", "t.song:7: '%' repeats the bar before it"},
       {"section a\ndrums | k q k k |\nplay a\n", "t.song:7: 'q' in 'q' is not a drum"},
       {"section a\nbass | c4:4 |\nplay a\n", "t.song:7: 'bass' is neither a setting nor a track"},
-      {"section a\nlead | c4:4 | c4:4 |\ndrums | k:4 |\nplay a\n", "t.song:8: 'drums' fills 4 steps of section 'a', which has 8"},
+      {"section a\nlead | c4:4 | c4:4 |\ndrums | k:4 |\nplay a\n",
+       "t.song:8: 'drums' fills 4 steps of section 'a', which has 8"},
       {"section a\nlead | c4:4 |\nplay a b\n", "t.song:8: there is no section 'b'"},
       {"section a\nlead | c4:4 |\nplay a*0\n", "t.song:8: the repeat count of 'a*0'"},
       {"section a\nlead | c4:4 |\ntempo 90\nplay a\n", "t.song:8: 'tempo' belongs before the first section"},
@@ -89,7 +90,8 @@ TEST(SongSource, NotesChordsHoldsRepeatsAndSectionOrder) {
 }
 
 TEST(SongSource, ASongThatPlaysOnceGetsABarToRingOut) {
-  const Song s = readSong(source_file("t.song", "bar 4 2\nloop no\ntrack a program=1\nsection x\na | c4:4 |\nplay x\n"));
+  const Song s =
+      readSong(source_file("t.song", "bar 4 2\nloop no\ntrack a program=1\nsection x\na | c4:4 |\nplay x\n"));
   EXPECT_FALSE(s.loop);
   EXPECT_EQ(s.length, 8);
 }
@@ -112,7 +114,9 @@ TEST(EffectSource, MistakesAreNamedWithFileAndLine) {
   expectRefused(faults, [](const std::string& text) { readEffects(source_file("fx.txt", text)); });
 }
 
-std::vector<float> render(const std::string& text) { return renderEffect(readEffects(source_file("fx.txt", text)).at(0)); }
+std::vector<float> render(const std::string& text) {
+  return renderEffect(readEffects(source_file("fx.txt", text)).at(0));
+}
 
 TEST(EffectRendering, EveryEffectComesOutAtTheCommonLoudnessAndLevelShiftsIt) {
   const double plain = loudness(render("effect a\nsine len=0.3 freq=440 gain=0.1\n"));
@@ -131,7 +135,8 @@ TEST(EffectRendering, LoudPeaksAreHeldBelowClipping) {
 }
 
 TEST(EffectRendering, TheSameRecipeGivesTheSameSamples) {
-  const char* recipe = "effect a\nnoise len=0.2 freq=3000:200 bandpass=900:300 q=3\nsaw len=0.2 freq=100:50 vibrato=5:1\n";
+  const char* recipe =
+      "effect a\nnoise len=0.2 freq=3000:200 bandpass=900:300 q=3\nsaw len=0.2 freq=100:50 vibrato=5:1\n";
   EXPECT_EQ(render(recipe), render(recipe));
 }
 

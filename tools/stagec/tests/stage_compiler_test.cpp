@@ -65,9 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Collision, SurfacesWallsAndLaddersFollowTheDrawnGround) {
   // Ground at y 607 up to x 128, a step up to 560 after it, a ledge with a ladder.
-  compiled_stage c = compileStage(parseStage(
-      "test.stage", "stage 0\nscreens 1 3\nback night_forest\nground grass 0 128 607\nground grass 128 400 560\n"
-                    "ledge stone 192 320 448\nladder 200 448 560\n"));
+  compiled_stage c = compileStage(
+      parseStage("test.stage",
+                 "stage 0\nscreens 1 3\nback night_forest\nground grass 0 128 607\nground grass 128 400 560\n"
+                 "ledge stone 192 320 448\nladder 200 448 560\n"));
   const collision& col = c.col;
   auto cell = [&](const std::vector<int>& grid, int x, int y) { return grid[size_t(y / 32) * col.cols + x / 32]; };
   // The surface 32 r - profile equals the y objects stand at; the floor is drawn 32 lower.
@@ -107,8 +108,8 @@ std::pair<int, int> rowsDrawnBy(const std::string& name) {
 
 TEST(Ornaments, StandingOnesEndAtTheFloorLine) {
   // Objects standing at y 100 have their feet drawn at row 132.
-  for (const char* name : {"grave", "oak", "lamp", "reeds", "stump", "wall", "house", "barrels", "blaze",
-                           "beams", "fungi", "weed", "tower", "battlement", "candelabra", "statue", "throne"}) {
+  for (const char* name : {"grave", "oak", "lamp", "reeds", "stump", "wall", "house", "barrels", "blaze", "beams",
+                           "fungi", "weed", "tower", "battlement", "candelabra", "statue", "throne"}) {
     auto [first, last] = rowsDrawnBy(name);
     EXPECT_LT(first, 132) << name;
     EXPECT_EQ(last, 131) << name;
@@ -133,8 +134,7 @@ TEST(Tree, AFaultyStageLeavesTheDataTreeAsItWas) {
   std::ofstream(dir / "maps" / "l1" / "old") << "kept";
   std::ofstream(dir / "good.stage") << "stage 1\nscreens 1 1\nback fire_town\nground brick 0 400 150\n";
   std::ofstream(dir / "bad.stage") << "stage 0\nscreens 1 1\nback night_forest\nground mud 0 400 150\n";
-  EXPECT_THROW(compileTree(dir.string(), {(dir / "good.stage").string(), (dir / "bad.stage").string()}),
-               source_error);
+  EXPECT_THROW(compileTree(dir.string(), {(dir / "good.stage").string(), (dir / "bad.stage").string()}), source_error);
   EXPECT_TRUE(fs::exists(dir / "maps" / "l1" / "old"));
   EXPECT_FALSE(fs::exists(dir / "maps" / "l2"));
   EXPECT_FALSE(fs::exists(dir / "obj"));

@@ -81,13 +81,17 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, WalkerGround,
     ::testing::Values(
         walk_case{"onGround", {"giant", 1, 100, 150, 40, 240, walk_rule::AT_HEIGHT}, ""},
-        walk_case{"overTheGap", {"giant", 2, 100, 150, 40, 300, walk_rule::AT_HEIGHT},
+        walk_case{"overTheGap",
+                  {"giant", 2, 100, 150, 40, 300, walk_rule::AT_HEIGHT},
                   "giant slot 2: no ground within 8 pixels of y 150 at x 256"},
-        walk_case{"fromAStartBeyondItsStretch", {"giant", 3, 500, 150, 100, 200, walk_rule::AT_HEIGHT},
+        walk_case{"fromAStartBeyondItsStretch",
+                  {"giant", 3, 500, 150, 100, 200, walk_rule::AT_HEIGHT},
                   "giant slot 3: no ground within 8 pixels of y 150 at x 319"},
-        walk_case{"upAStepTooHigh", {"boar", 0, 500, 150, 400, 700, walk_rule::ON_GROUND},
+        walk_case{"upAStepTooHigh",
+                  {"boar", 0, 500, 150, 400, 700, walk_rule::ON_GROUND},
                   "boar slot 0: no ground within 8 pixels of y 150 at x 640"},
-        walk_case{"highestGroundOverTheStep", {"fire grizzly", 1, 500, 150, 400, 700, walk_rule::HIGHEST},
+        walk_case{"highestGroundOverTheStep",
+                  {"fire grizzly", 1, 500, 150, 400, 700, walk_rule::HIGHEST},
                   "fire grizzly slot 1: no ground within 8 pixels of y 150 at x 640"},
         walk_case{"highestGroundBeforeTheStep", {"fire grizzly", 2, 500, 150, 400, 630, walk_rule::HIGHEST}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -119,9 +123,10 @@ TEST_F(StageChecks, AnEnemyOutOfEveryViewOnTheWayIsNamed) {
   stage_world w(plan);
   faults found;
   checkRoutes(w, found);
-  EXPECT_EQ(found, (faults{"plant slot 1 at x 600, y 420: never in view on the way from the start to the king",
-                           "volture slot 0 at x 0 to 900, y 420: never in view on the way from the start to the king",
-                           "giant slot 4 at x 699 to 901, y 420: never in view on the way from the start to the king"}));
+  EXPECT_EQ(found,
+            (faults{"plant slot 1 at x 600, y 420: never in view on the way from the start to the king",
+                    "volture slot 0 at x 0 to 900, y 420: never in view on the way from the start to the king",
+                    "giant slot 4 at x 699 to 901, y 420: never in view on the way from the start to the king"}));
 }
 
 }  // namespace
