@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <vector>
 
 #include "core/flow.h"
 #include "core/frame.h"
@@ -11,28 +10,11 @@
 #include "core/helpers.h"
 #include "core/pause.h"
 #include "core/roster.h"
+#include "core/state_hash.h"
 #include "hero/player.h"
 #include "support/game.h"
 
 namespace {
-
-template <class T, int N>
-void observeKind(T* (&kind)[N], std::vector<int>* seen) {
-  for (T* e : kind) seen->insert(seen->end(), {e->getWorldX(), e->getWorldY(), e->getActFrame()});
-}
-
-// What can be seen of the game: the hero, every enemy, the score and the stage clock.
-std::vector<int> observeGame() {
-  std::vector<int> seen = {PL->getWorldX(), PL->getWorldY(), PL->getActFrame(), SCORE, MIN, SEC, READY_GO, BONUS_SEQ};
-  observeKind(BL, &seen);
-  observeKind(ZO, &seen);
-  observeKind(SK, &seen);
-  observeKind(GO, &seen);
-  observeKind(BA, &seen);
-  observeKind(P2, &seen);
-  observeKind(FW, &seen);
-  return seen;
-}
 
 class Pause : public GameTest {
  protected:
@@ -62,11 +44,13 @@ TEST_F(Pause, PlayStandsStillWhilePausedAndTheStageClockLosesNoTime) {
   key[KEY_RIGHT] = 1;
   steps(150);
   pressAndStep(KEY_PAUSE);
-  const std::vector<int> frozen = observeGame();
+  const state_hash frozen = hashState();
   const int secondsLeft = MIN * 60 + SEC, heroX = PL->getWorldX();
   steps(400);  // more than seven seconds
   EXPECT_TRUE(gamePaused());
-  EXPECT_EQ(observeGame(), frozen) << "play stands while paused";
+  // The flow part holds the stage clock's count, which goes on with the millisecond tick.
+  for (int part = 0; part < STATE_PARTS; ++part)
+    if (part != FLOW_PART) EXPECT_EQ(hashState().part[part], frozen.part[part]) << STATE_PART_NAMES[part];
   pressAndStep(KEY_P);
   EXPECT_FALSE(gamePaused());
   steps(26);  // half a second of play
