@@ -207,11 +207,16 @@ void Intro() {
   if (key[KEY_ESC]) exit(0);
 }
 
+namespace {
+
+// Any key of key[] down.
 bool anyKeyDown() {
   for (int k = 1; k < KEY_MAX; ++k)
     if (key[k]) return true;
   return false;
 }
+
+}  // namespace
 
 title_choice Title(bool demoWaiting) {
   title_menu menu;

@@ -17,8 +17,6 @@ struct title_choice {
 // Returns when the player starts a game (its stage and lives) or, when there is a demo to
 // play, the title has been left alone long enough for it.
 title_choice Title(bool demoWaiting);
-// Any key of key[] down.
-bool anyKeyDown();
 
 // The title screen's pages and working state, one frame at a time, so that the menus can be
 // driven without the screen's own loop.
