@@ -6,6 +6,7 @@
 
 #include "core/flow.h"
 #include "core/frame.h"
+#include "core/frame_input.h"
 #include "core/globals.h"
 #include "core/helpers.h"
 #include "core/pause.h"
@@ -56,6 +57,31 @@ TEST_F(Pause, PlayStandsStillWhilePausedAndTheStageClockLosesNoTime) {
   steps(26);  // half a second of play
   EXPECT_GE(MIN * 60 + SEC, secondsLeft - 1) << "the time paused is not play time";
   EXPECT_GT(PL->getWorldX(), heroX) << "play goes on";
+}
+
+// Frame-locked, as a replay is: a game paused for a while and one never paused, given the
+// same keys in play, are the same game.
+TEST_F(Pause, PlayGoesOnAsIfNeverPaused) {
+  const bool wasLocked = CLOCK_LOCKED;
+  CLOCK_LOCKED = true;
+  auto walkRightThenThrow = [&](bool withPause) {
+    initGame(0, 3, 5);
+    key[KEY_RIGHT] = 1;
+    steps(150);
+    if (withPause) {
+      pressAndStep(KEY_P);
+      steps(400);
+      pressAndStep(KEY_P);
+    }
+    key[KEY_LCONTROL] = 1;
+    steps(200);
+    harness::releaseAllKeys();
+    return hashState();
+  };
+  const state_hash paused = walkRightThenThrow(true), unpaused = walkRightThenThrow(false);
+  CLOCK_LOCKED = wasLocked;
+  const int part = paused.firstDifference(unpaused);
+  EXPECT_EQ(part, STATE_PARTS) << "the " << STATE_PART_NAMES[part % STATE_PARTS] << " part differs";
 }
 
 TEST_F(Pause, ShowsPausedOverTheFrozenPicture) {

@@ -42,10 +42,9 @@ INSTANTIATE_TEST_SUITE_P(Stages, RecordedRuns, ::testing::Range(0, STAGES),
                            return "stage" + std::to_string(stage.param + 1);
                          });
 
-// What an earlier run leaves behind must not change the first stage's run. Disabled: a
-// game that ended with the key taken still changes the end of the next one (the key is
-// taken some frames earlier); the cause is not found yet.
-TEST_F(RecordedRuns, DISABLED_ARunReplaysTheSameAfterAnother) {
+// What an earlier run leaves behind must not change the first stage's run: where an
+// enemy was last drawn once decided whether it took a vase in the next game.
+TEST_F(RecordedRuns, ARunReplaysTheSameAfterAnother) {
   int other = STAGES - 1;
   while (other > 0 && access(runFile(other).c_str(), F_OK) != 0) --other;
   replayRun(other);

@@ -118,7 +118,7 @@ void releaseSkipKeys() {
 }  // namespace
 
 void initGame(int stage, int lives, unsigned seed) {
-  restartEveryTimer();
+  startEverySpriteAsNew();
   seedRandomStreams(seed);
   startPlayClock();
   STAGE = stage;

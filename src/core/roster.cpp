@@ -260,20 +260,20 @@ void initObjects() {
   destroy_bitmap(background);
 }
 
-void restartEveryTimer() {
-  PL->restartTimers();
-  for (int i = 0; i < PL->getNWeapon(); ++i) PL->getWeapon(i)->restartTimers();
-  PL->getMagic()->restartTimers();
-  OSD->restartTimers();
+void startEverySpriteAsNew() {
+  PL->startAsNew();
+  for (int i = 0; i < PL->getNWeapon(); ++i) PL->getWeapon(i)->startAsNew();
+  PL->getMagic()->startAsNew();
+  OSD->startAsNew();
   forEveryEnemyKind([](auto& kind) {
     for (auto* e : kind) {
-      e->restartTimers();
-      for (int i = 0; i < e->getNBullet(); ++i) e->getBullet(i)->restartTimers();
+      e->startAsNew();
+      for (int i = 0; i < e->getNBullet(); ++i) e->getBullet(i)->startAsNew();
     }
   });
-  for (int i = 0; i < MOBILES; ++i) MOBILE[i]->restartTimers();
-  for (bonus* b : BONUSB) b->restartTimers();
-  for (bonus* v : BVASE) v->restartTimers();
-  KEY->restartTimers();
-  SHILD->restartTimers();
+  for (int i = 0; i < MOBILES; ++i) MOBILE[i]->startAsNew();
+  for (bonus* b : BONUSB) b->startAsNew();
+  for (bonus* v : BVASE) v->startAsNew();
+  KEY->startAsNew();
+  SHILD->startAsNew();
 }

@@ -42,5 +42,6 @@ extern thunder* TH_SFX[4];
 
 // Loading screen, every resource, every object.
 void initObjects();
-// Every drawn object's timers as new: a game start must not depend on earlier play.
-void restartEveryTimer();
+// Every drawn object's timers and screen place as new: a game start must not depend on
+// earlier play.
+void startEverySpriteAsNew();

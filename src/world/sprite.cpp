@@ -118,8 +118,9 @@ void sprite::timeSprite() {
   for (int i = 0; i < nTimers; ++i) timers[i].time();
 }
 
-void sprite::restartTimers() {
+void sprite::startAsNew() {
   for (int i = 0; i < nTimers; ++i) timers[i].restart();
+  screenX = screenY = 0;
 }
 
 void sprite::playSample(int slot) const {

@@ -41,8 +41,9 @@ class sprite {
   void assignSample(int slot, const sprite* prototype);
   void setOutBitmap(BITMAP* out) { outBitmap = out; }
   void timeSprite();
-  // Every timer as new, at a game start.
-  void restartTimers();
+  // As new at a game start: every timer restarted and no screen place left from the last
+  // game (where an object was last drawn decides, through its screen window, what it does).
+  void startAsNew();
 
   // Plays a sound slot the way every effect of the game is played.
   void playSample(int slot) const;
