@@ -49,6 +49,9 @@ void inScratch(void (*step)()) {
 }
 
 void writeFile(const std::string& name, const uint8_t* data, size_t size) {
+  // A new file each time: ext4 writes a file truncated in place out to the disk on close,
+  // which made the targets wait on the disk for most of their time.
+  unlink(name.c_str());
   FILE* f = fopen(name.c_str(), "wb");
   require(f != nullptr, "the scratch folder takes files");
   if (size > 0) fwrite(data, 1, size, f);

@@ -24,6 +24,10 @@ case "$name" in
   settings)
     # The game's own writers make the files a player's game starts from.
     "$binary" --write-seed="$out/defaults" ;;
+  replay_file)
+    # The recorded runs, and a short one by the game's own writer.
+    cp "$(dirname "$0")"/../replays/*.vexrec "$out/"
+    "$binary" --write-seed="$out/short.vexrec" ;;
   *)
     echo "no seeds for fuzz target $name" >&2; exit 1 ;;
 esac
