@@ -71,6 +71,7 @@ class player : public sprite {
   bool getKeyTaked() const { return keyTaked; }
   // Killed, by a hit or a fall, and not yet restarted.
   bool isDead() const { return dead; }
+  bool isClimbing() const { return climbing; }
   weapon* getWeapon(int i) const { return weapons[i]; }
   int getNWeapon() const { return N_WEAPONS; }
   magic* getMagic() const { return magicP; }

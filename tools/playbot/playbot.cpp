@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@
 #include "core/roster.h"
 #include "hero/bonus.h"
 #include "hero/player.h"
+#include "plans.h"
+#include "reach.h"
 
 namespace {
 
@@ -75,12 +78,56 @@ void playMoveFrames(const move& m, int frames, int* clockFrame) {
   }
 }
 
-// How promising the game looks: the exit key, then the king's wounds, then the way right,
+// ---- The way: where the hero must go, as the stage checker finds it ----------------------
+
+// A standing place on the way and how far along the way it lies.
+struct way_point {
+  int x, y;
+  double along;
+};
+std::vector<way_point> WAY;
+// Height costs more than width: a ledge above is further than the same distance ahead.
+const int CLIMB_COST = 3;
+
+double wayDistance(int x0, int y0, int x1, int y1) { return abs(x1 - x0) + CLIMB_COST * abs(y1 - y0); }
+
+// The stage checker's shortest way, over the hero's own moves, from the start to the king.
+void findWay(int stage) {
+  const stage_survey& plan = stagePlans()[stage];
+  stage_world world(plan);
+  std::vector<standing_place> places;
+  if (!reachable(world, plan.start.x, plan.start.y, plan.king.x - 40, nullptr, &places).found) {
+    fprintf(stderr, "playbot: stage %d: the stage checker finds no way to the king\n", stage);
+    exit(1);
+  }
+  double along = 0;
+  for (size_t i = 0; i < places.size(); ++i) {
+    if (i > 0) along += wayDistance(places[i - 1].x, places[i - 1].y, places[i].x, places[i].y);
+    WAY.push_back({places[i].x, places[i].y, along});
+  }
+  fprintf(stderr, "playbot: stage %d: the way has %zu places, %.0f long\n", stage, WAY.size(), along);
+}
+
+// How far along the way the hero stands: from the place on the way nearest him, the next
+// place's distance along, less his distance from it (so coming nearer to it counts).
+double alongWay(int x, int y) {
+  size_t nearest = 0;
+  for (size_t i = 1; i < WAY.size(); ++i)
+    if (wayDistance(x, y, WAY[i].x, WAY[i].y) < wayDistance(x, y, WAY[nearest].x, WAY[nearest].y)) nearest = i;
+  const way_point& next = WAY[std::min(nearest + 1, WAY.size() - 1)];
+  return next.along - wayDistance(x, y, next.x, next.y);
+}
+
+// In the air he is measured where he will come down, so that a jump on the spot is no way on;
+// on a ladder, where he has climbed to.
+double heroAlongWay() { return alongWay(PL->getGlobX(), PL->isClimbing() ? PL->getGlobY() : PL->getPlatYPos()); }
+
+// How promising the game looks: the exit key, then the king's wounds, then the way on,
 // with lost armour and lives weighing heavily against.
 double promise(int startLives) {
   if (PL->getKeyTaked()) return 1e9;
   if (GAME_OVER) return -1e9;
-  double score = PL->getGlobX() + 0.5 * SCORE;
+  double score = heroAlongWay() + 0.5 * SCORE;
   score -= 200000.0 * (startLives - LIVES);
   if (PL->isDead() || PL->getDress() == player::DYING) score -= 200000.0;
   if (PL->getDress() == player::NAKED) score -= 3000.0;
@@ -233,8 +280,8 @@ bool goBack(worker& w, const char* why, int stage) {
   return true;
 }
 
-// How far the hero has got: the way right, then the king's wounds.
-int progress() { return PL->getGlobX() + 2000 * (12 - RK[0]->getEnergy()); }
+// How far the hero has got: the way on, then the king's wounds.
+int progress() { return static_cast<int>(heroAlongWay()) + 2000 * (12 - RK[0]->getEnergy()); }
 
 // The search of one attempt: how far it looks ahead. Going back looks further.
 int lookFor(const worker& w) {
@@ -265,8 +312,8 @@ bool playWorker(worker& w, int stage) {
       return false;
     }
     if (w.decisions % 100 == 0)
-      fprintf(stderr, "playbot: stage %d: frame %d, x %d, %d:%02d left, king %d, attempt %d\n", stage, w.clockFrame,
-              PL->getGlobX(), MIN, SEC, RK[0]->getEnergy(), w.attempt);
+      fprintf(stderr, "playbot: stage %d: frame %d, (%d, %d), %.0f along, %d:%02d left, king %d, attempt %d\n", stage,
+              w.clockFrame, PL->getGlobX(), PL->getGlobY(), heroAlongWay(), MIN, SEC, RK[0]->getEnergy(), w.attempt);
   }
   return true;
 }
@@ -357,6 +404,7 @@ void startHeadless() {
 int main(int argc, char** argv) {
   const options o = readOptions(argc, argv);
   startHeadless();
+  findWay(o.stage);
   for (int t = 0; t < o.tries; ++t) {
     const unsigned seed = o.seed + t;
     replay_log run;

@@ -181,9 +181,17 @@ std::vector<std::pair<keys, keys>> moves() {
   return {{left, none}, {right, none}, {jump, none}, {jumpLeft, none}, {jumpRight, none}, {up, up}, {down, down}};
 }
 
+// The places from the first found back to `last` through each one's parent, start first.
+std::vector<standing_place> wayTo(const std::vector<hero>& found, const std::vector<int>& parent, int last) {
+  std::vector<standing_place> way;
+  for (int i = last; i >= 0; i = parent[i]) way.push_back({found[i].x, found[i].y});
+  return {way.rbegin(), way.rend()};
+}
+
 }  // namespace
 
-reach_result reachable(const stage_world& w, int x, int y, int goalX, std::vector<view>* route) {
+reach_result reachable(const stage_world& w, int x, int y, int goalX, std::vector<view>* route,
+                       std::vector<standing_place>* way) {
   hero start;
   start.x = start.posX = x;
   start.y = start.posY = start.platY = y;
@@ -195,17 +203,24 @@ reach_result reachable(const stage_world& w, int x, int y, int goalX, std::vecto
 
   reach_result result{false, settled.x, settled.y};
   std::set<std::pair<int, int>> seen{{settled.x, settled.y}};
-  std::deque<hero> todo{settled};
+  // Breadth first: every place found, with the place it was reached from.
+  std::vector<hero> found{settled};
+  std::vector<int> parent{-1};
   const auto all = moves();
-  while (!todo.empty()) {
-    hero h = todo.front();
-    todo.pop_front();
+  for (size_t next = 0; next < found.size(); ++next) {
+    const hero h = found[next];
     if (route) route->push_back({h.scrollX, h.scrollY});
-    if (h.x >= goalX) return {true, h.x, h.y};
+    if (h.x >= goalX) {
+      if (way) *way = wayTo(found, parent, static_cast<int>(next));
+      return {true, h.x, h.y};
+    }
     if (h.x > result.furthestX) result = {false, h.x, h.y};
     for (const auto& [first, then] : all) {
-      hero next;
-      if (act(w, h, first, then, next) && seen.insert({next.x, next.y}).second) todo.push_back(next);
+      hero after;
+      if (act(w, h, first, then, after) && seen.insert({after.x, after.y}).second) {
+        found.push_back(after);
+        parent.push_back(static_cast<int>(next));
+      }
     }
   }
   return result;

@@ -16,7 +16,14 @@ struct view {
   int scrollX, scrollY;
 };
 
+// A place where the hero stands, his anchor.
+struct standing_place {
+  int x, y;
+};
+
 // Can the hero stand somewhere with x >= goalX, setting out from (x, y)? `route` (if given)
 // receives the views of the standing places on the way: every place found no more moves
 // away than the goal, so a side path counts but a far corner beyond the goal does not.
-reach_result reachable(const stage_world& w, int x, int y, int goalX, std::vector<view>* route = nullptr);
+// `way` (if given) receives the standing places of one shortest way there, start first.
+reach_result reachable(const stage_world& w, int x, int y, int goalX, std::vector<view>* route = nullptr,
+                       std::vector<standing_place>* way = nullptr);
