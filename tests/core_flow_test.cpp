@@ -388,9 +388,12 @@ TEST_F(Population, StagesSwitchOnTheirOwnKinds) {
     STAGE = c.stage;
     CKPOINT = 0;
     resetObj();
-    EXPECT_EQ(ZO[0]->isActive(), c.zombies) << "stage " << c.stage;
-    EXPECT_EQ(FW[0]->isActive(), c.firewalls) << "stage " << c.stage;
-    EXPECT_EQ(GI[5]->isActive(), c.giants) << "stage " << c.stage;
+    const zombie& firstZombie = *ENEMIES<zombie>[0];
+    const firewall& firstColumn = *ENEMIES<firewall>[0];
+    const giant& lastGiant = *ENEMIES<giant>[5];
+    EXPECT_EQ(firstZombie.isActive(), c.zombies) << "stage " << c.stage;
+    EXPECT_EQ(firstColumn.isActive(), c.firewalls) << "stage " << c.stage;
+    EXPECT_EQ(lastGiant.isActive(), c.giants) << "stage " << c.stage;
     EXPECT_EQ(RK[0]->isActive(), c.king) << "stage " << c.stage;
   }
   STAGE = 0;

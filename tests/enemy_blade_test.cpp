@@ -11,11 +11,18 @@ const int CLOCK = 18;
 
 class Blade : public KindTest {
  protected:
-  std::unique_ptr<blade> hang(int startY, int maxY, int count, int look = 0) {
+  // As the stage population places one: the values first, then switched on. Slot 0 loads
+  // the sheet; a later slot borrows its frames.
+  std::unique_ptr<blade> hang(int startY, int maxY, int count, int slot = 0) {
     writeSolidSheet("blade.bmp", BLADE_SHEET);
-    auto b = std::make_unique<blade>("blade.bmp", 100, startY, maxY, count, VSCR, look, 0, nullptr);
+    prototype = std::make_unique<blade>("blade.bmp", 100, startY, VSCR, 0, nullptr);
+    auto b = slot == 0 ? std::move(prototype) : std::make_unique<blade>("", 100, startY, VSCR, slot, prototype.get());
+    b->setMaxY(maxY);
+    b->setCount(count);
+    b->resetObj(true);
     return b;
   }
+  std::unique_ptr<blade> prototype;
   // Frames until the blade starts to move, at most `limit`.
   int untilDrop(blade& b, int limit) {
     int frames = 0;
@@ -40,8 +47,8 @@ TEST_F(Blade, ItsCountSetsThePhaseOfItsDrops) {
 }
 
 TEST_F(Blade, DropsFasterAndFasterToItsBottomThenClimbsBackAPixelAFrame) {
-  auto b = hang(100, 200, 9, 1);
-  EXPECT_EQ(b->getActFrame(), 1) << "its look";
+  auto b = hang(100, 200, 9, blade::ROW.count - 1);
+  EXPECT_EQ(b->getActFrame(), 1) << "the last slot's look";
   untilDrop(*b, 100);
   int lastY = b->worldY, lastStep = 0, frames = 0;
   while (b->isDropping() && frames++ < 200) {

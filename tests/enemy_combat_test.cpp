@@ -71,24 +71,17 @@ void destroy(K* (&kind)[N]) {
   for (int i = N - 1; i >= 0; --i) delete static_cast<T*>(kind[i]);
 }
 
-template <class K, int N, class F>
-void each(K* (&kind)[N], F f) {
-  for (K* e : kind) f(*e);
-}
+// The arrays that the cases reach into by name.
+auto& zombies = ENEMIES<zombie>;
+auto& skeletons = ENEMIES<skeleton>;
+auto& columns = ENEMIES<firewall>;
 
 // Calls f on every enemy of every kind.
 template <class F>
 void everyEnemy(F f) {
-  each(BL, f), each(ZO, f), each(SK, f), each(VO, f), each(RV, f), each(RK, f), each(P2, f);
-  each(GO, f), each(BA, f), each(GI, f), each(FW, f), each(IN, f), each(FG, f), each(CL, f);
-  each(TU, f), each(LD, f), each(BC, f), each(PO, f);
-}
-
-// Calls f on every kind's global array.
-template <class F>
-void everyKindArray(F f) {
-  f(BL), f(ZO), f(SK), f(VO), f(RV), f(RK), f(P2), f(GO), f(BA), f(GI), f(FW), f(IN), f(FG);
-  f(CL), f(TU), f(LD), f(BC), f(PO);
+  forEveryEnemyKind([&f](auto& kind) {
+    for (auto* e : kind) f(*e);
+  });
 }
 
 // The roster's enemies, kept aside while this suite puts its own in their places.
@@ -96,14 +89,14 @@ std::vector<void*> savedEnemies;
 
 void saveEnemies() {
   savedEnemies.clear();
-  everyKindArray([](auto& kind) {
+  forEveryEnemyKind([](auto& kind) {
     for (auto* e : kind) savedEnemies.push_back(e);
   });
 }
 
 void restoreEnemies() {
   size_t i = 0;
-  everyKindArray([&i](auto& kind) {
+  forEveryEnemyKind([&i](auto& kind) {
     for (auto*& e : kind) e = static_cast<std::remove_reference_t<decltype(e)>>(savedEnemies[i++]);
   });
 }
@@ -146,34 +139,35 @@ class Combat : public HeadlessTest {
     for (BITMAP*& m : solidMasks) m = solid;
   }
   static void buildEnemies() {
-    BL[0] = new blade(solidSheetOf(sheets::BLADE).c_str(), 0, 0, 0, 0, VSCR, 0, 0, nullptr);
-    for (int i = 1; i < N_BL; ++i) BL[i] = new blade("", 0, 0, 0, 0, VSCR, i == 6, i, BL[0]);
-    FW[0] = new firewall(solidSheetOf(sheets::FIREWALL).c_str(), 0, 0, 0, 0, VSCR, 0, nullptr);
-    for (int i = 1; i < N_FW; ++i) FW[i] = new firewall("", 0, 0, 0, 0, VSCR, i, FW[0]);
-    build<zombie>(ZO, solidSheetOf(sheets::ZOMBIE));
-    build<skeleton>(SK, solidSheetOf(sheets::SKELETON));
-    build<posed_volture>(VO, solidSheetOf(sheets::VOLTURE));
-    build<red_vexmire>(RV, solidSheetOf(sheets::RED_VEXMIRE));
-    build<red_vexmire_king>(RK, solidSheetOf(sheets::RED_VEXMIRE_KING));
-    build<plant_mk2>(P2, solidSheetOf(sheets::PLANT));
-    build<ghost>(GO, solidSheetOf(sheets::GHOST));
-    build<bat>(BA, solidSheetOf(sheets::BAT));
-    build<giant>(GI, solidSheetOf(sheets::GIANT));
-    build<insect>(IN, solidSheetOf(sheets::INSECT));
-    build<fire_grizzly>(FG, solidSheetOf(sheets::FIRE_GRIZZLY));
-    build<clam>(CL, solidSheetOf(sheets::CLAM));
-    build<posed<turtle>>(TU, solidSheetOf(sheets::TURTLE));
-    build<posed<little_devil>>(LD, solidSheetOf(sheets::LITTLE_DEVIL));
-    build<posed<big_crab>>(BC, solidSheetOf(sheets::BIG_CRAB));
-    build<posed<pork>>(PO, solidSheetOf(sheets::PORK));
+    build<blade>(ENEMIES<blade>, solidSheetOf(sheets::BLADE));
+    build<firewall>(columns, solidSheetOf(sheets::FIREWALL));
+    build<zombie>(zombies, solidSheetOf(sheets::ZOMBIE));
+    build<skeleton>(skeletons, solidSheetOf(sheets::SKELETON));
+    build<posed_volture>(ENEMIES<volture>, solidSheetOf(sheets::VOLTURE));
+    build<red_vexmire>(ENEMIES<red_vexmire>, solidSheetOf(sheets::RED_VEXMIRE));
+    build<red_vexmire_king>(ENEMIES<red_vexmire_king>, solidSheetOf(sheets::RED_VEXMIRE_KING));
+    build<plant_mk2>(ENEMIES<plant_mk2>, solidSheetOf(sheets::PLANT));
+    build<ghost>(ENEMIES<ghost>, solidSheetOf(sheets::GHOST));
+    build<bat>(ENEMIES<bat>, solidSheetOf(sheets::BAT));
+    build<giant>(ENEMIES<giant>, solidSheetOf(sheets::GIANT));
+    build<insect>(ENEMIES<insect>, solidSheetOf(sheets::INSECT));
+    build<fire_grizzly>(ENEMIES<fire_grizzly>, solidSheetOf(sheets::FIRE_GRIZZLY));
+    build<clam>(ENEMIES<clam>, solidSheetOf(sheets::CLAM));
+    build<posed<turtle>>(ENEMIES<turtle>, solidSheetOf(sheets::TURTLE));
+    build<posed<little_devil>>(ENEMIES<little_devil>, solidSheetOf(sheets::LITTLE_DEVIL));
+    build<posed<big_crab>>(ENEMIES<big_crab>, solidSheetOf(sheets::BIG_CRAB));
+    build<posed<pork>>(ENEMIES<pork>, solidSheetOf(sheets::PORK));
   }
   static void TearDownTestSuite() {
-    destroy<blade>(BL), destroy<firewall>(FW), destroy<zombie>(ZO), destroy<skeleton>(SK);
-    destroy<posed_volture>(VO), destroy<red_vexmire>(RV), destroy<red_vexmire_king>(RK);
-    destroy<plant_mk2>(P2), destroy<ghost>(GO), destroy<bat>(BA), destroy<giant>(GI);
-    destroy<insect>(IN), destroy<fire_grizzly>(FG), destroy<clam>(CL);
-    destroy<posed<turtle>>(TU), destroy<posed<little_devil>>(LD), destroy<posed<big_crab>>(BC);
-    destroy<posed<pork>>(PO);
+    destroy<blade>(ENEMIES<blade>), destroy<firewall>(columns), destroy<zombie>(zombies), destroy<skeleton>(skeletons);
+    destroy<posed_volture>(ENEMIES<volture>), destroy<red_vexmire>(ENEMIES<red_vexmire>),
+        destroy<red_vexmire_king>(ENEMIES<red_vexmire_king>);
+    destroy<plant_mk2>(ENEMIES<plant_mk2>), destroy<ghost>(ENEMIES<ghost>), destroy<bat>(ENEMIES<bat>),
+        destroy<giant>(ENEMIES<giant>);
+    destroy<insect>(ENEMIES<insect>), destroy<fire_grizzly>(ENEMIES<fire_grizzly>), destroy<clam>(ENEMIES<clam>);
+    destroy<posed<turtle>>(ENEMIES<turtle>), destroy<posed<little_devil>>(ENEMIES<little_devil>),
+        destroy<posed<big_crab>>(ENEMIES<big_crab>);
+    destroy<posed<pork>>(ENEMIES<pork>);
     for (int i = MOBILES - 1; i >= 0; --i) delete MOBILE[i];
     delete[] MOBILE;
     for (bonus* b : {KEY, SHILD}) delete b;
@@ -322,7 +316,7 @@ BITMAP* Combat::solidMasks[MASKS];
 TEST_F(Combat, OneWeaponStrikeAFrameInKindOrder) {
   struct strike_case {
     const char* what;
-    int zombieX, skeletonX;  // screen x of ZO[0] and SK[2]; the weapons fly at 100 and 300
+    int zombieX, skeletonX;  // screen x of zombies[0] and skeletons[2]; the weapons fly at 100 and 300
     bool secondWeapon;
     int score;
     bool zombieStruck, skeletonStruck;
@@ -334,14 +328,14 @@ TEST_F(Combat, OneWeaponStrikeAFrameInKindOrder) {
   };
   for (const strike_case& c : cases) {
     reset();
-    standAt(*ZO[0], c.zombieX, 50);
-    standAt(*SK[2], c.skeletonX, 50);
+    standAt(*zombies[0], c.zombieX, 50);
+    standAt(*skeletons[2], c.skeletonX, 50);
     throwAt(1, 100, 50);
     if (c.secondWeapon) throwAt(2, 300, 50);
     collisionWeaponEnemies();
     EXPECT_EQ(SCORE, c.score) << c.what;
-    EXPECT_EQ(ZO[0]->isHitted(), c.zombieStruck) << c.what;
-    EXPECT_EQ(SK[2]->isHitted(), c.skeletonStruck) << c.what;
+    EXPECT_EQ(zombies[0]->isHitted(), c.zombieStruck) << c.what;
+    EXPECT_EQ(skeletons[2]->isHitted(), c.skeletonStruck) << c.what;
   }
 }
 
@@ -353,13 +347,13 @@ TEST_F(Combat, HardTargetsStopTheWeaponAndAreNotStruck) {
     bool hittable, hard;
     bool weaponStops, struck;
   };
-  auto* turtleObj = static_cast<posed<turtle>*>(TU[1]);
-  auto* devil = static_cast<posed<little_devil>*>(LD[0]);
-  auto* crab = static_cast<posed<big_crab>*>(BC[1]);
-  auto* boar = static_cast<posed<pork>*>(PO[3]);
+  auto* turtleObj = static_cast<posed<turtle>*>(ENEMIES<turtle>[1]);
+  auto* devil = static_cast<posed<little_devil>*>(ENEMIES<little_devil>[0]);
+  auto* crab = static_cast<posed<big_crab>*>(ENEMIES<big_crab>[1]);
+  auto* boar = static_cast<posed<pork>*>(ENEMIES<pork>[3]);
   const hard_case cases[] = {
-      {"blade", BL[4], false, false, true, false},
-      {"fire column", FW[2], false, false, true, false},
+      {"blade", ENEMIES<blade>[4], false, false, true, false},
+      {"fire column", columns[2], false, false, true, false},
       {"turtle in its shell", turtleObj, true, true, true, false},
       {"open turtle", turtleObj, true, false, true, true},
       {"little devil, hard", devil, false, true, true, false},
@@ -385,17 +379,17 @@ TEST_F(Combat, HardTargetsStopTheWeaponAndAreNotStruck) {
 }
 
 TEST_F(Combat, TheFireColumnIsTestedTenPixelsInsideItsTopAndBottom) {
-  placeAt(*FW[0], 100, 50 + 46 - 8);  // overlaps the weapon's bottom 8 rows only
+  placeAt(*columns[0], 100, 50 + 46 - 8);  // overlaps the weapon's bottom 8 rows only
   weapon* w = throwAt(1, 100, 50);
   collisionWeaponEnemies();
   EXPECT_TRUE(w->isFired());
-  FW[0]->screenY = 50 + 46 - 24;
+  columns[0]->screenY = 50 + 46 - 24;
   collisionWeaponEnemies();
   EXPECT_FALSE(w->isFired());
 }
 
 TEST_F(Combat, OnlyTheKillingStrikePaysAndBothPassesPayForIt) {
-  auto* bird = static_cast<posed_volture*>(VO[0]);
+  auto* bird = static_cast<posed_volture*>(ENEMIES<volture>[0]);
   struct pay_case {
     int energy, score;
   };
@@ -414,9 +408,9 @@ TEST_F(Combat, OnlyTheKillingStrikePaysAndBothPassesPayForIt) {
 TEST_F(Combat, TheShieldBlocksOneShotAndTheNextShotHurts) {
   putHeroAt(100, 50);
   PL->setShild(true);
-  bullet* blocked = bulletAt(*GI[2], 0, 100, 50);
-  bullet* second = bulletAt(*CL[0], 1, 100, 50);
-  bullet* third = bulletAt(*TU[0], 2, 100, 50);
+  bullet* blocked = bulletAt(*ENEMIES<giant>[2], 0, 100, 50);
+  bullet* second = bulletAt(*ENEMIES<clam>[0], 1, 100, 50);
+  bullet* third = bulletAt(*ENEMIES<turtle>[0], 2, 100, 50);
   collisionShildBullets();
   EXPECT_FALSE(blocked->isFired());
   EXPECT_FALSE(PL->getShild());
@@ -428,7 +422,7 @@ TEST_F(Combat, TheShieldBlocksOneShotAndTheNextShotHurts) {
 
 TEST_F(Combat, TheBoarsShotsMeetOnlyTheShield) {
   putHeroAt(100, 50);
-  bullet* b = bulletAt(*PO[1], 0, 100, 50);
+  bullet* b = bulletAt(*ENEMIES<pork>[1], 0, 100, 50);
   collisionPlayerBullets();
   EXPECT_TRUE(b->isFired());
   PL->setShild(true);
@@ -437,16 +431,16 @@ TEST_F(Combat, TheBoarsShotsMeetOnlyTheShield) {
 }
 
 TEST_F(Combat, TheMagicPassesThroughBladesColumnsAndCrabs) {
-  auto* crab = static_cast<posed<big_crab>*>(BC[0]);
-  placeAt(*BL[0], 100, 50);
-  placeAt(*FW[3], 100, 50);
+  auto* crab = static_cast<posed<big_crab>*>(ENEMIES<big_crab>[0]);
+  placeAt(*ENEMIES<blade>[0], 100, 50);
+  placeAt(*columns[3], 100, 50);
   placeAt(*crab, 100, 50);
   crab->pose(true, true, 1);
-  standAt(*ZO[9], 100, 50);
+  standAt(*zombies[9], 100, 50);
   magic* m = castAt(100, 50);
   ASSERT_TRUE(m->isFired() && m->canHit());
   collisionMagicEnemies();
-  EXPECT_TRUE(ZO[9]->isHitted());
+  EXPECT_TRUE(zombies[9]->isHitted());
   EXPECT_FALSE(crab->isHitted());
   EXPECT_EQ(SCORE, 50);
 }
@@ -461,9 +455,9 @@ TEST_F(Combat, AMagicPartThatIsOffStrikesNothing) {
   m->getPosYP()[off] = 50 + 8;
   m->drawSprite(0, 0);
   m->colFrames[0] = m->colFrames[1] = solidMasks;
-  standAt(*ZO[9], 100, 50);
+  standAt(*zombies[9], 100, 50);
   collisionMagicEnemies();
-  EXPECT_FALSE(ZO[9]->isHitted());
+  EXPECT_FALSE(zombies[9]->isHitted());
   EXPECT_EQ(SCORE, 0);
 }
 
@@ -482,14 +476,14 @@ TEST_F(Combat, ABurstingRainDropStrikesWhereItBurst) {
   ASSERT_EQ(m->getState(0), magic::BURSTING);
   ASSERT_FALSE(m->isSpriteShown(0));
   m->colFrames[0] = m->colFrames[1] = solidMasks;
-  standAt(*ZO[9], m->getX(0), m->getY(0));
+  standAt(*zombies[9], m->getX(0), m->getY(0));
   ASSERT_TRUE(m->canHit());
   collisionMagicEnemies();
-  EXPECT_TRUE(ZO[9]->isHitted());
+  EXPECT_TRUE(zombies[9]->isHitted());
 }
 
 TEST_F(Combat, AWeaponAndTheMagicOnTheSameSkeletonBothPay) {
-  standAt(*SK[0], 100, 50);
+  standAt(*skeletons[0], 100, 50);
   throwAt(1, 100, 50);
   castAt(100, 50);
   collisionWeaponEnemies();
@@ -501,15 +495,15 @@ TEST_F(Combat, AWeaponAndTheMagicOnTheSameSkeletonBothPay) {
 class VaseHandOut : public Combat {
  protected:
   void offScreenSkeletons(int screenX) {
-    for (int i = 0; i < N_SK; ++i) {
-      placeAt(*SK[i], screenX, 50);
-      SK[i]->worldX = 1000 + 40 * i;
+    for (int i = 0; i < skeleton::ROW.count; ++i) {
+      placeAt(*skeletons[i], screenX, 50);
+      skeletons[i]->worldX = 1000 + 40 * i;
     }
     READY_GO = 1;  // frozen: they stay off screen and out of their rise
   }
   int carriers() const {
     int n = 0;
-    for (skeleton* s : SK) n += s->getHaveVase();
+    for (skeleton* s : skeletons) n += s->getHaveVase();
     return n;
   }
   void frames(int n) {
@@ -554,10 +548,10 @@ TEST_F(VaseHandOut, TheKillingStrikeDropsTheVaseWhichBreaksIntoItsContent) {
   offScreenSkeletons(1000);
   frames(3000);
   // Hanging above the floor, so that the vase has somewhere to fall.
-  for (skeleton* s : SK) s->worldY = enemy_stage::FLOOR_Y - 100;
+  for (skeleton* s : skeletons) s->worldY = enemy_stage::FLOOR_Y - 100;
   frames(1);
   skeleton* carrier = nullptr;
-  for (skeleton* s : SK)
+  for (skeleton* s : skeletons)
     if (s->getHaveVase()) carrier = s;
   ASSERT_NE(carrier, nullptr);
   carrier->setHitted(true);
@@ -577,14 +571,14 @@ TEST_F(VaseHandOut, TheKillingStrikeDropsTheVaseWhichBreaksIntoItsContent) {
 
 TEST_F(VaseHandOut, DuringTheReadyGoPauseEnemiesStandStillWhileVasesRideWithThem) {
   offScreenSkeletons(1000);
-  ZO[0]->resetObj(true);
+  zombies[0]->resetObj(true);
   frames(3000);
-  EXPECT_FALSE(ZO[0]->isRising()) << "updated during the pause";
-  for (skeleton* s : SK) s->worldX += 7;
+  EXPECT_FALSE(zombies[0]->isRising()) << "updated during the pause";
+  for (skeleton* s : skeletons) s->worldX += 7;
   frames(1);
   int riding = 0;
   for (int k = 0; k < VASES; k += 2)
-    for (skeleton* s : SK)
+    for (skeleton* s : skeletons)
       riding += s->getHaveVase() && *BVASE[k]->getPosXP() == s->worldX && *BVASE[k]->getPosYP() == s->worldY + 2;
   EXPECT_EQ(riding, VASES / 2);
 }
@@ -597,7 +591,7 @@ bool heroWasHurt() {
 }
 
 TEST_F(Combat, ContactHurtsWhileTheEnemyIsHarmful) {
-  auto* devil = static_cast<posed<little_devil>*>(LD[2]);
+  auto* devil = static_cast<posed<little_devil>*>(ENEMIES<little_devil>[2]);
   struct contact_case {
     const char* what;
     int heroX;  // the enemy stands at screen x 100
@@ -605,17 +599,17 @@ TEST_F(Combat, ContactHurtsWhileTheEnemyIsHarmful) {
     bool hurt;
   };
   const contact_case cases[] = {
-      {"walking zombie", 100, [] { standAt(*ZO[3], 100, 50); }, true},
+      {"walking zombie", 100, [] { standAt(*zombies[3], 100, 50); }, true},
       {"rising zombie", 100,
        [] {
-         standAt(*ZO[3], 100, 50);
-         ZO[3]->actFrame = 3;
-         ZO[3]->drawSprite(0, 0);
+         standAt(*zombies[3], 100, 50);
+         zombies[3]->actFrame = 3;
+         zombies[3]->drawSprite(0, 0);
        },
        false},
-      {"a blade, whatever its flags", 100, [] { placeAt(*BL[6], 100, 50); }, true},
-      {"a fire column", 100, [] { placeAt(*FW[9], 100, 50); }, true},
-      {"a harmless plant", 100, [] { placeAt(*P2[0], 100, 50); }, false},
+      {"a blade, whatever its flags", 100, [] { placeAt(*ENEMIES<blade>[6], 100, 50); }, true},
+      {"a fire column", 100, [] { placeAt(*columns[9], 100, 50); }, true},
+      {"a harmless plant", 100, [] { placeAt(*ENEMIES<plant_mk2>[0], 100, 50); }, false},
       // The little devil is tested 2 pixels in from the edges, the others 12.
       {"little devil, 8 pixels of overlap", 100 + 20 - 8,
        [devil] {
@@ -623,7 +617,7 @@ TEST_F(Combat, ContactHurtsWhileTheEnemyIsHarmful) {
          devil->setHarmful(true);
        },
        true},
-      {"skeleton, 8 pixels of overlap", 100 + 46 - 8, [] { standAt(*SK[5], 100, 50); }, false},
+      {"skeleton, 8 pixels of overlap", 100 + 46 - 8, [] { standAt(*skeletons[5], 100, 50); }, false},
   };
   for (const contact_case& c : cases) {
     reset();
@@ -636,12 +630,12 @@ TEST_F(Combat, ContactHurtsWhileTheEnemyIsHarmful) {
 
 TEST_F(Combat, AHeroWhoCannotBeHurtIsNotTouchedByContactsOrShots) {
   putHeroAt(100, 50);
-  standAt(*ZO[0], 100, 50);
+  standAt(*zombies[0], 100, 50);
   collisionPlayerEnemies();
   ASSERT_TRUE(heroWasHurt());
   ASSERT_FALSE(PL->isHittable());
   PL->setShild(true);
-  bullet* b = bulletAt(*CL[4], 0, 100, 50);
+  bullet* b = bulletAt(*ENEMIES<clam>[4], 0, 100, 50);
   collisionShildBullets();
   collisionPlayerBullets();
   EXPECT_TRUE(b->isFired()) << "the shot passes through him";

@@ -19,7 +19,7 @@ class FireColumn : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     writeSolidSheet("firewall.bmp", sheets::FIREWALL.grid);
-    column = std::make_unique<firewall>("firewall.bmp", 0, 0, 0, 0, VSCR, 0, nullptr);
+    column = std::make_unique<firewall>("firewall.bmp", 0, 0, VSCR, 0, nullptr);
   }
   // As the stage population does it: the values first, then switched on.
   void place(int count, int maxCount) {
@@ -59,7 +59,7 @@ TEST_F(FireColumn, ItsCountAndMaxCountSetWhenItFirstRises) {
       {"count already at maxCount", 5, 5, 0},
   };
   for (const phase_case& c : cases) {
-    column = std::make_unique<firewall>("firewall.bmp", 0, 0, 0, 0, VSCR, 0, nullptr);
+    column = std::make_unique<firewall>("firewall.bmp", 0, 0, VSCR, 0, nullptr);
     place(c.count, c.maxCount);
     EXPECT_EQ(framesWhile(&firewall::isWaitingAtBottom), framesForSteps(c.steps)) << c.what;
     EXPECT_TRUE(column->isRising()) << c.what;

@@ -24,12 +24,10 @@ class Carriers : public HeadlessTest {
     writeSolidSheet("turtle.bmp", sheets::TURTLE.grid);
     writeSolidSheet("little_devil.bmp", sheets::LITTLE_DEVIL.grid);
     writeSolidSheet("pork.bmp", sheets::PORK.grid);
-    writeSolidSheet("big_crab.bmp", sheets::BIG_CRAB.grid);
     shell = std::make_unique<opened<turtle>>("turtle.bmp", 0, 0, VSCR, 0, nullptr);
     prototype = std::make_unique<opened<little_devil>>("little_devil.bmp", 0, 0, VSCR, 0, nullptr);
     devil = std::make_unique<opened<little_devil>>("", 0, 0, VSCR, 1, prototype.get());
     boar = std::make_unique<opened<pork>>("pork.bmp", 0, 0, VSCR, 0, nullptr);
-    crab = std::make_unique<opened<big_crab>>("big_crab.bmp", 0, 0, VSCR, 0, nullptr);
     layer = stage.load();
     shell->setPlatformMap(layer.get());
     shell->setCtrlXP(&heroX);
@@ -58,7 +56,6 @@ class Carriers : public HeadlessTest {
   std::unique_ptr<opened<turtle>> shell;
   std::unique_ptr<opened<little_devil>> prototype, devil;
   std::unique_ptr<opened<pork>> boar;
-  std::unique_ptr<opened<big_crab>> crab;
 };
 
 TEST_F(Carriers, TakeAVaseOnlyOffScreenAndInTheirOwnStates) {
@@ -77,7 +74,8 @@ TEST_F(Carriers, TakeAVaseOnlyOffScreenAndInTheirOwnStates) {
       {"patrolling boar", [&] { return takes(*boar, pork::PATROL, OFF_SCREEN); }, true},
       {"charging boar", [&] { return takes(*boar, pork::CHARGE, OFF_SCREEN); }, true},
       {"pausing boar", [&] { return takes(*boar, pork::PAUSE, OFF_SCREEN); }, false},
-      {"crab", [&] { return takes(*crab, big_crab::LOOPING, OFF_SCREEN); }, false},
+      // The vase pass offers the crab none.
+      {"crab", [] { return big_crab::ROW.carriesVases; }, false},
   };
   for (const take_case& c : cases) {
     EXPECT_EQ(c.offer(), c.taken) << c.what;

@@ -89,34 +89,18 @@ void placeKind(T* (&objects)[N], const kind_plan* plan) {
   switchOffUnused(objects, *plan);
 }
 
-const kind_plan* planFor(const stage_plan& stage, placed_kind kind) {
+const kind_plan* planFor(const stage_plan& stage, const roster_row& kind) {
   for (int i = 0; i < stage.enemyKinds; ++i)
-    if (stage.enemies[i].kind == kind) return &stage.enemies[i];
+    if (stage.enemies[i].kind == &kind) return &stage.enemies[i];
   return nullptr;
 }
 
 void placeEnemies(const stage_plan& stage) {
-  placeKind(BL, planFor(stage, BLADE));
-  placeKind(ZO, planFor(stage, ZOMBIE));
-  placeKind(SK, planFor(stage, SKELETON));
-  placeKind(P2, planFor(stage, PLANT));
-  placeKind(VO, planFor(stage, VOLTURE));
-  placeKind(RV, planFor(stage, RED_VEXMIRE));
-  placeKind(RK, planFor(stage, KING));
+  update_order::forEach([&stage]<class K, int N>(K*(&objects)[N]) { placeKind(objects, planFor(stage, K::ROW)); });
   // Every stage's king drops the exit key; it is switched on again holding it.
-  RK[0]->setExitKeyP(KEY);
-  if (planFor(stage, KING)) RK[0]->resetObj(true);
-  placeKind(GO, planFor(stage, GHOST));
-  placeKind(BA, planFor(stage, BAT));
-  placeKind(GI, planFor(stage, GIANT));
-  placeKind(FW, planFor(stage, FIREWALL));
-  placeKind(IN, planFor(stage, INSECT));
-  placeKind(FG, planFor(stage, GRIZZLY));
-  placeKind(CL, planFor(stage, CLAM));
-  placeKind(TU, planFor(stage, TURTLE));
-  placeKind(LD, planFor(stage, DEVIL));
-  placeKind(BC, planFor(stage, CRAB));
-  placeKind(PO, planFor(stage, PORK));
+  red_vexmire_king* king = ENEMIES<red_vexmire_king>[0];
+  king->setExitKeyP(KEY);
+  if (planFor(stage, red_vexmire_king::ROW)) king->resetObj(true);
 }
 
 void setPlatformValues(mobile* m, const platform_spot& p) {
@@ -241,7 +225,7 @@ void startClock(const stage_rules& rules) {
 }
 
 void giveGroundWalkersTheMap(map* front) {
-  forEachKind([front]<class T, int N>(T*(&objects)[N]) {
+  update_order::forEach([front]<class T, int N>(T*(&objects)[N]) {
     if (T::ROW.needsMap) giveMap(objects, front);
   });
 }

@@ -52,19 +52,12 @@ void followHero(T* (&objects)[N]) {
   }
 }
 
-// Slot 0 of a kind loads the sheet of the kind's row; the others borrow its frames. `make`
-// builds one object from (file, shared, prototype).
-template <class T, int N, class Make>
-void buildKind(T* (&objects)[N], Make make) {
-  objects[0] = make(T::ROW.sheet.path, 0, nullptr);
-  for (int slot = 1; slot < N; ++slot) objects[slot] = make("", slot, objects[0]);
-  if (T::ROW.followsHero) followHero(objects);
-}
-
+// Slot 0 of a kind loads the sheet of the kind's row; the others borrow its frames.
 template <class T, int N>
 void buildKind(T* (&objects)[N]) {
-  buildKind(objects,
-            [](const char* file, int shared, T* prototype) { return new T(file, 0, 0, VSCR, shared, prototype); });
+  objects[0] = new T(T::ROW.sheet.path, 0, 0, VSCR, 0, nullptr);
+  for (int slot = 1; slot < N; ++slot) objects[slot] = new T("", 0, 0, VSCR, slot, objects[0]);
+  if (T::ROW.followsHero) followHero(objects);
 }
 
 // The prototype loads each effect into its slot, from slot 0; the others share the very
@@ -94,34 +87,8 @@ void buildHero() {
   PL->setOSD(OSD);
 }
 
-// Blade slots 0 to 5 swing; the last slot is the other look.
-void buildBlades() {
-  BL[0] = new blade(blade::ROW.sheet.path, 0, 0, 0, 0, VSCR, 0, 0, nullptr);
-  for (int slot = 1; slot < N_BL - 1; ++slot) BL[slot] = new blade("", 0, 0, 0, 0, VSCR, 0, slot, BL[0]);
-  BL[N_BL - 1] = new blade("", 0, 0, 0, 0, VSCR, 1, N_BL - 1, BL[0]);
-}
-
 void buildEnemies() {
-  buildBlades();
-  buildKind(SK);
-  buildKind(ZO);
-  buildKind(VO);
-  buildKind(RV);
-  buildKind(RK);
-  buildKind(P2);
-  buildKind(GO);
-  buildKind(BA);
-  buildKind(GI);
-  buildKind(FW, [](const char* file, int shared, firewall* prototype) {
-    return new firewall(file, 0, 0, 0, 0, VSCR, shared, prototype);
-  });
-  buildKind(IN);
-  buildKind(FG);
-  buildKind(CL);
-  buildKind(TU);
-  buildKind(LD);
-  buildKind(BC);
-  buildKind(PO);
+  build_order::forEach([]<class T, int N>(T*(&objects)[N]) { buildKind(objects); });
 }
 
 // Frames a and b and the kind of each moving object slot; kind 2 (chests) has fixed frames.
@@ -216,7 +183,7 @@ void loadHeroSamples() {
 
 void loadSamples() {
   loadHeroSamples();
-  forEachKind([]<class T, int N>(T*(&objects)[N]) { loadSharedSamples(objects, T::ROW.sounds); });
+  update_order::forEach([]<class T, int N>(T*(&objects)[N]) { loadSharedSamples(objects, T::ROW.sounds); });
   loadSharedSamples(BONUSB, std::initializer_list<const char*>{fx::CHOP});
   for (bonus* vase : BVASE) vase->assignSample(0, BONUSB[0]);
   KEY->assignSample(0, BONUSB[0]);

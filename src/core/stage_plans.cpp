@@ -1,16 +1,18 @@
 #include "core/stage_plans.h"
 
+#include "enemies/roster.h"
+
 namespace {
 
 // Slots 0 to count - 1 of a kind, all starting from (x, y): they enter play by their own rules.
-constexpr kind_plan alike(placed_kind kind, int count, int x, int y) {
+constexpr kind_plan alike(const roster_row* kind, int count, int x, int y) {
   kind_plan plan = {kind, placing::SET_THEN_ON, count, {}};
   for (int slot = 0; slot < count; ++slot) plan.spots[slot] = {slot, x, y};
   return plan;
 }
 
 // The giants of stage 2 with their start positions and x ranges.
-constexpr kind_plan CAVE_GIANTS = {GIANT,
+constexpr kind_plan CAVE_GIANTS = {&giant::ROW,
                                    placing::SET_THEN_ON,
                                    6,
                                    {{0, 1358, 576, 850, 1500},
@@ -22,7 +24,7 @@ constexpr kind_plan CAVE_GIANTS = {GIANT,
 
 // Stages 3 and 4 start the giants where stage 2 does, each on a stretch of its own ground;
 // in stage 3 the two of the high gallery walk on into the fortress, where they are seen.
-constexpr kind_plan FORTRESS_GIANTS = {GIANT,
+constexpr kind_plan FORTRESS_GIANTS = {&giant::ROW,
                                        placing::ON_SET_ON,
                                        6,
                                        {{0, 1358, 576, 1360, 1690},
@@ -31,7 +33,7 @@ constexpr kind_plan FORTRESS_GIANTS = {GIANT,
                                         {3, 2600, 576, 2590, 2720},
                                         {4, 3200, 322, 3400, 4280},
                                         {5, 2800, 322, 3300, 4200}}};
-constexpr kind_plan CASTLE_GIANTS = {GIANT,
+constexpr kind_plan CASTLE_GIANTS = {&giant::ROW,
                                      placing::ON_SET_ON,
                                      6,
                                      {{0, 1358, 576, 1340, 1640},
@@ -43,7 +45,7 @@ constexpr kind_plan CASTLE_GIANTS = {GIANT,
 
 // Stage 0: graveyard and forest by night.
 const kind_plan STAGE0_ENEMIES[] = {
-    {BLADE,
+    {&blade::ROW,
      placing::SET_THEN_ON,
      7,
      {{0, 1895, 556, 606, 5},
@@ -53,17 +55,17 @@ const kind_plan STAGE0_ENEMIES[] = {
       {4, 2071, 444, 496, 8},
       {5, 2503, 569, 608, 8},
       {6, 2663, 494, 574, 3}}},
-    alike(ZOMBIE, 10, 194, 0),
-    alike(SKELETON, 8, 194, 152),
-    {PLANT,
+    alike(&zombie::ROW, 10, 194, 0),
+    alike(&skeleton::ROW, 8, 194, 152),
+    {&plant_mk2::ROW,
      placing::SET_THEN_ON,
      7,
      {{0, 1364, 554}, {1, 1698, 487}, {2, 2202, 608}, {3, 2940, 609}, {4, 3852, 609}, {5, 4498, 448}, {6, 5374, 189}}},
-    {VOLTURE, placing::SET_THEN_ON, 1, {{0, 940, 550}}},
-    {RED_VEXMIRE, placing::SET_THEN_ON, 3, {{0, 4208, 580}, {1, 5208, 420}, {2, 912, 513}}},
-    {KING, placing::SET_THEN_ON, 1, {{0, 6042, 606}}},
-    alike(GHOST, 12, 2550, 1300),
-    {PORK, placing::ON_RANGE_PLACE, 2, {{0, 5130, 224, 4962, 5406}, {1, 5000, 350, 4590, 5330}}},
+    {&volture::ROW, placing::SET_THEN_ON, 1, {{0, 940, 550}}},
+    {&red_vexmire::ROW, placing::SET_THEN_ON, 3, {{0, 4208, 580}, {1, 5208, 420}, {2, 912, 513}}},
+    {&red_vexmire_king::ROW, placing::SET_THEN_ON, 1, {{0, 6042, 606}}},
+    alike(&ghost::ROW, 12, 2550, 1300),
+    {&pork::ROW, placing::ON_RANGE_PLACE, 2, {{0, 5130, 224, 4962, 5406}, {1, 5000, 350, 4590, 5330}}},
 };
 
 const platform_spot STAGE0_PLATFORMS[] = {
@@ -107,12 +109,12 @@ const effect_spot STAGE0_EFFECTS[] = {
 
 // Stage 1: the burning town.
 const kind_plan STAGE1_ENEMIES[] = {
-    {PLANT,
+    {&plant_mk2::ROW,
      placing::SET_THEN_ON,
      7,
      {{0, 570, 605}, {1, 1266, 516}, {2, 1788, 446}, {3, 2244, 407}, {4, 3052, 325}, {5, 3520, 348}, {6, 5444, 455}}},
-    {KING, placing::SET_THEN_ON, 1, {{0, 6830, 390}}},
-    {FIREWALL,
+    {&red_vexmire_king::ROW, placing::SET_THEN_ON, 1, {{0, 6830, 390}}},
+    {&firewall::ROW,
      placing::SET_THEN_ON,
      10,
      {{0, 4300, 454, 100, 5, 5},
@@ -125,14 +127,14 @@ const kind_plan STAGE1_ENEMIES[] = {
       {7, 6200, 638, 100, 2, 10},
       {8, 6200, 658, 100, 13, 20},
       {9, 6258, 638, 100, 8, 16}}},
-    alike(INSECT, 5, 1900, 1200),
-    {GRIZZLY,
+    alike(&insect::ROW, 5, 1900, 1200),
+    {&fire_grizzly::ROW,
      placing::ALL_OFF_FIRST,
      4,
      {{0, 4400, 607, 4280, 4500}, {1, 5000, 607, 4850, 5300}, {2, 5120, 607, 4850, 5310}, {3, 6300, 607, 6030, 6270}}},
-    alike(TURTLE, 4, 194, 152),
-    alike(DEVIL, 6, 194, 152),
-    {CRAB, placing::ON_THEN_SET, 2, {{0, 2225, 506}, {1, 2785, 450}}},
+    alike(&turtle::ROW, 4, 194, 152),
+    alike(&little_devil::ROW, 6, 194, 152),
+    {&big_crab::ROW, placing::ON_THEN_SET, 2, {{0, 2225, 506}, {1, 2785, 450}}},
 };
 
 const platform_spot STAGE1_PLATFORMS[] = {
@@ -148,16 +150,16 @@ const effect_spot STAGE1_EFFECTS[] = {fireSpot(3996, 415, 130, true)};
 
 // Stage 2: the flooded shore at night in the rain.
 const kind_plan STAGE2_ENEMIES[] = {
-    {PLANT,
+    {&plant_mk2::ROW,
      placing::ALL_OFF_FIRST,
      7,
      {{0, 850, 591}, {1, 1320, 578}, {2, 2826, 449}, {3, 3694, 548}, {4, 4490, 342}, {5, 4228, 316}, {6, 4760, 342}}},
-    {VOLTURE, placing::SET_THEN_ON, 1, {{0, 2240, 568}}},
-    {RED_VEXMIRE, placing::ALL_OFF_FIRST, 2, {{0, 500, 591}, {1, 2600, 449}}},
-    {KING, placing::SET_THEN_ON, 1, {{0, 5220, 520}}},
-    alike(BAT, 8, 0, 6000),
+    {&volture::ROW, placing::SET_THEN_ON, 1, {{0, 2240, 568}}},
+    {&red_vexmire::ROW, placing::ALL_OFF_FIRST, 2, {{0, 500, 591}, {1, 2600, 449}}},
+    {&red_vexmire_king::ROW, placing::SET_THEN_ON, 1, {{0, 5220, 520}}},
+    alike(&bat::ROW, 8, 0, 6000),
     CAVE_GIANTS,
-    {CLAM,
+    {&clam::ROW,
      placing::SET_THEN_ON,
      8,
      {{0, 3898, 578, 0},
@@ -212,11 +214,11 @@ const effect_spot STAGE2_EFFECTS[] = {
 // Stages 3 and 4: the ice fortress and the demon castle share their enemies and effects,
 // but for the giants' stretches.
 constexpr kind_plan ICE_PLANTS = {
-    PLANT, placing::ALL_OFF_FIRST, 4, {{0, 850, 591}, {1, 2850, 591}, {2, 4715, 290}, {3, 5021, 394}}};
-constexpr kind_plan ICE_VOLTURE = {VOLTURE, placing::SET_THEN_ON, 1, {{0, 2240, 568}}};
-constexpr kind_plan ICE_VEXMIRES = {RED_VEXMIRE, placing::ALL_OFF_FIRST, 2, {{0, 500, 591}, {1, 2600, 449}}};
-constexpr kind_plan ICE_KING = {KING, placing::SET_THEN_ON, 1, {{0, 6050, 600}}};
-constexpr kind_plan ICE_BATS = alike(BAT, 8, 0, 6000);
+    &plant_mk2::ROW, placing::ALL_OFF_FIRST, 4, {{0, 850, 591}, {1, 2850, 591}, {2, 4715, 290}, {3, 5021, 394}}};
+constexpr kind_plan ICE_VOLTURE = {&volture::ROW, placing::SET_THEN_ON, 1, {{0, 2240, 568}}};
+constexpr kind_plan ICE_VEXMIRES = {&red_vexmire::ROW, placing::ALL_OFF_FIRST, 2, {{0, 500, 591}, {1, 2600, 449}}};
+constexpr kind_plan ICE_KING = {&red_vexmire_king::ROW, placing::SET_THEN_ON, 1, {{0, 6050, 600}}};
+constexpr kind_plan ICE_BATS = alike(&bat::ROW, 8, 0, 6000);
 
 const kind_plan STAGE3_ENEMIES[] = {ICE_PLANTS, ICE_VOLTURE, ICE_VEXMIRES, ICE_KING, ICE_BATS, FORTRESS_GIANTS};
 const kind_plan STAGE4_ENEMIES[] = {ICE_PLANTS, ICE_VOLTURE, ICE_VEXMIRES, ICE_KING, ICE_BATS, CASTLE_GIANTS};

@@ -6,27 +6,8 @@
 
 #include "core/stages.h"
 
-enum placed_kind {
-  BLADE,
-  ZOMBIE,
-  SKELETON,
-  PLANT,
-  VOLTURE,
-  RED_VEXMIRE,
-  KING,
-  GHOST,
-  BAT,
-  GIANT,
-  FIREWALL,
-  INSECT,
-  GRIZZLY,
-  CLAM,
-  TURTLE,
-  DEVIL,
-  CRAB,
-  PORK,
-  ENEMY_KINDS
-};
+// A kind is named by its row (enemies/kind_row.h).
+struct roster_row;
 
 // How a kind's slots are switched on; most kinds use the first.
 enum class placing {
@@ -47,7 +28,7 @@ struct enemy_spot {
 const int MAX_SPOTS = 12;
 
 struct kind_plan {
-  placed_kind kind;
+  const roster_row* kind;
   placing how;
   int count;
   enemy_spot spots[MAX_SPOTS];

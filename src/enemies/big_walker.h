@@ -12,7 +12,8 @@ struct walker_kind {
   int firstDeathFrame, deathEndFrame;  // the death's frames, and the one that ends it
   frame_range harmful[2];              // frames in which touching it hurts the hero
   frame_range hittable[2];             // frames in which a weapon strikes it
-  bool everyObjectFollowsGround;       // false: only the prototype walks on the platforms
+  // The row's: every object keeps to the highest ground (HIGHEST), or only the prototype.
+  stretch_walk stretch;
 };
 
 class big_walker : public enemy {
@@ -65,7 +66,7 @@ class big_walker : public enemy {
   // Back inside its limits, whatever the hero does.
   void turnAtLimits();
   void takeStrike();
-  bool followsGround() const { return kind.everyObjectFollowsGround || shared == 0; }
+  bool followsGround() const { return kind.stretch == stretch_walk::HIGHEST || shared == 0; }
 
   const walker_kind& kind;
   int minX = 0, maxX = 0;  // walking range, world x

@@ -11,12 +11,9 @@ const int STRIKE_SOUND = 0;
 const int SPEED_UP_EVERY = 5;  // the drop grows faster on each anchor height divisible by this
 }  // namespace
 
-blade::blade(const char* file, int startX, int startY, int maxY, int count, BITMAP* out, int look, int shared,
-             blade* prototype)
+blade::blade(const char* file, int startX, int startY, BITMAP* out, int shared, blade* prototype)
     : enemy(KIND, file, startX, startY, out, shared, prototype, {16, 0, 0, 0, 0}),
-      maxY(maxY),
-      count(count),
-      look(look) {
+      look(shared == ROW.count - 1 ? 1 : 0) {
   resetObj(true);
 }
 

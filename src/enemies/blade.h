@@ -7,24 +7,28 @@
 class blade : public enemy {
  public:
   static constexpr roster_row ROW = {
+      .name = "blade",
       .sheet = sheets::BLADE,
       .count = 7,
       .sounds = {data_files::fx::CHOP},
       .followsHero = false,
       .needsMap = false,
       .walksOnGround = false,
+      .carriesVases = false,
+      .contact = {.weapon = weapon_meets::STOP, .magicPasses = true, .hurtsWhileActive = true},
+      .ground = ground_under::LOWEST_POINT,
+      .seen = seen_from::WAITING,
   };
 
   static constexpr int DROP_TIMER = 0;
   // Firings of the drop timer from one drop to the next.
   static constexpr int DROP_EVERY = 10;
 
-  // `look`: the sheet frame it is drawn with (0 or 1). `count`: where the drop counter
-  // starts, so that neighbouring blades drop at different moments.
-  blade(const char* file, int startX, int startY, int maxY, int count, BITMAP* out, int look, int shared,
-        blade* prototype);
+  // The last slot is drawn with the sheet's other look (frame 1), the others with frame 0.
+  blade(const char* file, int startX, int startY, BITMAP* out, int shared, blade* prototype);
 
-  // Both take effect at the next resetObj.
+  // Both take effect at the next resetObj. `count`: where the drop counter starts, so that
+  // neighbouring blades drop at different moments.
   void setMaxY(int y) { maxY = y; }
   void setCount(int c) { count = c; }
 
@@ -39,8 +43,8 @@ class blade : public enemy {
   // The end of a drop: the climb back begins.
   void strikeBottom();
 
-  int maxY, count;
-  int look;
+  int maxY = 0, count = 0;
+  int look;  // the sheet frame it is drawn with
   int bottomY = 0, topY = 0;
   int dy = 0;
   int stepCount = 0;

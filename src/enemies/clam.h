@@ -6,12 +6,17 @@
 class clam : public stationary_shooter {
  public:
   static constexpr roster_row ROW = {
+      .name = "clam",
       .sheet = sheets::CLAM,
       .count = 8,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
       .followsHero = true,
       .needsMap = false,
       .walksOnGround = false,
+      .carriesVases = false,
+      .contact = {.magicTest = {4, 6, 2}},
+      .ground = ground_under::START,
+      .seen = seen_from::WAITING,
   };
 
   clam(const char* file, int startX, int startY, BITMAP* out, int shared, clam* prototype);

@@ -15,20 +15,9 @@ namespace {
 // The chests are the first twelve moving objects; the rest are platforms that only bounce.
 const int CHESTS = 12;
 
-// How a pair of masks is compared: every `step`-th pixel of the first, both masks trimmed by
-// x and y pixels on each side.
-struct mask_test {
-  int step, x, y;
-};
-const mask_test WEAPON_TEST = {4, 0, 0};
-const mask_test FIRE_COLUMN_TEST = {4, 0, 10};
+// The trims of the tests that are not a kind's own (a kind's are in its row's `contact`).
 const mask_test CHEST_TEST = {4, 4, 2};
-const mask_test MAGIC_WIDE = {7, 12, 5};
-const mask_test MAGIC_NARROW = {4, 6, 2};
-const mask_test MAGIC_SMALL = {4, 4, 2};
 const mask_test MAGIC_CHEST = {6, 6, 3};
-const mask_test CONTACT = {7, 12, 5};
-const mask_test DEVIL_CONTACT = {7, 2, 2};
 const mask_test SHIELD_TEST = {3, 0, 0};
 const mask_test BULLET_TEST = {4, 0, 0};
 
@@ -67,17 +56,30 @@ void strike(K& e) {
   SCORE += e.getScore();
 }
 
-// Candidate filters of the weapon and magic passes.
-const auto hittable = [](auto& e) { return e.isHittable() && e.isActive(); };
-const auto present = [](auto& e) { return e.isActive(); };
-const auto hittableOrHard = [](auto& e) { return e.isActive() && (e.isHittable() || e.isHard()); };
+bool hittable(const enemy& e) { return e.isHittable() && e.isActive(); }
 
-// The first object of the kind that is a candidate and touches the weapon gets `onTouch`.
-template <class K, int N, class Candidate, class OnTouch>
-bool weaponAgainst(weapon* w, K* (&kind)[N], const mask_test& t, Candidate candidate, OnTouch onTouch) {
+// What the kind's row says a weapon does to the first object of the kind that it touches
+// and that it may meet at all; false when it touches none.
+template <class K, int N>
+bool weaponAgainst(weapon* w, K* (&kind)[N]) {
+  constexpr contact_rules rules = K::ROW.contact;
   for (K* e : kind) {
-    if (!candidate(*e) || !weaponTouches(w, *e, t)) continue;
-    onTouch(*e);
+    bool candidate = hittable(*e);
+    if constexpr (rules.weapon == weapon_meets::STOP) candidate = e->isActive();
+    if constexpr (rules.weapon == weapon_meets::STRIKE_UNLESS_HARD || rules.weapon == weapon_meets::ARMOUR)
+      candidate = e->isActive() && (e->isHittable() || e->isHard());
+    if (!candidate || !weaponTouches(w, *e, rules.weaponTest)) continue;
+    bool bounces = rules.weapon == weapon_meets::STOP || rules.weapon == weapon_meets::ARMOUR;
+    if constexpr (rules.weapon == weapon_meets::STRIKE_UNLESS_HARD) bounces = e->isHard();
+    if (bounces) {
+      w->hitHard();
+      return true;
+    }
+    strike(*e);
+    if (rules.sparks)
+      w->hitSoft();
+    else
+      w->hit(1);
     return true;
   }
   return false;
@@ -105,46 +107,21 @@ bool weaponAgainstMobiles(weapon* w) {
 }
 
 bool weaponStrikes(weapon* w) {
-  const auto once = [w](auto& e) {
-    strike(e);
-    w->hit(1);
-  };
-  const auto soft = [w](auto& e) {
-    strike(e);
-    w->hitSoft();
-  };
-  const auto bounce = [w](auto&) { w->hitHard(); };
-  const auto softUnlessHard = [w](auto& e) {
-    if (e.isHard()) {
-      w->hitHard();
-      return;
-    }
-    strike(e);
-    w->hitSoft();
-  };
-  return weaponAgainst(w, SK, WEAPON_TEST, hittable, once) || weaponAgainst(w, ZO, WEAPON_TEST, hittable, once) ||
-         weaponAgainst(w, BL, WEAPON_TEST, present, bounce) || weaponAgainst(w, VO, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, RV, WEAPON_TEST, hittable, soft) || weaponAgainst(w, RK, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, P2, WEAPON_TEST, hittable, soft) || weaponAgainst(w, GO, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, BA, WEAPON_TEST, hittable, soft) || weaponAgainst(w, GI, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, FW, FIRE_COLUMN_TEST, present, bounce) || weaponAgainst(w, IN, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, FG, WEAPON_TEST, hittable, soft) || weaponAgainst(w, CL, WEAPON_TEST, hittable, soft) ||
-         weaponAgainst(w, TU, WEAPON_TEST, hittableOrHard, softUnlessHard) ||
-         weaponAgainst(w, LD, WEAPON_TEST, hittableOrHard, softUnlessHard) ||
-         weaponAgainst(w, BC, WEAPON_TEST, hittableOrHard, bounce) ||
-         weaponAgainst(w, PO, WEAPON_TEST, hittableOrHard, softUnlessHard) || weaponAgainstMobiles(w);
+  return strike_order::any([w](auto& kind) { return weaponAgainst(w, kind); }) || weaponAgainstMobiles(w);
 }
 
-// The magic's parts are tried on each candidate in turn; `tell` decides whether the part
-// that struck is told.
+// The magic's parts are tried on each hittable object in turn; the part that struck shows
+// its spark where the kind's row asks for one. The magic does not ask whether it is hard.
 template <class K, int N>
-bool magicAgainst(magic* m, K* (&kind)[N], const mask_test& t, bool tell) {
+bool magicAgainst(magic* m, K* (&kind)[N]) {
+  constexpr contact_rules rules = K::ROW.contact;
+  if (rules.magicPasses) return false;
   for (K* e : kind) {
     if (!hittable(*e)) continue;
     for (int k = 0; k < PL->getNMagic(); ++k) {
-      if (!magicTouches(m, k, *e, t)) continue;
+      if (!magicTouches(m, k, *e, rules.magicTest)) continue;
       strike(*e);
-      if (tell) m->hitSoft(k);
+      if (rules.sparks) m->hitSoft(k);
       return true;
     }
   }
@@ -171,14 +148,17 @@ bool magicAgainstMobiles(magic* m) {
 }
 
 // Each contact registers the hurt again; the pass does not stop at the first.
-template <class K, int N, class Candidate>
-void contactsWith(K* (&kind)[N], const mask_test& t, Candidate candidate) {
-  for (K* e : kind)
-    if (candidate(*e) && heroTouches(*e, t)) PL->setHitted(true);
+template <class K, int N>
+void contactsWith(K* (&kind)[N]) {
+  constexpr contact_rules rules = K::ROW.contact;
+  for (K* e : kind) {
+    const bool hurts = e->isActive() && (rules.hurtsWhileActive || e->canHit());
+    if (hurts && heroTouches(*e, rules.touchTest)) PL->setHitted(true);
+  }
 }
 
 // The first flying, harmful bullet of the kind that touches the hero (or his shield) is
-// removed, and `onTouch` tells the hero.
+// removed, and `onTouch` tells the hero. A kind without bullets has none to try.
 template <class K, int N, class OnTouch>
 bool bulletsAgainstHero(K* (&kind)[N], bool shieldMask, const mask_test& t, OnTouch onTouch) {
   for (K* e : kind)
@@ -197,10 +177,7 @@ bool bulletsAgainstHero(K* (&kind)[N], bool shieldMask, const mask_test& t, OnTo
 void collisionShildBullets() {
   if (!PL->getShild() || !heroCanBeHurt()) return;
   const auto block = [] { PL->setShildHit(true); };
-  bulletsAgainstHero(P2, true, SHIELD_TEST, block) || bulletsAgainstHero(GI, true, SHIELD_TEST, block) ||
-      bulletsAgainstHero(FG, true, SHIELD_TEST, block) || bulletsAgainstHero(CL, true, SHIELD_TEST, block) ||
-      bulletsAgainstHero(TU, true, SHIELD_TEST, block) || bulletsAgainstHero(LD, true, SHIELD_TEST, block) ||
-      bulletsAgainstHero(BC, true, SHIELD_TEST, block) || bulletsAgainstHero(PO, true, SHIELD_TEST, block);
+  strike_order::any([&](auto& kind) { return bulletsAgainstHero(kind, true, SHIELD_TEST, block); });
 }
 
 // At most one weapon strike a frame: the first weapon that touches anything ends the pass.
@@ -211,50 +188,21 @@ void collisionWeaponEnemies() {
   }
 }
 
-// The magic passes through the blades, the fire columns and the big crabs, and does not ask
-// whether a turtle, little devil or boar is hard.
 void collisionMagicEnemies() {
   magic* m = PL->getMagic();
   if (!m->isFired() || !m->canHit()) return;
-  magicAgainst(m, SK, MAGIC_WIDE, false) || magicAgainst(m, ZO, MAGIC_WIDE, false) ||
-      magicAgainst(m, VO, MAGIC_NARROW, true) || magicAgainst(m, RV, MAGIC_WIDE, true) ||
-      magicAgainst(m, RK, MAGIC_WIDE, true) || magicAgainst(m, P2, MAGIC_WIDE, true) ||
-      magicAgainst(m, GO, MAGIC_WIDE, true) || magicAgainst(m, BA, MAGIC_SMALL, true) ||
-      magicAgainst(m, GI, MAGIC_WIDE, true) || magicAgainst(m, IN, MAGIC_WIDE, true) ||
-      magicAgainst(m, FG, MAGIC_WIDE, true) || magicAgainst(m, CL, MAGIC_NARROW, true) ||
-      magicAgainst(m, TU, MAGIC_WIDE, true) || magicAgainst(m, LD, MAGIC_SMALL, true) ||
-      magicAgainst(m, PO, MAGIC_WIDE, true) || magicAgainstMobiles(m);
+  strike_order::any([m](auto& kind) { return magicAgainst(m, kind); }) || magicAgainstMobiles(m);
 }
 
 void collisionPlayerEnemies() {
   if (!heroCanBeHurt()) return;
-  // Blades and fire columns hurt whenever they are in play.
-  const auto harmful = [](auto& e) { return e.isActive() && e.canHit(); };
-  contactsWith(BL, CONTACT, present);
-  contactsWith(SK, CONTACT, harmful);
-  contactsWith(ZO, CONTACT, harmful);
-  contactsWith(VO, CONTACT, harmful);
-  contactsWith(RV, CONTACT, harmful);
-  contactsWith(RK, CONTACT, harmful);
-  contactsWith(P2, CONTACT, harmful);
-  contactsWith(GO, CONTACT, harmful);
-  contactsWith(BA, CONTACT, harmful);
-  contactsWith(GI, CONTACT, harmful);
-  contactsWith(FW, CONTACT, present);
-  contactsWith(IN, CONTACT, harmful);
-  contactsWith(FG, CONTACT, harmful);
-  contactsWith(CL, CONTACT, harmful);
-  contactsWith(TU, CONTACT, harmful);
-  contactsWith(LD, DEVIL_CONTACT, harmful);
-  contactsWith(BC, CONTACT, harmful);
-  contactsWith(PO, CONTACT, harmful);
+  strike_order::forEach([](auto& kind) { contactsWith(kind); });
 }
 
-// The big crab's and the boar's bullets never fly, so they are not asked.
 void collisionPlayerBullets() {
   if (!heroCanBeHurt()) return;
   const auto hurt = [] { PL->setHitted(true); };
-  bulletsAgainstHero(P2, false, BULLET_TEST, hurt) || bulletsAgainstHero(GI, false, BULLET_TEST, hurt) ||
-      bulletsAgainstHero(FG, false, BULLET_TEST, hurt) || bulletsAgainstHero(CL, false, BULLET_TEST, hurt) ||
-      bulletsAgainstHero(TU, false, BULLET_TEST, hurt) || bulletsAgainstHero(LD, false, BULLET_TEST, hurt);
+  strike_order::any([&]<class K, int N>(K*(&kind)[N]) {
+    return K::ROW.contact.shotsHurt && bulletsAgainstHero(kind, false, BULLET_TEST, hurt);
+  });
 }

@@ -8,27 +8,13 @@
 
 #include <initializer_list>
 
-#include "core/data_files.h"
 #include "core/sheets.h"
 #include "enemies/bullet.h"
+#include "enemies/kind_row.h"
 #include "world/sprite.h"
 
 class bonus;
 class map;
-
-// What the roster reads of an enemy kind: each kind holds one such row, `ROW`.
-struct roster_row {
-  const sheet_file& sheet;  // the kind's sheet (core/sheets.h); object 0 loads it
-  int count;                // objects of the kind, all sharing object 0's frames and sounds
-  // The effect (core/data_files.h) of each sound slot, from slot 0; the kind's sound slot
-  // constants index these.
-  const char* sounds[3];
-  bool followsHero;  // watches where the hero stands: aims at him, chases him or comes beside him
-  bool needsMap;     // asks the stage's main layer for ground and walls
-  // Meets the platforms in the update pass, each object right after its move (the little
-  // devil asks the map only for the ground it rises from, so it does not).
-  bool walksOnGround;
-};
 
 // The projectiles an object owns: how many, the lent frames they cycle through, their
 // mode and how many of the owner's frames they are lent.

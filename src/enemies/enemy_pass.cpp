@@ -19,7 +19,7 @@ void updateKind(K* (&kind)[N]) {
 }
 
 void updateEnemies() {
-  forEachKind([]<class K, int N>(K*(&kind)[N]) { updateKind(kind); });
+  update_order::forEach([]<class K, int N>(K*(&kind)[N]) { updateKind(kind); });
 }
 
 void updateItem(bonus* b) {
@@ -54,15 +54,12 @@ void offerVase(K* (&carriers)[N], int k) {
     if (vasePairFree(k)) e->attachVase(BVASE[k]);
 }
 
+// Each pair of slots in turn is offered to the carrying kinds in the update order.
 void handOutVases() {
-  for (int k = 0; k < VASES; k += 2) {
-    offerVase(SK, k);
-    offerVase(RV, k);
-    offerVase(TU, k);
-    offerVase(LD, k);
-    offerVase(BC, k);
-    offerVase(PO, k);
-  }
+  for (int k = 0; k < VASES; k += 2)
+    update_order::forEach([k]<class K, int N>(K*(&kind)[N]) {
+      if constexpr (K::ROW.carriesVases) offerVase(kind, k);
+    });
 }
 
 }  // namespace

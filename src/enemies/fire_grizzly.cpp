@@ -17,7 +17,7 @@ const walker_kind KIND = {
     .deathEndFrame = 15,
     .harmful = {{1, 7}, {1, 0}},
     .hittable = {{0, 4}, {6, 7}},
-    .everyObjectFollowsGround = true,
+    .stretch = fire_grizzly::ROW.stretch,
 };
 }  // namespace
 

@@ -6,12 +6,15 @@
 class fire_grizzly : public big_walker {
  public:
   static constexpr roster_row ROW = {
+      .name = "fire grizzly",
       .sheet = sheets::FIRE_GRIZZLY,
       .count = 6,
       .sounds = {data_files::fx::BIG_HIT, data_files::fx::BIG_DEATH, data_files::fx::STEP},
       .followsHero = true,
       .needsMap = true,
       .walksOnGround = true,
+      .carriesVases = false,
+      .stretch = stretch_walk::HIGHEST,
   };
 
   fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared, fire_grizzly* prototype);

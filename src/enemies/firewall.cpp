@@ -13,9 +13,8 @@ const int RISE_SOUND = 0;
 const int RISE_STEP = -2, SINK_STEP = 1;
 }  // namespace
 
-firewall::firewall(const char* file, int startX, int startY, int maxY, int count, BITMAP* out, int shared,
-                   firewall* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {16, 3, 0, 0, 0}), maxY(maxY), count(count) {
+firewall::firewall(const char* file, int startX, int startY, BITMAP* out, int shared, firewall* prototype)
+    : enemy(KIND, file, startX, startY, out, shared, prototype, {16, 3, 0, 0, 0}) {
   resetObj(true);
 }
 

@@ -7,17 +7,25 @@
 class firewall : public enemy {
  public:
   static constexpr roster_row ROW = {
+      .name = "fire column",
       .sheet = sheets::FIREWALL,
       .count = 10,
       .sounds = {data_files::fx::FIRE_UP},
       .followsHero = false,
       .needsMap = false,
       .walksOnGround = false,
+      .carriesVases = false,
+      // Weapons meet it 10 rows inside its top and bottom.
+      .contact = {.weapon = weapon_meets::STOP,
+                  .weaponTest = {4, 0, 10},
+                  .magicPasses = true,
+                  .hurtsWhileActive = true},
+      .seen = seen_from::WAITING,
   };
 
   static constexpr int TOP_WAIT = 10;  // counter steps spent at the top
 
-  firewall(const char* file, int startX, int startY, int maxY, int count, BITMAP* out, int shared, firewall* prototype);
+  firewall(const char* file, int startX, int startY, BITMAP* out, int shared, firewall* prototype);
 
   // At the foot, waiting, its counter at `count`.
   void resetObj(bool on);
@@ -36,7 +44,7 @@ class firewall : public enemy {
   void rise();
   void turn();
 
-  int maxY, count;
+  int maxY = 0, count = 0;
   int maxCount = 30;
   int bottomY = 0, topY = 0;  // the low and high turning points of the anchor
   int dy = 0;

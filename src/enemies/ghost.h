@@ -8,12 +8,14 @@
 class ghost : public enemy {
  public:
   static constexpr roster_row ROW = {
+      .name = "ghost",
       .sheet = sheets::GHOST,
       .count = 12,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
       .followsHero = true,
       .needsMap = false,
       .walksOnGround = false,
+      .carriesVases = false,
   };
 
   static constexpr int FRAME_TIMER = 0, DEATH_TIMER = 1, WAIT_TIMER = 2, ATTACK_TIMER = 3;

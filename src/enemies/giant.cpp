@@ -17,7 +17,7 @@ const walker_kind KIND = {
     .deathEndFrame = 12,
     .harmful = {{1, 5}, {25, 26}},
     .hittable = {{0, 4}, {25, 26}},
-    .everyObjectFollowsGround = false,
+    .stretch = giant::ROW.stretch,
 };
 }  // namespace
 

@@ -6,12 +6,14 @@
 class insect : public flyer {
  public:
   static constexpr roster_row ROW = {
+      .name = "insect",
       .sheet = sheets::INSECT,
       .count = 5,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
       .followsHero = true,
       .needsMap = false,
       .walksOnGround = false,
+      .carriesVases = false,
   };
 
   insect(const char* file, int startX, int startY, BITMAP* out, int shared, insect* prototype);

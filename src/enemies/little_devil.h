@@ -8,12 +8,17 @@
 class little_devil : public lurker {
  public:
   static constexpr roster_row ROW = {
+      .name = "little devil",
       .sheet = sheets::LITTLE_DEVIL,
       .count = 6,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH, data_files::fx::SPRING},
       .followsHero = true,
       .needsMap = true,
       .walksOnGround = false,
+      .carriesVases = true,
+      // Small, it is touched only 2 pixels inside its mask's edges.
+      .contact = {.weapon = weapon_meets::STRIKE_UNLESS_HARD, .magicTest = {4, 4, 2}, .touchTest = {7, 2, 2}},
+      .risesUpTo = PLACE_RANGE,
   };
 
   // The states of its machine.

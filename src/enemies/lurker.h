@@ -1,7 +1,7 @@
 // The kinds that keep a numbered state whose state 0 keeps them out of sight: the turtle,
 // the little devil, the big crab and the boar. Their frame decides when they hurt, when
-// they can be struck and when weapons bounce off them; they own three bullets, carry
-// vases and may be left behind by the hero.
+// they can be struck and when weapons bounce off them; they own three bullets and may be
+// left behind by the hero. All but the big crab carry vases.
 #pragma once
 #include <climits>
 

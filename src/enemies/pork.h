@@ -7,12 +7,17 @@
 class pork : public lurker {
  public:
   static constexpr roster_row ROW = {
+      .name = "boar",
       .sheet = sheets::PORK,
       .count = 4,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH, data_files::fx::SPRING},
       .followsHero = true,
       .needsMap = true,
       .walksOnGround = true,
+      .carriesVases = true,
+      .contact = {.weapon = weapon_meets::STRIKE_UNLESS_HARD, .shotsHurt = false},
+      .ground = ground_under::START,
+      .stretch = stretch_walk::ON_GROUND,
   };
 
   // The states of its machine.

@@ -5,12 +5,15 @@
 class red_vexmire : public vexmire {
  public:
   static constexpr roster_row ROW = {
+      .name = "red vexmire",
       .sheet = sheets::RED_VEXMIRE,
       .count = 3,
       .sounds = {data_files::fx::BIG_HIT, data_files::fx::BIG_DEATH},
       .followsHero = true,
       .needsMap = false,
       .walksOnGround = false,
+      .carriesVases = true,
+      .seen = seen_from::WAITING,
   };
 
   red_vexmire(const char* file, int startX, int startY, BITMAP* out, int shared, red_vexmire* prototype);

@@ -6,12 +6,14 @@
 class red_vexmire_king : public vexmire {
  public:
   static constexpr roster_row ROW = {
+      .name = "king",
       .sheet = sheets::RED_VEXMIRE_KING,
       .count = 1,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
       .followsHero = true,
       .needsMap = false,
       .walksOnGround = false,
+      .carriesVases = false,
   };
 
   red_vexmire_king(const char* file, int startX, int startY, BITMAP* out, int shared, red_vexmire_king* prototype);

@@ -1,7 +1,10 @@
-// The enemies of the roster: one global array per kind with its fixed count. The arrays
-// are filled once at start-up (initObjects) and never change; every pass runs over
-// exactly these counts.
+// The enemies of the roster and the orders in which the passes visit their kinds. Each kind
+// has one global array of its row's count, filled once at start-up (initObjects) and never
+// changed; every pass runs over exactly these. What a pass does with a kind it reads from
+// the kind's row (`K::ROW`); only the orders below are kept here, one list each.
 #pragma once
+#include <type_traits>
+
 #include "enemies/bat.h"
 #include "enemies/big_crab.h"
 #include "enemies/blade.h"
@@ -21,77 +24,70 @@
 #include "enemies/volture.h"
 #include "enemies/zombie.h"
 
-// The counts are the kinds' own (each kind's ROW).
-const int N_BL = blade::ROW.count;
-const int N_ZO = zombie::ROW.count;
-const int N_SK = skeleton::ROW.count;
-const int N_VO = volture::ROW.count;
-const int N_RV = red_vexmire::ROW.count;
-const int N_RK = red_vexmire_king::ROW.count;
-const int N_P2 = plant_mk2::ROW.count;
-const int N_GO = ghost::ROW.count;
-const int N_BA = bat::ROW.count;
-const int N_GI = giant::ROW.count;
-const int N_FW = firewall::ROW.count;
-const int N_IN = insect::ROW.count;
-const int N_FG = fire_grizzly::ROW.count;
-const int N_CL = clam::ROW.count;
-const int N_TU = turtle::ROW.count;
-const int N_LD = little_devil::ROW.count;
-const int N_BC = big_crab::ROW.count;
-const int N_PO = pork::ROW.count;
+// Every object of kind K, slot 0 the prototype.
+template <class K>
+inline K* ENEMIES[K::ROW.count] = {};
 
-extern blade* BL[N_BL];
-extern zombie* ZO[N_ZO];
-extern skeleton* SK[N_SK];
-extern volture* VO[N_VO];
-extern red_vexmire* RV[N_RV];
-extern red_vexmire_king* RK[N_RK];
-extern plant_mk2* P2[N_P2];
-extern ghost* GO[N_GO];
-extern bat* BA[N_BA];
-extern giant* GI[N_GI];
-extern firewall* FW[N_FW];
-extern insect* IN[N_IN];
-extern fire_grizzly* FG[N_FG];
-extern clam* CL[N_CL];
-extern turtle* TU[N_TU];
-extern little_devil* LD[N_LD];
-extern big_crab* BC[N_BC];
-extern pork* PO[N_PO];
+// The red demons under the short names the play bot reads.
+inline auto& RV = ENEMIES<red_vexmire>;
+inline auto& RK = ENEMIES<red_vexmire_king>;
 
-// Calls f with every kind's array, in the order of the update pass (which the random
-// draws of the kinds' moves follow, so it must stay).
-template <class F>
-void forEachKind(F&& f) {
-  f(ZO), f(SK), f(VO), f(BL), f(RV), f(RK), f(P2), f(GO), f(BA);
-  f(GI), f(FW), f(IN), f(FG), f(CL), f(TU), f(LD), f(BC), f(PO);
+// An order of the kinds that a pass keeps.
+template <class... K>
+struct kind_order {
+  // Calls f with each kind's array in this order.
+  template <class F>
+  static void forEach(F&& f) {
+    (f(ENEMIES<K>), ...);
+  }
+  // The same until f answers true; true when it did.
+  template <class F>
+  static bool any(F&& f) {
+    return (f(ENEMIES<K>) || ...);
+  }
+};
+
+// The update pass: the random draws of the kinds' moves follow this order. The stage
+// placement (whose resets draw in it too), the vase pass, the sounds, the state hash and
+// everything else that treats every kind alike go by it as well.
+using update_order = kind_order<zombie, skeleton, volture, blade, red_vexmire, red_vexmire_king, plant_mk2, ghost, bat,
+                                giant, firewall, insect, fire_grizzly, clam, turtle, little_devil, big_crab, pork>;
+// Drawing: each kind is drawn over the ones before it, and moves its bullets as it is drawn.
+using draw_order = kind_order<blade, zombie, skeleton, volture, red_vexmire, red_vexmire_king, plant_mk2, ghost, bat,
+                              giant, firewall, insect, fire_grizzly, clam, turtle, little_devil, big_crab, pork>;
+// The collision passes: a weapon, the magic or a bullet meets the first kind of this order
+// that it touches.
+using strike_order = kind_order<skeleton, zombie, blade, volture, red_vexmire, red_vexmire_king, plant_mk2, ghost, bat,
+                                giant, firewall, insect, fire_grizzly, clam, turtle, little_devil, big_crab, pork>;
+// Start-up: the constructors draw random numbers (timer ticks, start places) in this order.
+using build_order = kind_order<blade, skeleton, zombie, volture, red_vexmire, red_vexmire_king, plant_mk2, ghost, bat,
+                               giant, firewall, insect, fire_grizzly, clam, turtle, little_devil, big_crab, pork>;
+
+// Calls `visit` with each kind's array in the update order, for the code that treats every
+// enemy alike.
+template <class Visit>
+void forEveryEnemyKind(Visit&& visit) {
+  update_order::forEach(visit);
 }
 
 // The enemies' part of the sprite layer: every kind in drawing order, each over its
 // slots from 0 upward, with the front layer's scroll.
 void drawEnemies(int scrollX, int scrollY);
 
-// Calls `visit` with each kind's array in the enemy pass's order, for the code that treats
-// every enemy alike (timers at a game start, the state hash).
-template <class Visit>
-void forEveryEnemyKind(Visit visit) {
-  visit(ZO);
-  visit(SK);
-  visit(VO);
-  visit(BL);
-  visit(RV);
-  visit(RK);
-  visit(P2);
-  visit(GO);
-  visit(BA);
-  visit(GI);
-  visit(FW);
-  visit(IN);
-  visit(FG);
-  visit(CL);
-  visit(TU);
-  visit(LD);
-  visit(BC);
-  visit(PO);
-}
+namespace kind_orders {
+template <class T, class... K>
+constexpr int occurrences = (int(std::is_same_v<T, K>) + ... + 0);
+
+// Both orders hold the same kinds, each once.
+template <class A, class B>
+struct same_kinds;
+template <class... A, class... B>
+struct same_kinds<kind_order<A...>, kind_order<B...>> {
+  static constexpr bool value =
+      sizeof...(A) == sizeof...(B) && ((occurrences<A, A...> == 1) && ...) && ((occurrences<A, B...> == 1) && ...);
+};
+
+static_assert(same_kinds<update_order, draw_order>::value, "every kind is drawn, once");
+static_assert(same_kinds<update_order, strike_order>::value, "every kind meets the collision passes, once");
+static_assert(same_kinds<update_order, build_order>::value, "every kind is built, once");
+}  // namespace kind_orders

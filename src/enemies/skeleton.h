@@ -6,12 +6,17 @@
 class skeleton : public undead {
  public:
   static constexpr roster_row ROW = {
+      .name = "skeleton",
       .sheet = sheets::SKELETON,
       .count = 8,
       .sounds = {data_files::fx::SKELETON_RISE, data_files::fx::SKELETON_DEATH},
       .followsHero = false,
       .needsMap = true,
       .walksOnGround = true,
+      .carriesVases = true,
+      // It falls without a spark.
+      .contact = {.sparks = false},
+      .risesUpTo = PLACE_RANGE,
   };
 
   skeleton(const char* file, int startX, int startY, BITMAP* out, int shared, skeleton* prototype);

@@ -7,12 +7,16 @@
 class turtle : public lurker {
  public:
   static constexpr roster_row ROW = {
+      .name = "turtle",
       .sheet = sheets::TURTLE,
       .count = 4,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH, data_files::fx::SPRING},
       .followsHero = true,
       .needsMap = true,
       .walksOnGround = true,
+      .carriesVases = true,
+      .contact = {.weapon = weapon_meets::STRIKE_UNLESS_HARD},
+      .risesUpTo = PLACE_RANGE,
   };
 
   // The states of its machine.

@@ -7,12 +7,16 @@
 class volture : public enemy {
  public:
   static constexpr roster_row ROW = {
+      .name = "volture",
       .sheet = sheets::VOLTURE,
       .count = 1,
       .sounds = {data_files::fx::HIT, data_files::fx::DEATH},
       .followsHero = false,
       .needsMap = false,
       .walksOnGround = false,
+      .carriesVases = false,
+      .contact = {.magicTest = {4, 6, 2}},
+      .seen = seen_from::FLYING_LEFT,
   };
 
   static constexpr int DEATH_TIMER = 1, RECOIL_TIMER = 2, WING_TIMER = 3;

@@ -5,73 +5,36 @@
 #include "core/stage_plans.h"
 #include "core/stages.h"
 #include "effects/water.h"
-#include "enemies/lurker.h"
-#include "enemies/undead.h"
+#include "enemies/red_vexmire_king.h"
 
 namespace {
 
 const int CHESTS = 12;  // moving-object slots 0 to 11 are the chests
 
-// What the checker asks of each kind the stage tables place: the name it reports, whether
-// its start must stand on ground, whether it is seen where it waits, and how it walks.
-enum class seen_as { NOT_CHECKED, WAITING, FLYING_LEFT };
-struct kind_check {
-  const char* name;
-  bool stands;   // its start spot (its y, or the blade's max y) must be on ground
-  seen_as seen;  // placed enemies must be visible from the hero's way
-  bool walks;    // walks a stretch (the kind's own values a, b)
-};
-
-// By placed_kind. The walkers' rule follows big_walker::followsGround and the boar's patrol.
-const kind_check CHECKS[ENEMY_KINDS] = {
-    {"blade", true, seen_as::WAITING, false},
-    {"zombie", false, seen_as::NOT_CHECKED, false},
-    {"skeleton", false, seen_as::NOT_CHECKED, false},
-    {"plant", true, seen_as::WAITING, false},
-    {"volture", false, seen_as::FLYING_LEFT, false},
-    {"red vexmire", false, seen_as::WAITING, false},
-    {"king", false, seen_as::NOT_CHECKED, false},
-    {"ghost", false, seen_as::NOT_CHECKED, false},
-    {"bat", false, seen_as::NOT_CHECKED, false},
-    {"giant", false, seen_as::NOT_CHECKED, true},
-    {"fire column", false, seen_as::WAITING, false},
-    {"insect", false, seen_as::NOT_CHECKED, false},
-    {"fire grizzly", false, seen_as::NOT_CHECKED, true},
-    {"clam", true, seen_as::WAITING, false},
-    {"turtle", false, seen_as::NOT_CHECKED, false},
-    {"little devil", false, seen_as::NOT_CHECKED, false},
-    {"big crab", true, seen_as::WAITING, false},
-    {"boar", true, seen_as::NOT_CHECKED, true},
-};
-
-walk_rule walkRule(placed_kind kind, int slot) {
-  if (kind == PORK) return walk_rule::ON_GROUND;
-  if (kind == GRIZZLY || slot == 0) return walk_rule::HIGHEST;
+// How object `slot` of a kind that walks a stretch finds its height, by the kind's row.
+walk_rule walkRule(stretch_walk stretch, int slot) {
+  if (stretch == stretch_walk::ON_GROUND) return walk_rule::ON_GROUND;
+  if (stretch == stretch_walk::HIGHEST || slot == 0) return walk_rule::HIGHEST;
   return walk_rule::AT_HEIGHT;
 }
 
+// What the kind's row asks of its spots: ground under them, to be seen from the hero's way,
+// a stretch to walk, ground to rise from.
 void addEnemies(const kind_plan& k, stage_survey& p) {
-  const kind_check& c = CHECKS[k.kind];
+  const roster_row& row = *k.kind;
   for (int i = 0; i < k.count; ++i) {
     const enemy_spot& s = k.spots[i];
-    if (k.kind == KING) p.king = {"king", s.x, s.y};
+    if (k.kind == &red_vexmire_king::ROW) p.king = {row.name, s.x, s.y};
+    if (row.ground == ground_under::START) p.standing.push_back({row.name, s.x, s.y});
     // A blade drops to its max y, where the floor must stop it.
-    if (c.stands) p.standing.push_back({k.kind == BLADE ? "blade floor" : c.name, s.x, k.kind == BLADE ? s.a : s.y});
-    if (c.walks) p.walkers.push_back({c.name, s.slot, s.x, s.y, s.a, s.b, walkRule(k.kind, s.slot)});
-    if (c.seen == seen_as::WAITING) p.enemies.push_back({c.name, s.slot, s.x, s.x, s.y});
-    if (c.seen == seen_as::FLYING_LEFT) p.enemies.push_back({c.name, s.slot, 0, s.x, s.y});
+    if (row.ground == ground_under::LOWEST_POINT) p.standing.push_back({std::string(row.name) + " floor", s.x, s.a});
+    if (row.stretch != stretch_walk::NONE)
+      p.walkers.push_back({row.name, s.slot, s.x, s.y, s.a, s.b, walkRule(row.stretch, s.slot)});
+    if (row.seen == seen_from::WAITING) p.enemies.push_back({row.name, s.slot, s.x, s.x, s.y});
+    if (row.seen == seen_from::FLYING_LEFT) p.enemies.push_back({row.name, s.slot, 0, s.x, s.y});
   }
-}
-
-// Enemies that rise at random places keep to the highest ground over their range.
-void addRisers(const ::stage_plan& game, stage_survey& p) {
-  bool undead = false, ambushers = false;
-  for (int i = 0; i < game.enemyKinds; ++i) {
-    undead |= game.enemies[i].kind == ZOMBIE || game.enemies[i].kind == SKELETON;
-    ambushers |= game.enemies[i].kind == TURTLE || game.enemies[i].kind == DEVIL;
-  }
-  if (undead) p.highest.push_back({"undead rising", 0, undead::PLACE_RANGE});
-  if (ambushers) p.highest.push_back({"ambusher rising", 0, lurker::PLACE_RANGE});
+  // Enemies that rise at random places keep to the highest ground over their range.
+  if (row.risesUpTo > 0) p.highest.push_back({std::string(row.name) + " rising", 0, row.risesUpTo});
 }
 
 // Chests and platforms of the groups the stage switches on; a chest left at (0, 0) is unused.
@@ -119,7 +82,6 @@ stage_survey planOf(int stage) {
   addPlatforms(game, p);
   addWaters(game, p);
   for (int i = 0; i < game.enemyKinds; ++i) addEnemies(game.enemies[i], p);
-  addRisers(game, p);
   return p;
 }
 
