@@ -31,13 +31,16 @@ void big_walker::animSprite() {
     dieOnFrame();
     return;
   }
+  // A strike provokes it for the rest of its life.
+  if (hitted) provoked = true;
   near = (heroX() - NEAR_DISTANCE < worldX && worldX < heroX() + NEAR_DISTANCE) || provoked;
   if (timers[SHOT_TIMER].isOn() && facesHero()) startAttack();
   if (walking) walk();
   if (stunned) recover();
   if (attacking) attack();
-  if (hitted) {
-    takeStrike();
+  const strike_result strike = takeStrike();
+  if (strike != strike_result::NONE) {
+    reel(strike);
   } else {
     fireWhenDue();
     turn();
@@ -106,17 +109,14 @@ void big_walker::turnAtLimits() {
   if (worldX > maxX) flip = true;
 }
 
-void big_walker::takeStrike() {
-  playSample(HIT_SOUND);
-  hitted = false;
+void big_walker::reel(strike_result strike) {
   stunned = true;
   actFrame = STUN_FRAME;
   timers[STUN_TIMER].reset();
-  if (--energy != 0) return;
+  if (strike != strike_result::KILLED) return;
   attacking = walking = stunned = false;
   dying = true;
   actFrame = kind.firstDeathFrame;
-  playSample(DEATH_SOUND);
 }
 
 void big_walker::platformSprite() {

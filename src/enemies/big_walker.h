@@ -19,7 +19,7 @@ struct walker_kind {
 class big_walker : public enemy {
  public:
   static constexpr int STEP_TIMER = 0, DEATH_TIMER = 1, STUN_TIMER = 2, SHOT_TIMER = 3, SLOW_TIMER = 4;
-  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1, STEP_SOUND = 2;
+  static constexpr int STEP_SOUND = 2;
   static constexpr int FIRST_WALK_FRAME = 1, LAST_WALK_FRAME = 4, STUN_FRAME = 5;
   static constexpr int STEP_SOUND_FRAME = 3;
   static constexpr int NEAR_DISTANCE = 150;  // the hero this close sideways makes it hurry
@@ -34,11 +34,6 @@ class big_walker : public enemy {
   // The prototype steps onto ground close above or below it.
   void platformSprite();
   void drawSprite(int scrollX, int scrollY);
-  // Every strike provokes it for the rest of its life.
-  void setHitted(bool h) {
-    hitted = h;
-    provoked = true;
-  }
   // Fires the first idle bullet at the hero while a shot is pending.
   void shootBullet() {
     if (shotPending) shootAtHero(worldX, worldY);
@@ -65,7 +60,8 @@ class big_walker : public enemy {
   void turn();
   // Back inside its limits, whatever the hero does.
   void turnAtLimits();
-  void takeStrike();
+  // Stunned by every strike; the last one starts its death.
+  void reel(strike_result strike);
   bool followsGround() const { return kind.stretch == stretch_walk::HIGHEST || shared == 0; }
 
   const walker_kind& kind;

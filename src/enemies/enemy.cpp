@@ -9,7 +9,8 @@ enemy::enemy(const enemy_kind& kind, const char* file, int startX, int startY, B
       startX(startX),
       startY(startY),
       startEnergy(kind.energy),
-      points(kind.points) {
+      points(kind.points),
+      diesAtEveryStrike(kind.diesAtEveryStrike) {
   initFrames(file, sharedIndex, prototype, out);
   createBullets(kind.gun, out);
   createTimers(ticks);
@@ -68,6 +69,17 @@ void enemy::releaseVase() {
   if (!haveVase) return;
   vase->setAttached(false);
   haveVase = false;
+}
+
+strike_result enemy::takeStrike() {
+  if (!hitted) return strike_result::NONE;
+  hitted = false;
+  if (!diesAtEveryStrike) {
+    playSample(HIT_SOUND);
+    if (--energy != 0) return strike_result::HURT;
+  }
+  playSample(DEATH_SOUND);
+  return strike_result::KILLED;
 }
 
 void enemy::shootAtHero(int x, int y) {

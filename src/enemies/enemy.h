@@ -1,8 +1,10 @@
 // The enemy family: what all eighteen kinds share. Every kind derives from `enemy` (no
-// virtual operations); the passes call each kind through its own array, so a kind hides
-// `resetObj`, `animSprite`, `platformSprite`, `drawSprite` or `getScore` with its own
-// version where it behaves, and inherits the quiet defaults below where it does not yet.
-// A kind's own file holds its constants, its state machine and its drawing details.
+// virtual operations); the passes call each kind through its own array (templates over the
+// kind), so a kind gives its own `resetObj`, `animSprite`, `platformSprite` or `drawSprite`
+// where it behaves, and inherits the quiet defaults below where it does not yet. Nothing
+// here calls those four: the component's own operations (the contact flags, the strike
+// handling, the vase, the bullets) are not hidden by any kind. A kind's own file holds its
+// row, its constants, its state machine and its drawing details.
 #pragma once
 #include <allegro.h>
 
@@ -39,11 +41,20 @@ struct enemy_kind {
   int energy;                  // strikes to kill; 1 for the kinds that die from any strike
   int points;                  // what the killing strike is worth
   gun_layout gun = {};         // its bullets; none by default
+  // Every strike kills it without a hit sound and leaves its energy whole, so that each of
+  // its lives pays its points (the undead, whose sound slot 0 is their rising).
+  bool diesAtEveryStrike = false;
 };
+
+// What the strike handling found: no strike registered, a strike the object survives, or
+// the one that kills it.
+enum class strike_result { NONE, HURT, KILLED };
 
 class enemy : public sprite {
  public:
   static const int MAX_BULLETS = 8;
+  // The sound slots that the strike handling plays.
+  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
 
   // Owns or borrows the frames, stores the start position and creates the timers and
   // bullets; the kind's constructor then calls its own resetObj(true).
@@ -98,6 +109,10 @@ class enemy : public sprite {
   // off screen: takes the vase with a chance of one in chance + 1 if active and carrying none.
   void takeVase(bonus* v, int chance, int offsetX, int offsetY);
   void releaseVase();
+  // Takes the strike registered since the object last moved: clears it, plays the hit
+  // sound, spends one energy and with the last one plays the death sound. The kind answers
+  // HURT or KILLED in its own machine.
+  strike_result takeStrike();
   // One frame of a looped animation: a step when the timer opens, then back to `first`
   // once past `last` (a frame below `first` is left to count up into the loop).
   void loopFrames(int slot, int first, int last) {
@@ -140,6 +155,7 @@ class enemy : public sprite {
   void createBullets(const gun_layout& gun, BITMAP* out);
 
   int startEnergy, points;
+  bool diesAtEveryStrike;
   bullet* bullets[MAX_BULLETS] = {};
   int nBullets = 0;
 };

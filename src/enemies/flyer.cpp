@@ -44,9 +44,10 @@ bool flyer::glide() {
     return false;
   }
   if (flying) loopFrames(WING_TIMER, FIRST_FLYING_FRAME, kind.lastFlyingFrame);
-  if (hitted) {
+  const strike_result strike = takeStrike();
+  if (strike != strike_result::NONE) {
     // It does not move in the frame in which it takes the strike.
-    takeStrike();
+    answerStrike(strike);
     return false;
   }
   worldX += dx;
@@ -54,14 +55,11 @@ bool flyer::glide() {
   return true;
 }
 
-void flyer::takeStrike() {
-  playSample(HIT_SOUND);
-  hitted = false;
-  if (--energy == 0) {
+void flyer::answerStrike(strike_result strike) {
+  if (strike == strike_result::KILLED) {
     dying = true;
     flying = false;
     actFrame = kind.firstDeathFrame;
-    playSample(DEATH_SOUND);
   }
   timers[LAUNCH_TIMER].reset();
 }

@@ -21,7 +21,6 @@ struct flyer_kind {
 class flyer : public enemy {
  public:
   static constexpr int WING_TIMER = 0, DEATH_TIMER = 1, LAUNCH_TIMER = 2;
-  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
   static constexpr int WAITING_FRAME = 0, FIRST_FLYING_FRAME = 1, DEATH_END_FRAME = 12;
   static constexpr int LAUNCH_DISTANCE = 384;  // put this far beside the hero
 
@@ -61,6 +60,7 @@ class flyer : public enemy {
   bool ready = false, flying = false, waiting = true, dying = false;
 
  private:
-  void takeStrike();
+  // Every strike restarts the launch clock; the last one starts the death.
+  void answerStrike(strike_result strike);
   void dieOnFrame();
 };

@@ -80,8 +80,8 @@ void ghost::haunt() {
   if (charge) charging();
   if (chase) chasing();
   // In every state, idle and waiting too, the last step carries it on.
-  if (hitted) {
-    takeStrike();
+  if (const strike_result strike = takeStrike(); strike != strike_result::NONE) {
+    answerStrike(strike);
     return;
   }
   worldX += dx;
@@ -113,14 +113,11 @@ void ghost::charging() {
 
 void ghost::chasing() { loopFrames(FRAME_TIMER, FIRST_CHASE_FRAME, LAST_CHASE_FRAME); }
 
-void ghost::takeStrike() {
-  playSample(HIT_SOUND);
-  hitted = false;
-  dying = --energy == 0;
+void ghost::answerStrike(strike_result strike) {
+  dying = strike == strike_result::KILLED;
   if (dying) {
     chase = drift = charge = false;
     actFrame = FIRST_DEATH_FRAME;
-    playSample(DEATH_SOUND);
   }
   timers[WAIT_TIMER].reset();
 }

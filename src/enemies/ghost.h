@@ -19,7 +19,6 @@ class ghost : public enemy {
   };
 
   static constexpr int FRAME_TIMER = 0, DEATH_TIMER = 1, WAIT_TIMER = 2, ATTACK_TIMER = 3;
-  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
 
   // The haunted stretch is the hero's x from startX to startX + startY.
   ghost(const char* file, int startX, int startY, BITMAP* out, int shared, ghost* prototype);
@@ -48,7 +47,7 @@ class ghost : public enemy {
   void drifting();
   void charging();
   void chasing();
-  void takeStrike();
+  void answerStrike(strike_result strike);
   void dieOnFrame();
 
   int speed = 1;

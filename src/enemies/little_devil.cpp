@@ -37,7 +37,7 @@ little_devil::little_devil(const char* file, int startX, int startY, BITMAP* out
 void little_devil::animSprite() {
   if (!active) return;
   if (leftBehind()) state = WAITING;
-  if (takeStrike()) dieWhenSpent();
+  if (takeStrike() == strike_result::KILLED) startDying();
   trace();
   // Each handler sees the state an earlier one has just entered.
   if (state == WAITING) wait();

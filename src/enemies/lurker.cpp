@@ -35,19 +35,9 @@ bool lurker::leftBehind() const {
   return worldX < heroX() - LEAVE_DISTANCE || worldX > heroX() + LEAVE_DISTANCE || worldY > LEAVE_DEPTH;
 }
 
-bool lurker::takeStrike() {
-  if (!hitted) return false;
-  playSample(HIT_SOUND);
-  hitted = false;
-  --energy;
-  return true;
-}
-
-void lurker::dieWhenSpent() {
-  if (energy != 0) return;
+void lurker::startDying() {
   actFrame = kind.firstDeathFrame;
   state = kind.dyingState;
-  playSample(DEATH_SOUND);
   timers[DEATH_TIMER].reset();
 }
 

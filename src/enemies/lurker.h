@@ -21,7 +21,6 @@ struct lurker_kind {
 class lurker : public enemy {
  public:
   static constexpr int HIDDEN = 0;  // the state in which the object is not drawn
-  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
   static constexpr int DEATH_TIMER = 2;
   // Farther than this from the hero, sideways, the object leaves play.
   static constexpr int LEAVE_DISTANCE = 400;
@@ -49,10 +48,8 @@ class lurker : public enemy {
  protected:
   // The hero has left the object behind: too far sideways, or the object fell too deep.
   bool leftBehind() const;
-  // Handles a registered strike: its sound, one energy less. False when there was none.
-  bool takeStrike();
-  // Starts the death sequence once the energy is spent.
-  void dieWhenSpent();
+  // The death sequence, after the strike that kills it.
+  void startDying();
   // One step of the death frames; true once `endFrame` is reached.
   bool deathOver(int endFrame) { return stepTowardFrame(DEATH_TIMER, endFrame); }
   // The ground under the anchor: the first platform surface at or below it.

@@ -43,7 +43,8 @@ void pork::animSprite() {
 }
 
 void pork::strike() {
-  if (!takeStrike()) return;
+  const strike_result result = takeStrike();
+  if (result == strike_result::NONE) return;
   if (state == PATROL || state == PAUSE || state == CHARGE) {
     nextState = CHARGE;
     state = RECOIL;
@@ -52,7 +53,7 @@ void pork::strike() {
   // Furious from now on: it turns on the hero at double speed.
   flip = heroX() < worldX;
   dx = flip ? -RUN : RUN;
-  dieWhenSpent();
+  if (result == strike_result::KILLED) startDying();
 }
 
 void pork::enterPlay() {

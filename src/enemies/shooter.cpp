@@ -30,8 +30,8 @@ void stationary_shooter::animSprite() {
   }
   openOnShotClock();
   animate();
-  if (hitted) {
-    takeStrike();
+  if (const strike_result strike = takeStrike(); strike != strike_result::NONE) {
+    answerStrike(strike);
     return;
   }
   if (shotPending) {
@@ -64,14 +64,11 @@ void stationary_shooter::animate() {
 }
 
 // A strike that does not kill leaves the animation running; any strike restarts the first clock.
-void stationary_shooter::takeStrike() {
-  playSample(HIT_SOUND);
-  hitted = false;
-  dying = --energy == 0;
+void stationary_shooter::answerStrike(strike_result strike) {
+  dying = strike == strike_result::KILLED;
   if (dying) {
     opening = idleLoop = false;
     actFrame = FIRST_DEATH_FRAME;
-    playSample(DEATH_SOUND);
   }
   timers[FIRST_SHOT_TIMER].reset();
 }
@@ -89,9 +86,7 @@ void stationary_shooter::shootBullet() {
 
 void stationary_shooter::drawSprite(int scrollX, int scrollY) {
   if (!active) return;
-  const bool open = OPEN.holds(actFrame);
-  harmful = IDLE.holds(actFrame) || open;
   // The remains (frame 0) still stop a weapon, though they hurt no one.
-  hittable = REMAINS_AND_IDLE.holds(actFrame) || open;
+  flagContacts({IDLE, OPEN}, {REMAINS_AND_IDLE, OPEN});
   enemy::drawSprite(scrollX, scrollY);
 }

@@ -15,7 +15,6 @@ struct shooter_kind {
 class stationary_shooter : public enemy {
  public:
   static constexpr int FRAME_TIMER = 0, DEATH_TIMER = 1, FIRST_SHOT_TIMER = 2, SECOND_SHOT_TIMER = 3;
-  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
   static constexpr int REMAINS_FRAME = 0, FIRST_IDLE_FRAME = 1, LAST_IDLE_FRAME = 4, FIRST_DEATH_FRAME = 5,
                        DEATH_END_FRAME = 11, FIRST_OPEN_FRAME = 25, LAST_OPEN_FRAME = 26;
 
@@ -40,7 +39,7 @@ class stationary_shooter : public enemy {
   void dieOnFrame();
   void openOnShotClock();
   void animate();
-  void takeStrike();
+  void answerStrike(strike_result strike);
 
   const shooter_kind& kind;
   bool idleLoop = false, shotPending = false, opening = false, dead = false, dying = false;

@@ -8,6 +8,7 @@ const undead_kind SKELETON = {
             .placement = placementOf(sheets::SKELETON, -32),
             .energy = 1,
             .points = 100,
+            .diesAtEveryStrike = true,
         },
     .stepTimer = -1,
     .deathTimer = 2,

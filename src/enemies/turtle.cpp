@@ -47,7 +47,7 @@ void turtle::resetObj(bool on) {
 void turtle::animSprite() {
   if (!active) return;
   if (leftBehind()) state = WAITING;
-  if (takeStrike()) dieWhenSpent();
+  if (takeStrike() == strike_result::KILLED) startDying();
   // Each handler sees the state an earlier one has just entered.
   if (state == WAITING) wait();
   if (state == FALLING) fall();

@@ -35,8 +35,8 @@ void undead::animSprite() {
   if (!active) return;
   if (dying)
     dieOnFrame();
-  else if (hitted)
-    takeStrike();
+  else if (takeStrike() == strike_result::KILLED)
+    fallDead();
   else
     move();
 }
@@ -49,10 +49,9 @@ void undead::dieOnFrame() {
   respawn();
 }
 
-void undead::takeStrike() {
-  playSample(DEATH_SOUND);
+void undead::fallDead() {
   dy = 0;
-  hitted = hittable = false;
+  hittable = false;
   dying = true;
   walk = rise = fall = sink = false;
   actFrame = kind.firstDeathFrame;

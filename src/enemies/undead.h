@@ -23,7 +23,7 @@ class undead : public enemy {
   static constexpr int WALK_TIMER = 0, RISE_TIMER = 1;
   static constexpr int FIRST_WALK_FRAME = 8;
   static constexpr int FIRST_HARMFUL_FRAME = 7, FIRST_HITTABLE_FRAME = 4;
-  static constexpr int RISE_SOUND = 0, DEATH_SOUND = 1;
+  static constexpr int RISE_SOUND = 0;
   // Where a reset or a respawn puts the object: a random x from 0 to this.
   static constexpr int PLACE_RANGE = 2300;
 
@@ -46,7 +46,7 @@ class undead : public enemy {
 
  private:
   void dieOnFrame();
-  void takeStrike();
+  void fallDead();
   void move();
   void rising();
   void sinking();

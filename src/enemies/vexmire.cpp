@@ -13,6 +13,8 @@ const int CLOSE_PASS_DX = 17, DASH_STEP = 3, DASH_END_DX = 140;
 // The red vexmire's dive grows with how many times over the hero's coordinate holds its
 // own. A demon at coordinate 0 takes the smallest step instead of dividing by zero.
 int ratio(int hero, int own) { return own == 0 ? 0 : hero / own; }
+
+const frame_range LIVING = {vexmire::SLEEP_FRAME, vexmire::STUN_FRAME};
 }  // namespace
 
 vexmire::vexmire(const vexmire_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
@@ -31,10 +33,13 @@ void vexmire::resetObj(bool on) {
 
 void vexmire::animSprite() {
   if (!active || done) return;
-  if (dying)
+  if (dying) {
     dieOnFrame();
-  else if (hitted)
-    takeStrike();
+    return;
+  }
+  const strike_result strike = takeStrike();
+  if (strike != strike_result::NONE)
+    reel(strike);
   else
     fly();
 }
@@ -46,13 +51,10 @@ void vexmire::dieOnFrame() {
   dx = dy = 0;
 }
 
-void vexmire::takeStrike() {
-  playSample(HIT_SOUND);
+void vexmire::reel(strike_result strike) {
   dy = 0;
-  hitted = false;
   actFrame = STUN_FRAME;
-  dying = --energy == 0;
-  if (dying) playSample(DEATH_SOUND);
+  dying = strike == strike_result::KILLED;
   dash = dive = false;
   awake = true;
   sleep = false;
@@ -128,6 +130,6 @@ void vexmire::holdStunned() {
 void vexmire::drawSprite(int scrollX, int scrollY) {
   if (!active) return;
   // Asleep, flying or stunned it hurts and can be struck; the death frames are harmless.
-  harmful = hittable = actFrame <= STUN_FRAME;
+  flagContacts({LIVING}, {LIVING});
   enemy::drawSprite(scrollX, scrollY);
 }

@@ -18,7 +18,6 @@ struct vexmire_kind {
 class vexmire : public enemy {
  public:
   static constexpr int WING_TIMER = 0, DIVE_TIMER = 1, DASH_TIMER = 2, DEATH_TIMER = 3, STUN_TIMER = 4;
-  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
   static constexpr int SLEEP_FRAME = 0, FIRST_WING_FRAME = 1, LAST_WING_FRAME = 4, STUN_FRAME = 5, DEAD_FRAME = 13;
 
   vexmire(const vexmire_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
@@ -41,7 +40,8 @@ class vexmire : public enemy {
 
  private:
   void dieOnFrame();
-  void takeStrike();
+  // Stunned and awake after every strike; dying after the last one.
+  void reel(strike_result strike);
   void fly();
   void wakeWhenHeroIsNear(int ddx, int ddy);
   void hover(int ddx, int ddy);

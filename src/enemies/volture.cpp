@@ -12,6 +12,7 @@ const enemy_kind KIND = {
 const int PERCHED_FRAME = 1, FIRST_WING_FRAME = 1, LAST_WING_FRAME = 2;
 const int RECOIL_FRAME = 19, DEAD_FRAME = 35;
 const int SPEED = 2;
+const frame_range LIVING = {0, LAST_WING_FRAME}, RECOILING = {RECOIL_FRAME, RECOIL_FRAME};
 }  // namespace
 
 volture::volture(const char* file, int startX, int startY, BITMAP* out, int shared, volture* prototype)
@@ -48,8 +49,8 @@ void volture::fly() {
     dx = flip ? -SPEED : SPEED;
     loopFrames(WING_TIMER, FIRST_WING_FRAME, LAST_WING_FRAME);
   }
-  if (hitted) {
-    takeStrike();
+  if (const strike_result strike = takeStrike(); strike != strike_result::NONE) {
+    recoil(strike);
     return;
   }
   if (hurt) {
@@ -61,22 +62,17 @@ void volture::fly() {
   worldY += dy;
 }
 
-void volture::takeStrike() {
-  playSample(HIT_SOUND);
-  hitted = false;
+void volture::recoil(strike_result strike) {
   actFrame = RECOIL_FRAME;
   hurt = true;
-  dying = --energy == 0;
-  if (dying) {
-    flying = hurt = false;
-    playSample(DEATH_SOUND);
-  }
+  dying = strike == strike_result::KILLED;
+  if (dying) flying = hurt = false;
   timers[RECOIL_TIMER].reset();
 }
 
 void volture::drawSprite(int scrollX, int scrollY) {
   if (!active) return;
   // Perched, flying or recoiling it hurts and can be struck; the death frames are harmless.
-  harmful = hittable = actFrame <= LAST_WING_FRAME || actFrame == RECOIL_FRAME;
+  flagContacts({LIVING, RECOILING}, {LIVING, RECOILING});
   enemy::drawSprite(scrollX, scrollY);
 }

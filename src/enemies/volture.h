@@ -20,7 +20,6 @@ class volture : public enemy {
   };
 
   static constexpr int DEATH_TIMER = 1, RECOIL_TIMER = 2, WING_TIMER = 3;
-  static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
 
   volture(const char* file, int startX, int startY, BITMAP* out, int shared, volture* prototype);
 
@@ -36,7 +35,7 @@ class volture : public enemy {
  private:
   void dieOnFrame();
   void fly();
-  void takeStrike();
+  void recoil(strike_result strike);
 
   int dx = 0, dy = 0;
   bool hurt = false, flying = false, done = false, dying = false;

@@ -8,6 +8,7 @@ const undead_kind ZOMBIE = {
             .placement = placementOf(sheets::ZOMBIE, -32),
             .energy = 1,
             .points = 50,
+            .diesAtEveryStrike = true,
         },
     .stepTimer = 2,
     .deathTimer = 3,
