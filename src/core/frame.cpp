@@ -41,12 +41,8 @@ void init() {
     exit(1);
   }
   install_keyboard();
-  // A voice in the centre plays at full level, not at half: the headroom of the mix is kept
-  // in the volumes that the music and the effects play at (sound_settings.cpp).
-  set_volume_per_voice(0);
-  install_sound(DIGI_AUTODETECT, MIDI_AUTODETECT, nullptr);
+  installMixer(DIGI_AUTODETECT, MIDI_AUTODETECT);
   reportUnusablePatches();
-  set_volume(255, -1);
   applyVolumes(readSoundSettings());
   VSCR = create_bitmap_ex(SCREEND, G_RESX, G_RESY);
   set_color_depth(SCREEND);

@@ -10,9 +10,11 @@
 namespace {
 
 const char* const SOUND_FILE = "sound.cfg";
-// The library's volumes at the top step. Effects play right of centre (pan 150), so their
-// top leaves headroom for the music under them: together they stay below clipping.
-const int MUSIC_FULL = 255, EFFECTS_FULL = 150;
+// The library's volumes at the top step. The songs are balanced in their channels to the
+// mix's level (tools/soundgen/mixmeter.cpp measures it); effects play right of centre (pan
+// 150), and their top leaves the headroom that a few of them at once over the music's
+// peaks need to stay below clipping.
+const int MUSIC_FULL = 255, EFFECTS_FULL = 112;
 
 int effectsVolume = EFFECTS_FULL;
 
@@ -44,6 +46,12 @@ void writeSoundSettings(const sound_volumes& volumes) {
   if (!f) return;  // the volumes then simply do not survive
   fprintf(f, "[music]\n%d\n[effects]\n%d\n", volumes.music, volumes.effects);
   fclose(f);
+}
+
+void installMixer(int digiDriver, int midiDriver) {
+  set_volume_per_voice(0);
+  install_sound(digiDriver, midiDriver, nullptr);
+  set_volume(255, -1);
 }
 
 void applyVolumes(const sound_volumes& volumes) {

@@ -13,6 +13,10 @@ struct sound_volumes {
 sound_volumes readSoundSettings();
 void writeSoundSettings(const sound_volumes& volumes);
 
+// Starts the library's sound with these drivers at the mix's levels: a voice in the centre
+// plays at full level, not at half, and the headroom of the mix is kept in the volumes that
+// the music and the effects play at (applyVolumes).
+void installMixer(int digiDriver, int midiDriver);
 // Takes effect at once: the music through the library's MIDI volume, the effects through
 // the volume that every effect is played at.
 void applyVolumes(const sound_volumes& volumes);

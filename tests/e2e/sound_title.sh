@@ -9,8 +9,10 @@ source "$VEX_E2E_LIB/audio.sh"
 # Quiet stays far below this; the theme and the jingle are far above it.
 audible=0.005
 silent=0.0005
-# The mix sits about -16 dBFS RMS: the theme is louder than -22 dBFS and never clips.
-theme_floor=0.08
+# The theme's start is well above quiet (-28 dBFS) and it never clips. How loud the mix is
+# is not measured here: this capture runs ahead of real time, so the songs are stretched
+# in it. The mix meter (tools/soundgen/mixmeter.cpp) measures that in Allegro's mixer.
+theme_floor=0.04
 full_scale=0.999
 # The right channel over the left: about 1 for the theme, 150 / 105 for an effect.
 effect_balance=1.3

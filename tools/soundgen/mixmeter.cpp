@@ -1,0 +1,317 @@
+// mixmeter: how loud the game sounds, measured in Allegro's own mixer as the game drives it.
+// The game runs headless with a sound driver of ours that hands the mixer's output to the
+// meter instead of a sound card, and a timer of ours that the game's clock drives: every
+// millisecond the game waits, the MIDI player gets its millisecond and the mixer mixes a
+// millisecond of sound. So the music keeps its tempo against play exactly as in a window,
+// however fast the machine, and the same run always gives the same numbers.
+//
+// Measured: the title theme from its first note to its end; each stage's song once through
+// alone; and play, its effects over the music while the stage's song plays, in each stage's
+// recorded run (tests/replays) or, for a stage without one, a scripted walk that throws.
+// The sound card's mixing rate, the voices and the instruments come from the run folder's
+// allegro.cfg, as in the game; the volumes are the Sound page's defaults.
+#include <allegro.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "core/data_files.h"
+#include "core/frame.h"
+#include "core/frame_input.h"
+#include "core/globals.h"
+#include "core/helpers.h"
+#include "core/replay.h"
+#include "core/resources.h"
+#include "core/roster.h"
+#include "core/sound_settings.h"
+#include "core/stages.h"
+// The mixer's and the timer queue's own entry points, for the drivers below; after the
+// game's headers, whose names it would otherwise take.
+#include <allegro/internal/aintern.h>
+
+namespace {
+
+const int MIX_RATE = 44100;
+// The mixer mixes in chunks of this many stereo frames (10 ms), as a sound card's driver does.
+const int CHUNK_FRAMES = MIX_RATE / 100;
+const int METER_DIGI = AL_ID('M', 'E', 'T', 'R');
+const int METER_TIMER = AL_ID('M', 'E', 'T', 'T');
+// What the mix comes to, the title theme alone and play with its effects over the music.
+const double TARGET_DB = -16, BAND_DB = 1;
+// A scripted walk's length in frames (57 s of play).
+const int WALK_FRAMES = 3000;
+
+// ---- The meter ---------------------------------------------------------------------------
+
+struct loudness {
+  double sumSquares = 0;
+  long samples = 0;
+  int peak = 0;      // of the signed 16-bit samples, 0 to 32768
+  long clipped = 0;  // samples at full scale: the mixer cut them off
+  void add(int sample) {
+    sumSquares += static_cast<double>(sample) * sample;
+    ++samples;
+    const int size = std::abs(sample);
+    if (size > peak) peak = size;
+    if (size >= 32767) ++clipped;
+  }
+  double rmsDb() const { return samples ? 10 * std::log10(sumSquares / samples / (32768.0 * 32768.0)) : -200; }
+  double peakLevel() const { return peak / 32768.0; }
+  double seconds() const { return samples / 2.0 / MIX_RATE; }
+};
+
+loudness* listening = nullptr;  // where the mixed sound goes; none: it is mixed and dropped
+bool whileMusicOnly = false;    // heard only while a song plays
+std::vector<short> chunk(CHUNK_FRAMES * 2);
+double framesDue = 0;
+
+void mixChunk() {
+  _mix_some_samples(reinterpret_cast<uintptr_t>(chunk.data()), 0, TRUE);
+  static FILE* dump = getenv("MIXDUMP") ? fopen(getenv("MIXDUMP"), "wb") : nullptr;
+  if (dump && listening) fwrite(chunk.data(), 2, chunk.size(), dump);
+  if (!listening || (whileMusicOnly && midi_pos < 0)) return;
+  for (short s : chunk) listening->add(s);
+}
+
+// One millisecond of the game's life: its clock, the library's timers (the MIDI player),
+// and the sound mixed meanwhile.
+void millisecond() {
+  count();
+  _handle_timer_tick(MSEC_TO_TIMER(1));
+  framesDue += MIX_RATE / 1000.0;
+  while (framesDue >= CHUNK_FRAMES) {
+    mixChunk();
+    framesDue -= CHUNK_FRAMES;
+  }
+}
+
+// ---- The drivers -------------------------------------------------------------------------
+
+int meterDetect(int input) { return input ? FALSE : TRUE; }
+int meterInit(int input, int voices);
+void meterExit(int input) { _mixer_exit(); }
+int meterBufferSize() { return CHUNK_FRAMES; }
+
+DIGI_DRIVER meterDigi = {METER_DIGI,
+                         "mixmeter",
+                         "mixmeter",
+                         "mixmeter",
+                         0,
+                         0,
+                         MIXER_MAX_SFX,
+                         MIXER_DEF_SFX,
+                         meterDetect,
+                         meterInit,
+                         meterExit,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         meterBufferSize,
+                         _mixer_init_voice,
+                         _mixer_release_voice,
+                         _mixer_start_voice,
+                         _mixer_stop_voice,
+                         _mixer_loop_voice,
+                         _mixer_get_position,
+                         _mixer_set_position,
+                         _mixer_get_volume,
+                         _mixer_set_volume,
+                         _mixer_ramp_volume,
+                         _mixer_stop_volume_ramp,
+                         _mixer_get_frequency,
+                         _mixer_set_frequency,
+                         _mixer_sweep_frequency,
+                         _mixer_stop_frequency_sweep,
+                         _mixer_get_pan,
+                         _mixer_set_pan,
+                         _mixer_sweep_pan,
+                         _mixer_stop_pan_sweep,
+                         _mixer_set_echo,
+                         _mixer_set_tremolo,
+                         _mixer_set_vibrato,
+                         0,
+                         0,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         nullptr,
+                         nullptr};
+
+int meterInit(int input, int voices) {
+  meterDigi.voices = voices;
+  return _mixer_init(CHUNK_FRAMES * 2, MIX_RATE, TRUE, TRUE, &meterDigi.voices);
+}
+
+int timerInit() { return 0; }
+void timerExit() {}
+// No install_int of its own: the library keeps the queue, and millisecond() runs it.
+TIMER_DRIVER meterTimer = {METER_TIMER, "mixmeter", "mixmeter", "mixmeter", timerInit, timerExit, nullptr,
+                           nullptr,     nullptr,    nullptr,    nullptr,    nullptr,   nullptr};
+
+_DRIVER_INFO digiList[] = {{METER_DIGI, &meterDigi, TRUE}, {0, nullptr, 0}};
+_DRIVER_INFO midiList[] = {{MIDI_DIGMID, &midi_digmid, TRUE}, {0, nullptr, 0}};
+_DRIVER_INFO timerList[] = {{METER_TIMER, &meterTimer, TRUE}, {0, nullptr, 0}};
+
+// Everything runs on this one thread, so the library's locks have nothing to keep apart.
+int oneThread;
+void* createLock() { return &oneThread; }
+void noLock(void*) {}
+
+_DRIVER_INFO* digiDrivers() { return digiList; }
+_DRIVER_INFO* midiDrivers() { return midiList; }
+_DRIVER_INFO* timerDrivers() { return timerList; }
+
+void startMeter() {
+  system_none.digi_drivers = digiDrivers;
+  system_none.midi_drivers = midiDrivers;
+  system_none.timer_drivers = timerDrivers;
+  system_none.create_mutex = createLock;
+  system_none.destroy_mutex = noLock;
+  system_none.lock_mutex = noLock;
+  system_none.unlock_mutex = noLock;
+  if (!initHeadless() || install_timer() != 0) {
+    fprintf(stderr, "mixmeter: the library did not start\n");
+    exit(2);
+  }
+  // The run folder's allegro.cfg, which the game's library reads at its start in a window:
+  // the instrument set and the voices.
+  set_config_file("allegro.cfg");
+  installMixer(METER_DIGI, MIDI_DIGMID);
+  if (!digi_driver || digi_driver->id != METER_DIGI || !midi_driver || midi_driver->id != MIDI_DIGMID) {
+    fprintf(stderr, "mixmeter: the sound did not start: %s\n", allegro_error);
+    exit(2);
+  }
+  applyVolumes(sound_volumes{});
+  WAIT_TICK = millisecond;
+}
+
+// ---- What is measured --------------------------------------------------------------------
+
+loudness songLoudness(MIDI* song) {
+  loudness l;
+  listening = &l;
+  playMusic(song, false);
+  while (midi_pos >= 0) millisecond();
+  listening = nullptr;
+  stop_midi();
+  return l;
+}
+
+// A walk to the right that throws and jumps now and then: effects at a player's pace.
+replay_log scriptedWalk(int stage, int frames) {
+  replay_log walk;
+  walk.stage = stage;
+  const unsigned right = 1u << PLAY_RIGHT, fire = 1u << PLAY_FIRE, jump = 1u << PLAY_JUMP;
+  for (int f = 0; f < frames; ++f) {
+    unsigned keys = right;
+    if (f % 40 < 3) keys |= fire;
+    if (f % 90 >= 60 && f % 90 < 72) keys |= jump;
+    walk.addFrame(keys);
+  }
+  return walk;
+}
+
+// Play, heard while the stage's song plays: not the stage map nor "Ready Go" before it. A
+// recorded run that drifts from its recording no longer plays what it recorded: that is
+// said, and the run fails the measure.
+loudness playLoudness(const replay_log& run, bool* drifted) {
+  loudness l;
+  CLOCK_LOCKED = true;
+  startReplay(run);
+  startGameOf(run);
+  listening = &l;
+  whileMusicOnly = true;
+  while (!replayDone() && replayDrift().frame < 0 && playFrame()) {
+  }
+  listening = nullptr;
+  whileMusicOnly = false;
+  *drifted = replayDrift().frame >= 0;
+  if (*drifted) fprintf(stderr, "mixmeter: stage %d: %s\n", run.stage, describeDrift(replayDrift()).c_str());
+  stopSession();
+  stop_midi();
+  GAME_OVER = 0;
+  return l;
+}
+
+// Prints a measure; with `checked`, whether it lies in the band and does not clip.
+bool report(const std::string& what, const loudness& l, bool checked) {
+  const bool inBand = std::fabs(l.rmsDb() - TARGET_DB) <= BAND_DB && l.clipped == 0;
+  printf("%-30s %6.1f dBFS RMS  peak %.3f  clipped %ld  (%.1f s)%s\n", what.c_str(), l.rmsDb(), l.peakLevel(),
+         l.clipped, l.seconds(),
+         !checked ? "  (not checked)"
+         : inBand ? ""
+                  : "  <- out of band");
+  return !checked || inBand;
+}
+
+// A stage's play: its recorded run, checked against the band, or where the stage has none,
+// a scripted walk, only shown: the walker's deaths restart the song, whose quiet start
+// then counts for more than in play.
+bool measurePlay(const std::string& folder, int stage) {
+  const std::string file = folder + "/stage" + std::to_string(stage + 1) + ".vexrec";
+  const std::string name = "stage " + std::to_string(stage) + " play, ";
+  bool drifted = false;
+  if (access(file.c_str(), F_OK) != 0) {
+    report(name + "scripted walk", playLoudness(scriptedWalk(stage, WALK_FRAMES), &drifted), false);
+    return true;
+  }
+  replay_log run;
+  std::string error;
+  if (!readReplay(file, &run, &error)) {
+    fprintf(stderr, "mixmeter: %s\n", error.c_str());
+    return false;
+  }
+  const bool inBand = report(name + "recorded run", playLoudness(run, &drifted), true);
+  return inBand && !drifted;
+}
+
+bool measureGame(const std::string& folder) {
+  initObjects();
+  MIDI* theme = requireMidi(data_files::songPath(data_files::TITLE_SONG));
+  bool allInBand = report("title theme", songLoudness(theme), true);
+  destroy_midi(theme);
+  for (int s = 0; s < STAGES; ++s)
+    allInBand &= report("stage " + std::to_string(s) + " song alone", songLoudness(music[s]), true);
+  for (int s = 0; s < STAGES; ++s) allInBand &= measurePlay(folder, s);
+  printf("%s: %.0f +- %.0f dBFS RMS, no clipped sample\n", allInBand ? "in band" : "OUT OF BAND", TARGET_DB, BAND_DB);
+  return allInBand;
+}
+
+// One song file, for balancing its tracks: its loudness, peak and clipped samples.
+int measureSong(const char* file) {
+  MIDI* song = load_midi(file);
+  if (!song) {
+    fprintf(stderr, "mixmeter: %s: not a MIDI file\n", file);
+    return 2;
+  }
+  report(file, songLoudness(song), false);
+  destroy_midi(song);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool oneSong = argc == 3 && std::string(argv[1]) == "--song";
+  if (argc != 2 && !oneSong) {
+    fprintf(stderr,
+            "usage: mixmeter REPLAY_FOLDER     the title theme, the songs and play against the mix's level\n"
+            "       mixmeter --song FILE.mid   one song\n"
+            "In the run folder, beside data/ and allegro.cfg.\n");
+    return 2;
+  }
+  startMeter();
+  if (oneSong) return measureSong(argv[2]);
+  try {
+    return measureGame(argv[1]) ? 0 : 1;
+  } catch (const data_file_error& fault) {
+    fprintf(stderr, "mixmeter: %s\n", fault.what());
+    return 2;
+  }
+}
