@@ -42,6 +42,27 @@ TEST(Patches, EveryMissingOrDamagedPatchOfTheListIsNamed) {
   EXPECT_EQ(unusablePatches("empty.cfg"), std::vector<std::string>{"instrument list 'empty.cfg' names no instrument"});
 }
 
+// Cut at a line's end, a list still reads line by line; only its missing end tells.
+TEST(Patches, TheGeneratedListCutAtAnyLineEndIsNamedAsCutShort) {
+  char cwd[4096];
+  const std::string runDir = getcwd(cwd, sizeof cwd) ? cwd : ".";
+  const std::string whole = harness::readFile((runDir + "/data/sound/patches/default.cfg").c_str());
+  const size_t firstEntry = whole.find("\n5 ");
+  ASSERT_NE(firstEntry, std::string::npos) << "the list starts with program 5";
+  harness::TempDir dir;
+  const std::vector<std::string> expected = {
+      "instrument list 'cut.cfg' is cut short: it does not end with end_multipatch"};
+  for (size_t end = whole.find('\n', firstEntry + 1); end + 1 < whole.size(); end = whole.find('\n', end + 1)) {
+    harness::writeFile("cut.cfg", whole.substr(0, end + 1));
+    EXPECT_EQ(unusablePatches("cut.cfg"), expected) << "cut after its byte " << end + 1;
+  }
+  // Whole, with a comment after its end, it is read on to its patches (none of them here).
+  harness::writeFile("whole.cfg", whole + "# a comment after the end\n\n");
+  const std::vector<std::string> faults = unusablePatches("whole.cfg");
+  ASSERT_FALSE(faults.empty());
+  EXPECT_EQ(faults[0], "instrument patch 'p005.pat' is missing");
+}
+
 TEST(Patches, TheGeneratedInstrumentsAreWhole) {
   EXPECT_EQ(unusablePatches("data/sound/patches/default.cfg"), std::vector<std::string>{});
 }

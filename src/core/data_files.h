@@ -1,5 +1,6 @@
 // The names of the data tree's files that are not sprite sheets (those are in
-// core/sheets.h): the sound effects, the songs, the stage files and the screen pictures.
+// core/sheets.h): the sound effects, the songs, the stage files, the instrument list and
+// the screen pictures.
 // The generators write these names and the game loads them; nothing here needs Allegro.
 #pragma once
 #include <cstdio>
@@ -94,6 +95,17 @@ struct stageFolder {
 // The platform sheet's frame table, beside the sheet (core/sheets.h), written by the stage
 // compiler.
 inline constexpr const char* MOBILE_FRAMES = "data/obj/mobile/mobile.dat";
+
+// The instrument list of the software synthesiser (data/sound/patches/default.cfg),
+// written by the sound generator: "PROGRAM NAME" lines, then the drums as "KEY NAME" lines
+// in a block that "DRUM_PROGRAM DRUMS_BEGIN" opens and DRUMS_END closes. The generator
+// always writes the block, so DRUMS_END is the list's last line: a list that ends on any
+// other line was cut short, even where the cut fell at a line's end.
+namespace patch_list {
+inline constexpr int DRUM_PROGRAM = 129;
+inline constexpr const char* DRUMS_BEGIN = "begin_multipatch";
+inline constexpr const char* DRUMS_END = "end_multipatch";
+}  // namespace patch_list
 
 // Screen pictures, drawn by the art generator.
 namespace pictures {

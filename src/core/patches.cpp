@@ -9,6 +9,8 @@
 #include <iterator>
 #include <sstream>
 
+#include "core/data_files.h"
+
 namespace {
 
 // A Gravis patch: a 129-byte header, the instrument's 63 bytes, the first layer's 47 (its
@@ -42,26 +44,43 @@ bool plainName(const std::string& name) {
   return true;
 }
 
-// The patch names of a list: "program name" lines, # comments, and the drum block's
-// begin_multipatch and end_multipatch lines, which name no file. A line of anything else is damage: its number
-// goes to `badLine`.
-std::vector<std::string> patchNames(std::istream& list, int* badLine) {
+// What a list holds: the patch names of its "program name" lines (# comments and the drum
+// block's opening and closing lines name no file), the number of a line of anything else
+// (0: none), and whether its last entry closes the drum block, as a whole list's does.
+struct list_entries {
   std::vector<std::string> names;
+  int badLine = 0;
+  bool ended = false;
+};
+
+list_entries readEntries(std::istream& list) {
+  using namespace data_files::patch_list;
+  list_entries entries;
   int number = 0;
   for (std::string line; std::getline(list, line);) {
     ++number;
     std::istringstream words(line.substr(0, line.find('#')));
     std::string program, name, more;
-    if (!(words >> program) || program == "end_multipatch") continue;
+    if (!(words >> program)) continue;
+    entries.ended = program == DRUMS_END && !(words >> more);
+    if (entries.ended) continue;
     const bool isProgram = program.find_first_not_of("0123456789") == std::string::npos;
     if (!isProgram || !(words >> name) || words >> more || !plainName(name)) {
-      *badLine = number;
-      return {};
+      entries.badLine = number;
+      return entries;
     }
-    if (name == "begin_multipatch") continue;
-    names.push_back(name.find('.') == std::string::npos ? name + ".pat" : name);
+    if (name == DRUMS_BEGIN) continue;
+    entries.names.push_back(name.find('.') == std::string::npos ? name + ".pat" : name);
   }
-  return names;
+  return entries;
+}
+
+// Why the list itself cannot be used, or "" when it is whole.
+std::string listFault(const list_entries& entries) {
+  if (entries.badLine > 0) return "line " + std::to_string(entries.badLine) + ": is not a program and a patch name";
+  if (entries.names.empty()) return "names no instrument";
+  if (!entries.ended) return std::string("is cut short: it does not end with ") + data_files::patch_list::DRUMS_END;
+  return "";
 }
 
 }  // namespace
@@ -70,13 +89,11 @@ std::vector<std::string> unusablePatches(const std::string& list) {
   std::ifstream in(list);
   if (!in) return {"instrument list '" + list + "' is missing"};
   const std::string folder = list.find('/') == std::string::npos ? "" : list.substr(0, list.rfind('/') + 1);
-  int badLine = 0;
-  const std::vector<std::string> names = patchNames(in, &badLine);
-  if (badLine > 0)
-    return {"instrument list '" + list + "' line " + std::to_string(badLine) + ": is not a program and a patch name"};
-  if (names.empty()) return {"instrument list '" + list + "' names no instrument"};
+  const list_entries entries = readEntries(in);
+  const std::string damage = listFault(entries);
+  if (!damage.empty()) return {"instrument list '" + list + "' " + damage};
   std::vector<std::string> faults;
-  for (const std::string& name : names) {
+  for (const std::string& name : entries.names) {
     const std::string file = folder + name, fault = patchFault(file);
     if (!fault.empty()) faults.push_back("instrument patch '" + file + "' " + fault);
   }

@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-// Each patch file of the list (or the list itself) that is missing or damaged, with why.
+// Each patch file of the list (or the list itself) that is missing or damaged, with why; a
+// list that does not end as the sound generator ends it was cut short.
 std::vector<std::string> unusablePatches(const std::string& list);
 // Says once on standard error which instrument files the songs will play without.
 void reportUnusablePatches();

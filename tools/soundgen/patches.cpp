@@ -6,6 +6,7 @@
 #include <set>
 
 #include "common/source.h"
+#include "core/data_files.h"
 
 namespace fs = std::filesystem;
 
@@ -65,13 +66,13 @@ void writePatchSet(const std::vector<SongSource>& songs, const std::string& free
     copyPatch(findPatch(freepats, "Tone_000", program - 1), folder, name);
     index << program << " " << name << "\n";
   }
-  index << "129 begin_multipatch\n";
+  index << data_files::patch_list::DRUM_PROGRAM << " " << data_files::patch_list::DRUMS_BEGIN << "\n";
   for (int key : drums) {
     const std::string name = patchName('d', key);
     copyPatch(findPatch(freepats, "Drum_000", key), folder, name);
     index << key << " " << name << "\n";
   }
-  index << "end_multipatch\n";
+  index << data_files::patch_list::DRUMS_END << "\n";
   if (!index.flush()) throw std::runtime_error(folder + "/default.cfg: cannot be written");
 }
 
