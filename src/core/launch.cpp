@@ -9,6 +9,7 @@
 #include "core/flow.h"
 #include "core/frame.h"
 #include "core/globals.h"
+#include "core/resources.h"
 #include "core/frame_input.h"
 #include "core/stages.h"
 
@@ -71,10 +72,8 @@ void loadDemoRuns() {
     snprintf(file, sizeof file, "data/demo/stage%d.vexrec", s + 1);
     if (access(file, F_OK) != 0) continue;
     std::string error;
-    if (!readReplay(file, &demoRuns[demoCount], &error)) {
-      fprintf(stderr, "vexmire: %s\n", error.c_str());
-      exit(1);
-    }
+    if (!readReplay(file, &demoRuns[demoCount], &error))
+      throw data_file_error(file, "cannot be replayed (" + error + ")");
     ++demoCount;
   }
 }

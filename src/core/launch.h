@@ -11,7 +11,7 @@
 bool prepareReplayFiles(std::string* recordFile, const std::string& replayFile, replay_log* replay, std::string* error);
 
 // The demo runs the title plays when left alone (data/demo/stageN.vexrec), read at
-// start-up: a damaged one stops the game with a message naming it.
+// start-up: a damaged one is a data_file_error. A stage without one has no demo.
 void loadDemoRuns();
 bool haveDemo();
 

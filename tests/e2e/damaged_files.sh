@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# A damaged data file never plays: for one file of each kind, missing, cut to half and
-# replaced by random bytes, the real game ends with code 1 and a message naming the file.
+# A damaged data file never plays: for one file of each kind, missing, cut to half, cut at
+# a line end near half and replaced by random bytes, the real game ends with code 1 and a
+# message naming the file.
 # A damaged config.cfg starts the game with the defaults (a 400 x 300 window). The whole
 # matrix over every file of the data tree is scripts/damage-matrix.
 source "$VEX_E2E_LIB/xgame.sh"
@@ -15,6 +16,7 @@ files=(
   data/maps/l1/platform.dat    # the frame tables
   data/maps/l1/wall.dat
   data/obj/mobile/mobile.dat
+  data/demo/stage1.vexrec      # a demo run
 )
 
 xg_start_display
@@ -39,6 +41,8 @@ pids=()
 dirs=()
 for file in "${files[@]}"; do
   for damage in "${DMG_DAMAGES[@]}"; do
+    # A stage without a demo run has no demo: a missing one is no damage.
+    [[ $file == data/demo/* && $damage == missing ]] && continue
     dir="$XG_DIR/$(tr / _ <<<"$file")-$damage"
     dmg_make "$dir" "$file" "$damage"
     dmg_start "$dir" 120
@@ -66,17 +70,24 @@ for damage in "${DMG_DAMAGES[@]}"; do
     failed=1
   fi
 done
-# A missing instrument patch: the game plays on and names the file, once.
-XG_PLAY="$XG_DIR/patch-missing"
-dmg_make "$XG_PLAY" data/sound/patches/p005.pat missing
-xg_start_game
-xg_wait_window >/dev/null
-xg_wait_steady patch.png 60 >/dev/null
-kill -0 "$XG_GAME_PID" 2>/dev/null || { echo "FAIL: the game ended without the patch"; failed=1; }
-named=$(grep -c "instrument patch 'data/sound/patches/p005.pat' is missing" "$XG_DIR/game.log" || true)
-[[ $named == 1 ]] || { echo "FAIL: the missing patch was named $named times"; failed=1; }
-xg_end "$XG_GAME_PID"
-XG_GAME_PID=""
+# A missing instrument patch, and the instrument list cut at a line end (it still reads as
+# whole lines): the game plays on and names the file, once.
+check_named() {
+  local file=$1 damage=$2 message=$3 named
+  XG_PLAY="$XG_DIR/named-$damage"
+  dmg_make "$XG_PLAY" "$file" "$damage"
+  xg_start_game
+  xg_wait_window >/dev/null
+  xg_wait_steady "named-$damage.png" 60 >/dev/null
+  kill -0 "$XG_GAME_PID" 2>/dev/null || { echo "FAIL: the game ended with $file $damage"; failed=1; }
+  named=$(grep -c "$message" "$XG_DIR/game.log" || true)
+  [[ $named == 1 ]] || { echo "FAIL: $file $damage was named $named times"; failed=1; }
+  xg_end "$XG_GAME_PID"
+  XG_GAME_PID=""
+  echo "named: $file $damage"
+}
+check_named data/sound/patches/p005.pat missing "instrument patch 'data/sound/patches/p005.pat' is missing"
+check_named data/sound/patches/default.cfg lines "instrument list 'data/sound/patches/default.cfg' is cut short"
 
 [[ $failed == 0 ]] || xg_fail "a damaged file was not handled"
-echo "damaged files: all $cases cases rejected by name, config.cfg falls back to its defaults, a missing patch is named once"
+echo "damaged files: all $cases cases rejected by name, config.cfg falls back to its defaults, a missing patch and a cut instrument list are named once"

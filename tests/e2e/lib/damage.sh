@@ -5,15 +5,26 @@
 
 # The settings file a player's game starts from (the defaults).
 DMG_DEFAULT_CONFIG=$'[screenres]\n3\n[scanlines]\n0\n[fscreen]\n0\n[stretch]\n0\n[debug]\n0'
-DMG_DAMAGES=(missing half random)
+DMG_DAMAGES=(missing half lines random)
 
 # N bytes that look random, the same ones for the same seed.
 dmg_random_bytes() {
   LC_ALL=C awk -v n="$1" -v seed="$2" 'BEGIN { srand(seed); for (i = 0; i < n; i++) printf "%c", int(rand() * 256) }'
 }
 
+# The length of file $1 cut at the last line end in its first half (0: none there).
+dmg_line_cut() {
+  local half last
+  half=$(( $(stat -c %s "$1") / 2 ))
+  if [[ $(head -c "$half" "$1" | tail -c 1 | od -An -c) == *'\n'* ]]; then echo "$half"; return; fi
+  # Else where its last line, the one cut, starts.
+  last=$(head -c "$half" "$1" | LC_ALL=C grep -ab '' | tail -1 | cut -d: -f1)
+  echo "${last:-0}"
+}
+
 # Makes play folder $1 in which file $2 (relative to the run folder, or config.cfg) has
-# damage $3: missing, half (cut to half its length) or random (random bytes, as long).
+# damage $3: missing, half (cut to half its length), lines (cut at a line end near half:
+# a text file that still reads as whole lines) or random (random bytes, as long).
 dmg_make() {
   local dir=$1 file=$2 damage=$3
   mkdir -p "$dir"
@@ -31,6 +42,7 @@ dmg_make() {
   case $damage in
     missing) ;;
     half) head -c $(( size / 2 )) "$original" >"$dir/$file" ;;
+    lines) head -c "$(dmg_line_cut "$original")" "$original" >"$dir/$file" ;;
     random) dmg_random_bytes "$size" "$(cksum <<<"$file" | cut -d' ' -f1)" >"$dir/$file" ;;
   esac
   rm -f "$original"
