@@ -184,12 +184,13 @@ void snowFortress(image& img) {
 void snowFortressLandmarks(image& img) { moon(img, 620, 250, 20, 0xf0f4ff, 0x9aa6c8); }
 
 // One arched window of the hall: its half width, its height and its tracery differ from
-// window to window.
+// window to window. The second stays clear of x 206 to 290, where the last stage's first
+// chest rises at the start: a window just behind the chest frames it as if it stood inside.
 struct hall_window {
   int x, half, top, mullions, transom;
 };
 const hall_window HALL_WINDOWS[] = {
-    {64, 26, 150, 1, 40}, {256, 20, 176, 0, 32}, {448, 30, 140, 2, 48}, {640, 22, 166, 1, 28}};
+    {64, 26, 150, 1, 40}, {312, 20, 176, 0, 32}, {448, 30, 140, 2, 48}, {640, 22, 166, 1, 28}};
 const int HALL_SILL = 330;
 
 void hallWindow(image& img, const hall_window& w) {
