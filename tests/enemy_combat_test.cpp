@@ -46,6 +46,23 @@ struct posed_volture : volture {
   }
 };
 
+// The type the suite builds for each kind: the posed one where the cases set its state.
+template <class K>
+struct built_as {
+  using type = K;
+};
+template <>
+struct built_as<volture> {
+  using type = posed_volture;
+};
+template <class K>
+requires std::is_base_of_v<lurker, K>
+struct built_as<K> {
+  using type = posed<K>;
+};
+template <class K>
+using built = typename built_as<K>::type;
+
 // The enemies and platforms are cut from solid sheets of their kinds' sizes: each mask covers
 // its whole frame. The weapons, the magic and the hero are given solid masks of 46 x 46 as well.
 const int MASKS = 512;
@@ -139,35 +156,10 @@ class Combat : public HeadlessTest {
     for (BITMAP*& m : solidMasks) m = solid;
   }
   static void buildEnemies() {
-    build<blade>(ENEMIES<blade>, solidSheetOf(sheets::BLADE));
-    build<firewall>(columns, solidSheetOf(sheets::FIREWALL));
-    build<zombie>(zombies, solidSheetOf(sheets::ZOMBIE));
-    build<skeleton>(skeletons, solidSheetOf(sheets::SKELETON));
-    build<posed_volture>(ENEMIES<volture>, solidSheetOf(sheets::VOLTURE));
-    build<red_vexmire>(ENEMIES<red_vexmire>, solidSheetOf(sheets::RED_VEXMIRE));
-    build<red_vexmire_king>(ENEMIES<red_vexmire_king>, solidSheetOf(sheets::RED_VEXMIRE_KING));
-    build<plant_mk2>(ENEMIES<plant_mk2>, solidSheetOf(sheets::PLANT));
-    build<ghost>(ENEMIES<ghost>, solidSheetOf(sheets::GHOST));
-    build<bat>(ENEMIES<bat>, solidSheetOf(sheets::BAT));
-    build<giant>(ENEMIES<giant>, solidSheetOf(sheets::GIANT));
-    build<insect>(ENEMIES<insect>, solidSheetOf(sheets::INSECT));
-    build<fire_grizzly>(ENEMIES<fire_grizzly>, solidSheetOf(sheets::FIRE_GRIZZLY));
-    build<clam>(ENEMIES<clam>, solidSheetOf(sheets::CLAM));
-    build<posed<turtle>>(ENEMIES<turtle>, solidSheetOf(sheets::TURTLE));
-    build<posed<little_devil>>(ENEMIES<little_devil>, solidSheetOf(sheets::LITTLE_DEVIL));
-    build<posed<big_crab>>(ENEMIES<big_crab>, solidSheetOf(sheets::BIG_CRAB));
-    build<posed<pork>>(ENEMIES<pork>, solidSheetOf(sheets::PORK));
+    build_order::forEach([]<class K, int N>(K*(&kind)[N]) { build<built<K>>(kind, solidSheetOf(K::ROW.sheet)); });
   }
   static void TearDownTestSuite() {
-    destroy<blade>(ENEMIES<blade>), destroy<firewall>(columns), destroy<zombie>(zombies), destroy<skeleton>(skeletons);
-    destroy<posed_volture>(ENEMIES<volture>), destroy<red_vexmire>(ENEMIES<red_vexmire>),
-        destroy<red_vexmire_king>(ENEMIES<red_vexmire_king>);
-    destroy<plant_mk2>(ENEMIES<plant_mk2>), destroy<ghost>(ENEMIES<ghost>), destroy<bat>(ENEMIES<bat>),
-        destroy<giant>(ENEMIES<giant>);
-    destroy<insect>(ENEMIES<insect>), destroy<fire_grizzly>(ENEMIES<fire_grizzly>), destroy<clam>(ENEMIES<clam>);
-    destroy<posed<turtle>>(ENEMIES<turtle>), destroy<posed<little_devil>>(ENEMIES<little_devil>),
-        destroy<posed<big_crab>>(ENEMIES<big_crab>);
-    destroy<posed<pork>>(ENEMIES<pork>);
+    forEveryEnemyKind([]<class K, int N>(K*(&kind)[N]) { destroy<built<K>>(kind); });
     for (int i = MOBILES - 1; i >= 0; --i) delete MOBILE[i];
     delete[] MOBILE;
     for (bonus* b : {KEY, SHILD}) delete b;

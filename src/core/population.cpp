@@ -10,27 +10,11 @@
 
 namespace {
 
-// A kind's own start values beyond the position.
-void applyExtras(blade* e, const enemy_spot& s) {
-  e->setMaxY(s.a);
-  e->setCount(s.b);
-}
-void applyExtras(firewall* e, const enemy_spot& s) {
-  e->setMaxY(s.a);
-  e->setCount(s.b);
-  e->setMaxCount(s.c);
-}
-template <class Walker>
-void applyRange(Walker* e, const enemy_spot& s) {
-  e->setMinX(s.a);
-  e->setMaxX(s.b);
-}
-void applyExtras(giant* e, const enemy_spot& s) { applyRange(e, s); }
-void applyExtras(fire_grizzly* e, const enemy_spot& s) { applyRange(e, s); }
-void applyExtras(pork* e, const enemy_spot& s) { applyRange(e, s); }
-void applyExtras(clam* e, const enemy_spot& s) { e->setSide(s.a); }
+// A kind's own start values beyond the position, for the kinds that take any.
 template <class T>
-void applyExtras(T*, const enemy_spot&) {}
+void applyExtras(T* e, const enemy_spot& s) {
+  if constexpr (requires { e->setSpotValues(s.a, s.b, s.c); }) e->setSpotValues(s.a, s.b, s.c);
+}
 
 template <class T>
 void setStart(T* e, const enemy_spot& s) {

@@ -18,8 +18,8 @@ enum class placing {
   ON_RANGE_PLACE,  // switched on, given the range, then put straight at (x, y)
 };
 
-// One enemy slot. a, b, c are the kind's own values: blade maxY and count; firewall maxY,
-// count and max count; walkers their x range; clam its side.
+// One enemy slot. a, b, c are the kind's own values, which its `setSpotValues` takes (a
+// kind without one takes none).
 struct enemy_spot {
   int slot, x, y;
   int a = 0, b = 0, c = 0;

@@ -40,6 +40,11 @@ class big_walker : public enemy {
   }
   void setMinX(int x) { minX = x; }
   void setMaxX(int x) { maxX = x; }
+  // A stage spot's own values: its stretch of floor.
+  void setSpotValues(int a, int b, int) {
+    setMinX(a);
+    setMaxX(b);
+  }
 
   bool isWalking() const { return walking; }
   bool isAttacking() const { return attacking; }

@@ -31,6 +31,11 @@ class blade : public enemy {
   // neighbouring blades drop at different moments.
   void setMaxY(int y) { maxY = y; }
   void setCount(int c) { count = c; }
+  // A stage spot's own values: its lowest point and where its drop counter starts.
+  void setSpotValues(int a, int b, int) {
+    setMaxY(a);
+    setCount(b);
+  }
 
   void resetObj(bool on);
   void animSprite();

@@ -23,4 +23,6 @@ class clam : public stationary_shooter {
 
   // true: faces left. Kept by every reset.
   void setSide(bool side) { flip = side; }
+  // A stage spot's own value: its side.
+  void setSpotValues(int a, int, int) { setSide(a); }
 };

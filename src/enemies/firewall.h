@@ -34,6 +34,12 @@ class firewall : public enemy {
   void setCount(int c) { count = c; }
   // The counter value at which a waiting column rises.
   void setMaxCount(int c) { maxCount = c; }
+  // A stage spot's own values: its height, where its counter starts and where it rises.
+  void setSpotValues(int a, int b, int c) {
+    setMaxY(a);
+    setCount(b);
+    setMaxCount(c);
+  }
 
   bool isWaitingAtBottom() const { return bottomWait; }
   bool isRising() const { return rising; }

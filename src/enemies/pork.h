@@ -31,6 +31,11 @@ class pork : public lurker {
   void attachVase(bonus* v);
   void setMinX(int x) { minX = x; }
   void setMaxX(int x) { maxX = x; }
+  // A stage spot's own values: its stretch of floor.
+  void setSpotValues(int a, int b, int) {
+    setMinX(a);
+    setMaxX(b);
+  }
 
  private:
   void strike();
