@@ -8,8 +8,9 @@
 // Measured: the title theme from its first note to its end; each stage's song once through
 // alone; and play, its effects over the music while the stage's song plays, in each stage's
 // recorded run (tests/replays) or, for a stage without one, a scripted walk that throws.
-// The sound card's mixing rate, the voices and the instruments come from the run folder's
-// allegro.cfg, as in the game; the volumes are the Sound page's defaults.
+// The voices and the instruments come from the run folder's allegro.cfg, as in the game; the
+// mixing rate is the one the game's ALSA output runs at; the volumes are the Sound page's
+// defaults.
 #include <allegro.h>
 
 #include <cmath>
@@ -71,8 +72,6 @@ double framesDue = 0;
 
 void mixChunk() {
   _mix_some_samples(reinterpret_cast<uintptr_t>(chunk.data()), 0, TRUE);
-  static FILE* dump = getenv("MIXDUMP") ? fopen(getenv("MIXDUMP"), "wb") : nullptr;
-  if (dump && listening) fwrite(chunk.data(), 2, chunk.size(), dump);
   if (!listening || (whileMusicOnly && midi_pos < 0)) return;
   for (short s : chunk) listening->add(s);
 }
@@ -96,52 +95,43 @@ int meterInit(int input, int voices);
 void meterExit(int input) { _mixer_exit(); }
 int meterBufferSize() { return CHUNK_FRAMES; }
 
-DIGI_DRIVER meterDigi = {METER_DIGI,
-                         "mixmeter",
-                         "mixmeter",
-                         "mixmeter",
-                         0,
-                         0,
-                         MIXER_MAX_SFX,
-                         MIXER_DEF_SFX,
-                         meterDetect,
-                         meterInit,
-                         meterExit,
-                         nullptr,
-                         nullptr,
-                         nullptr,
-                         nullptr,
-                         meterBufferSize,
-                         _mixer_init_voice,
-                         _mixer_release_voice,
-                         _mixer_start_voice,
-                         _mixer_stop_voice,
-                         _mixer_loop_voice,
-                         _mixer_get_position,
-                         _mixer_set_position,
-                         _mixer_get_volume,
-                         _mixer_set_volume,
-                         _mixer_ramp_volume,
-                         _mixer_stop_volume_ramp,
-                         _mixer_get_frequency,
-                         _mixer_set_frequency,
-                         _mixer_sweep_frequency,
-                         _mixer_stop_frequency_sweep,
-                         _mixer_get_pan,
-                         _mixer_set_pan,
-                         _mixer_sweep_pan,
-                         _mixer_stop_pan_sweep,
-                         _mixer_set_echo,
-                         _mixer_set_tremolo,
-                         _mixer_set_vibrato,
-                         0,
-                         0,
-                         nullptr,
-                         nullptr,
-                         nullptr,
-                         nullptr,
-                         nullptr,
-                         nullptr};
+DIGI_DRIVER meterDigi;
+
+// The library's own mixer behind every voice call, as its sound card drivers have it.
+DIGI_DRIVER digiDriver() {
+  DIGI_DRIVER d{};
+  d.id = METER_DIGI;
+  d.name = d.desc = d.ascii_name = "mixmeter";
+  d.max_voices = MIXER_MAX_SFX;
+  d.def_voices = MIXER_DEF_SFX;
+  d.detect = meterDetect;
+  d.init = meterInit;
+  d.exit = meterExit;
+  d.buffer_size = meterBufferSize;
+  d.init_voice = _mixer_init_voice;
+  d.release_voice = _mixer_release_voice;
+  d.start_voice = _mixer_start_voice;
+  d.stop_voice = _mixer_stop_voice;
+  d.loop_voice = _mixer_loop_voice;
+  d.get_position = _mixer_get_position;
+  d.set_position = _mixer_set_position;
+  d.get_volume = _mixer_get_volume;
+  d.set_volume = _mixer_set_volume;
+  d.ramp_volume = _mixer_ramp_volume;
+  d.stop_volume_ramp = _mixer_stop_volume_ramp;
+  d.get_frequency = _mixer_get_frequency;
+  d.set_frequency = _mixer_set_frequency;
+  d.sweep_frequency = _mixer_sweep_frequency;
+  d.stop_frequency_sweep = _mixer_stop_frequency_sweep;
+  d.get_pan = _mixer_get_pan;
+  d.set_pan = _mixer_set_pan;
+  d.sweep_pan = _mixer_sweep_pan;
+  d.stop_pan_sweep = _mixer_stop_pan_sweep;
+  d.set_echo = _mixer_set_echo;
+  d.set_tremolo = _mixer_set_tremolo;
+  d.set_vibrato = _mixer_set_vibrato;
+  return d;
+}
 
 int meterInit(int input, int voices) {
   meterDigi.voices = voices;
@@ -150,9 +140,17 @@ int meterInit(int input, int voices) {
 
 int timerInit() { return 0; }
 void timerExit() {}
+TIMER_DRIVER meterTimer;
+
 // No install_int of its own: the library keeps the queue, and millisecond() runs it.
-TIMER_DRIVER meterTimer = {METER_TIMER, "mixmeter", "mixmeter", "mixmeter", timerInit, timerExit, nullptr,
-                           nullptr,     nullptr,    nullptr,    nullptr,    nullptr,   nullptr};
+TIMER_DRIVER timerDriver() {
+  TIMER_DRIVER t{};
+  t.id = METER_TIMER;
+  t.name = t.desc = t.ascii_name = "mixmeter";
+  t.init = timerInit;
+  t.exit = timerExit;
+  return t;
+}
 
 _DRIVER_INFO digiList[] = {{METER_DIGI, &meterDigi, TRUE}, {0, nullptr, 0}};
 _DRIVER_INFO midiList[] = {{MIDI_DIGMID, &midi_digmid, TRUE}, {0, nullptr, 0}};
@@ -168,6 +166,8 @@ _DRIVER_INFO* midiDrivers() { return midiList; }
 _DRIVER_INFO* timerDrivers() { return timerList; }
 
 void startMeter() {
+  meterDigi = digiDriver();
+  meterTimer = timerDriver();
   system_none.digi_drivers = digiDrivers;
   system_none.midi_drivers = midiDrivers;
   system_none.timer_drivers = timerDrivers;
