@@ -14,7 +14,7 @@ const char* const SOUND_FILE = "sound.cfg";
 // mix's level (tools/soundgen/mixmeter.cpp measures it); effects play right of centre (pan
 // 150), and their top leaves the headroom that a few of them at once over the music's
 // peaks need to stay below clipping.
-const int MUSIC_FULL = 255, EFFECTS_FULL = 112;
+const int MUSIC_FULL = 255, EFFECTS_FULL = 100;
 
 int effectsVolume = EFFECTS_FULL;
 
