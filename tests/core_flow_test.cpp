@@ -13,7 +13,9 @@
 #include "core/stage_map.h"
 #include "core/stages.h"
 #include "hero/bonus.h"
+#include "hero/osd.h"
 #include "hero/player.h"
+#include "hero/weapon.h"
 #include "support/game.h"
 #include "world/map.h"
 #include "world/mobile.h"
@@ -65,6 +67,20 @@ TEST_F(Flow, GameStartsWithFreshStateAtTheStageStart) {
     EXPECT_EQ(PL->getGlobX(), rules.startX);
     EXPECT_EQ(MIN * 60 + SEC, rules.startTime.min * 60 + rules.startTime.sec) << "stage " << stage;
   }
+}
+
+// A try keeps the weapon and the power-up; a new game from the title does not.
+TEST_F(Flow, ANewGameStartsWithTheLanceAndNoPowerUp) {
+  const int fireBomb = 5, lanceIcon = OSD->getWeaponFrame();
+  PL->takeBonus(bonus::WEAPON, fireBomb);
+  PL->takeBonus(bonus::POWER_UP, 0);
+  restartStage(0);
+  EXPECT_EQ(PL->getActWeapon(), fireBomb) << "a try keeps the weapon";
+  EXPECT_TRUE(PL->getPowerUp()) << "and the power-up";
+  initGame(0, 3);
+  EXPECT_EQ(PL->getActWeapon(), weapon::LANCE);
+  EXPECT_FALSE(PL->getPowerUp());
+  EXPECT_EQ(OSD->getWeaponFrame(), lanceIcon) << "the head-up display shows the lance";
 }
 
 TEST_F(Flow, ClockStandsDuringReadyGoAndBorrowsMinutesAtOnce) {

@@ -42,13 +42,12 @@ INSTANTIATE_TEST_SUITE_P(Stages, RecordedRuns, ::testing::Range(0, STAGES),
                            return "stage" + std::to_string(stage.param + 1);
                          });
 
-// What an earlier run leaves behind must not change the first stage's run: where an
-// enemy was last drawn once decided whether it took a vase in the next game.
-TEST_F(RecordedRuns, ARunReplaysTheSameAfterAnother) {
-  int other = STAGES - 1;
-  while (other > 0 && access(runFile(other).c_str(), F_OK) != 0) --other;
-  replayRun(other);
-  replayRun(0);
+// What an earlier run leaves behind must not change the next one: where an enemy was last
+// drawn once decided whether it took a vase, and a start an earlier game gave the big crab
+// held it there through the next game's "Ready Go". Every run, each after the one before.
+TEST_F(RecordedRuns, EachRunReplaysTheSameAfterTheOthers) {
+  for (int stage = STAGES - 1; stage >= 0; --stage)
+    if (access(runFile(stage).c_str(), F_OK) == 0) replayRun(stage);
 }
 
 }  // namespace

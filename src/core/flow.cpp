@@ -119,6 +119,7 @@ void releaseSkipKeys() {
 
 void initGame(int stage, int lives, unsigned seed) {
   startEverySpriteAsNew();
+  PL->startGame();
   seedRandomStreams(seed);
   startPlayClock();
   STAGE = stage;

@@ -52,11 +52,14 @@ void followHero(T* (&objects)[N]) {
   }
 }
 
+// Where every enemy starts until a stage gives it a start of its own.
+const int BUILT_X = 0, BUILT_Y = 0;
+
 // Slot 0 of a kind loads the sheet of the kind's row; the others borrow its frames.
 template <class T, int N>
 void buildKind(T* (&objects)[N]) {
-  objects[0] = new T(T::ROW.sheet.path, 0, 0, VSCR, 0, nullptr);
-  for (int slot = 1; slot < N; ++slot) objects[slot] = new T("", 0, 0, VSCR, slot, objects[0]);
+  objects[0] = new T(T::ROW.sheet.path, BUILT_X, BUILT_Y, VSCR, 0, nullptr);
+  for (int slot = 1; slot < N; ++slot) objects[slot] = new T("", BUILT_X, BUILT_Y, VSCR, slot, objects[0]);
   if (T::ROW.followsHero) followHero(objects);
 }
 
@@ -235,6 +238,12 @@ void startEverySpriteAsNew() {
   forEveryEnemyKind([](auto& kind) {
     for (auto* e : kind) {
       e->startAsNew();
+      // A kind switched on before its stage sets its start stands at the start it was built
+      // with, not at one an earlier game gave it.
+      e->setStartX(BUILT_X);
+      e->setStartY(BUILT_Y);
+      // What a kind keeps from one try to the next starts over with the game.
+      if constexpr (requires { e->startGame(); }) e->startGame();
       for (int i = 0; i < e->getNBullet(); ++i) e->getBullet(i)->startAsNew();
     }
   });

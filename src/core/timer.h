@@ -4,7 +4,7 @@
 
 class timer {
  public:
-  explicit timer(int tick = 0) : tick(tick) {}
+  explicit timer(int tick = 0) : tick(tick), builtTick(tick) {}
   int Clock() const { return clock; }
   bool isOn() const { return on; }
   void time() {
@@ -16,10 +16,12 @@ class timer {
     mark = clock;
     on = false;
   }
-  // As new: a game start leaves no trace of the timer's earlier count.
+  // As new: a game start leaves no trace of the timer's earlier count, nor of a pace that
+  // play set since.
   void restart() {
     clock = mark = 0;
     on = false;
+    tick = builtTick;
   }
   void setTick(int t) { tick = t; }
   // What decides when the gate opens next (for the state hash).
@@ -29,5 +31,6 @@ class timer {
   bool on = false;
   int mark = 0;
   int tick;
+  int builtTick;
   int clock = 0;
 };

@@ -21,11 +21,15 @@ class insect : public flyer {
   // A new bob amplitude, then back to waiting at the start.
   void resetObj(bool on);
   void animSprite();
+  // The bob's turn, which every try keeps, starts over with a new game.
+  void startGame() { bobDir = INITIAL_BOB_DIR; }
 
  private:
+  static constexpr int INITIAL_BOB_DIR = -1;
+
   void swoopFromSide();
   void bob();
 
-  int bobDir = -1;  // the way the bob is turning dy; kept over resets
+  int bobDir = INITIAL_BOB_DIR;  // the way the bob is turning dy; kept over resets
   int bobAmp = 1;
 };

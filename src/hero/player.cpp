@@ -117,6 +117,13 @@ void player::resetPlayer(int x, int y, bool init) {
   drawSprite();
 }
 
+void player::startGame() {
+  powerUp = false;
+  actPlatLayer = 0;
+  for (weapon* w : weapons) w->putAway();
+  changeWeapon(weapon::LANCE);
+}
+
 void player::calcMax() {
   maxScrollX = (platformMap->getTotCol() - platformMap->getNumCol()) * platformMap->getTileW();
   maxScrollY = (platformMap->getTotRow() - platformMap->getNumRow()) * platformMap->getTileH();

@@ -28,6 +28,9 @@ class player : public sprite {
   // Puts the hero at world (x, y) ready to play; with init false also finds the platform,
   // the walls and the scroll there before the first frame.
   void resetPlayer(int x, int y, bool init);
+  // A new game: what one try hands on to the next (the power-up, the weapon, the layer he
+  // last stood on, his weapons in flight) starts as in the first game of the program.
+  void startGame();
 
   // The frame's steps, in the order the loop calls them (timeSprite is the component's).
   void animSprite();

@@ -16,7 +16,7 @@ const band BANDS[weapon::KINDS][2] = {
     {{16, 1, 0}, {17, 4, 2}}, {{21, 4, 2}, {25, 9, 3}}, {{34, 3, 0}, {37, 15, 5}},
 };
 
-const int KIND_LANCE = 0, KIND_DAGGER = 1, KIND_AXE = 2, KIND_BLADE = 3, KIND_FAN = 4, KIND_FIRE_BOMB = 5;
+const int KIND_LANCE = weapon::LANCE, KIND_DAGGER = 1, KIND_AXE = 2, KIND_BLADE = 3, KIND_FAN = 4, KIND_FIRE_BOMB = 5;
 // Timer slots: the impact pictures, the frame loops, the gravity steps.
 const int T_IMPACT = 0, T_LOOP = 1, T_GRAVITY = 2;
 const int HARD_FIRST = 25, HARD_LAST = 27, SOFT_FIRST = 50, SOFT_LAST = 51;
@@ -259,6 +259,13 @@ void weapon::hit(int n) {
   canHitFlag = false;
   worldX = worldY = 0;
   actFrame = 0;
+}
+
+void weapon::putAway() {
+  fired = hardAnim = softAnim = false;
+  canHitFlag = true;
+  landed = timeLeft = damage = platLayer = 0;
+  worldX = worldY = actFrame = 0;
 }
 
 void weapon::hitSoft() {

@@ -12,6 +12,7 @@ class weapon : public sprite {
  public:
   static constexpr int POOL_SIZE = 52;
   static constexpr int KINDS = 6;
+  static constexpr int LANCE = 0;         // the kind every game starts with
   static constexpr int SAMPLE_HARD = 0;   // struck something hard
   static constexpr int SAMPLE_FLAME = 1;  // a fire bomb lands
   enum { FORWARD = 0, UPWARD = 1, DOWNWARD = 2 };
@@ -37,6 +38,8 @@ class weapon : public sprite {
   void hitSoft();
   void hitHard();
   void hitGround(int groundY);
+  // Out of play as built, with no flight or impact picture left from an earlier game.
+  void putAway();
 
   bool isFired() const { return fired; }
   int getMulti() const { return multi; }
