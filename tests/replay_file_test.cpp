@@ -4,6 +4,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -131,6 +132,12 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 
 TEST_F(ReplayFiles, DamagedCutShortOrNewerFilesAreRefusedWithTheirName) {
   const std::string good = smallText();
+  // A hash's first digits put in another notation that a number reader would take too.
+  auto hashStarting = [&](const char* notation) {
+    std::string text = good;
+    text.replace(good.find("\n120 ") + 5, strlen(notation), notation);
+    return text;
+  };
   struct Case {
     const char* what;
     std::string text;
@@ -149,6 +156,10 @@ TEST_F(ReplayFiles, DamagedCutShortOrNewerFilesAreRefusedWithTheirName) {
       {"more keys than frames", replaced(good, "70 .R....", "71 .R...."), "more frames"},
       {"a hash off the beat", replaced(good, "\n120 ", "\n119 "), "unexpected frame"},
       {"a short hash", replaced(good, "\n130 ", "\n130 1 "), "hexadecimal"},
+      {"a hash written as 0x", hashStarting("0x"), "hexadecimal"},
+      {"a hash with a sign", hashStarting("+"), "hexadecimal"},
+      {"more words after the format", replaced(good, "vexmire-replay 1", "vexmire-replay 1 beta"), "line 1"},
+      {"more words after the armour", replaced(good, "armour gold", "armour gold plated"), "line 4"},
       {"text after the end", good + "more\n", "after \"end\""},
   };
   for (const Case& c : cases) {

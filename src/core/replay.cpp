@@ -1,5 +1,7 @@
 #include "core/replay.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cinttypes>
 #include <cstdio>
@@ -107,7 +109,9 @@ class replay_parser {
     std::istringstream f;
     std::string word;
     int version = 0;
+    std::string extra;
     if (!lines.next(&f) || !(f >> word >> version) || word != MAGIC) throw parse_error{"not a replay file"};
+    if (f >> extra) damaged("expected \"" + std::string(MAGIC) + " <format>\"");
     if (version > REPLAY_VERSION)
       throw parse_error{"made by a newer version of the game (format " + std::to_string(version) +
                         "; this one reads up to " + std::to_string(REPLAY_VERSION) + ")"};
@@ -130,8 +134,8 @@ class replay_parser {
   int armour() {
     std::istringstream f;
     line(&f);
-    std::string word, name;
-    if (!(f >> word >> name) || word != "armour") damaged("expected \"armour <name>\"");
+    std::string word, name, extra;
+    if (!(f >> word >> name) || word != "armour" || (f >> extra)) damaged("expected \"armour <name>\"");
     for (int a = 0; a < ARMOURS; ++a)
       if (name == ARMOUR_NAMES[a]) return a;
     damaged("no such armour \"" + name + "\"");
@@ -166,10 +170,11 @@ class replay_parser {
       if (!(f >> mark.frame)) damaged("expected \"<frame> <hashes>\"");
       for (uint32_t& part : mark.hash.part) {
         std::string hex;
-        char* end = nullptr;
-        if (!(f >> hex) || hex.size() != 8) damaged("expected eight hexadecimal digits");
-        part = static_cast<uint32_t>(strtoul(hex.c_str(), &end, 16));
-        if (*end != '\0') damaged("expected eight hexadecimal digits");
+        // Digits only: strtoul alone would also take a sign or "0x" and read another hash.
+        const auto isHexDigit = [](unsigned char c) { return std::isxdigit(c) != 0; };
+        if (!(f >> hex) || hex.size() != 8 || !std::all_of(hex.begin(), hex.end(), isHexDigit))
+          damaged("expected eight hexadecimal digits");
+        part = static_cast<uint32_t>(strtoul(hex.c_str(), nullptr, 16));
       }
       std::string extra;
       if (f >> extra) damaged("more hashes than the state has parts");
