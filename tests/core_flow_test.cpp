@@ -374,13 +374,13 @@ TEST_F(Population, RestartingTwicePlacesTheSameWay) {
       first[i][0] = *MOBILE[i]->getPosXP();
       first[i][1] = MOBILE[i]->isActive();
     }
-    const int kingX = RK[0]->getStartX();
+    const int kingX = ENEMIES<red_vexmire_king>[0] -> getStartX();
     resetObj();
     for (int i = 0; i < MOBILES; ++i) {
       EXPECT_EQ(*MOBILE[i]->getPosXP(), first[i][0]) << "stage " << stage << " platform " << i;
       EXPECT_EQ(MOBILE[i]->isActive(), first[i][1] != 0) << "stage " << stage << " platform " << i;
     }
-    EXPECT_EQ(RK[0]->getStartX(), kingX);
+    EXPECT_EQ(ENEMIES<red_vexmire_king>[0] -> getStartX(), kingX);
   }
 }
 
@@ -410,7 +410,7 @@ TEST_F(Population, StagesSwitchOnTheirOwnKinds) {
     EXPECT_EQ(firstZombie.isActive(), c.zombies) << "stage " << c.stage;
     EXPECT_EQ(firstColumn.isActive(), c.firewalls) << "stage " << c.stage;
     EXPECT_EQ(lastGiant.isActive(), c.giants) << "stage " << c.stage;
-    EXPECT_EQ(RK[0]->isActive(), c.king) << "stage " << c.stage;
+    EXPECT_EQ(ENEMIES<red_vexmire_king>[0] -> isActive(), c.king) << "stage " << c.stage;
   }
   STAGE = 0;
 }

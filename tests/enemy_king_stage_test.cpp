@@ -19,7 +19,7 @@ TEST_F(KingOfTheStage, EveryStagesKingDropsTheExitKeyWhereHisDeathEnds) {
   for (int stage = 0; stage < STAGES; ++stage) {
     initGame(stage, 3);
     READY_GO = 0;
-    red_vexmire_king& king = *RK[0];
+    red_vexmire_king& king = *ENEMIES<red_vexmire_king>[0];
     ASSERT_TRUE(king.isActive()) << "stage " << stage;
     EXPECT_FALSE(KEY->isActive()) << "stage " << stage;
     int paid = 0, frames = 0;

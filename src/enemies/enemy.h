@@ -94,6 +94,8 @@ class enemy : public sprite {
   int* getPosXP() { return &worldX; }
   int* getPosYP() { return &worldY; }
   int getEnergy() const { return energy; }
+  // Strikes taken since its energy was last full.
+  int getWounds() const { return startEnergy - energy; }
   int getStartX() const { return startX; }
 
   void setHaveVase(bool h) { haveVase = h; }

@@ -28,10 +28,6 @@
 template <class K>
 inline K* ENEMIES[K::ROW.count] = {};
 
-// The red demons under the short names the play bot reads.
-inline auto& RV = ENEMIES<red_vexmire>;
-inline auto& RK = ENEMIES<red_vexmire_king>;
-
 // An order of the kinds that a pass keeps.
 template <class... K>
 struct kind_order {

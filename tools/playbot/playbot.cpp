@@ -14,9 +14,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -27,6 +27,7 @@
 #include "core/frame_input.h"
 #include "core/replay.h"
 #include "core/roster.h"
+#include "enemies/roster.h"
 #include "hero/bonus.h"
 #include "hero/player.h"
 #include "plans.h"
@@ -122,6 +123,8 @@ double alongWay(int x, int y) {
 // on a ladder, where he has climbed to.
 double heroAlongWay() { return alongWay(PL->getGlobX(), PL->isClimbing() ? PL->getGlobY() : PL->getPlatYPos()); }
 
+const red_vexmire_king* king() { return ENEMIES<red_vexmire_king>[0]; }
+
 // How promising the game looks: the exit key, then the king's wounds, then the way on,
 // with lost armour and lives weighing heavily against.
 double promise(int startLives) {
@@ -133,10 +136,9 @@ double promise(int startLives) {
   if (PL->getDress() == player::NAKED) score -= 3000.0;
   if (PL->getDress() == player::GOLD) score += 500.0;
   // The red vexmires follow the hero until they are killed: wounding them is a way on.
-  for (const red_vexmire* demon : RV)
+  for (const red_vexmire* demon : ENEMIES<red_vexmire>)
     if (demon->isActive()) score -= 800.0 * demon->getEnergy();
-  const red_vexmire_king* king = RK[0];
-  if (king->isActive()) score += 3000.0 * (12 - king->getEnergy());
+  if (king()->isActive()) score += 3000.0 * king()->getWounds();
   if (KEY->isActive())
     score += 60000.0 - 4.0 * abs(*KEY->getPosXP() - PL->getGlobX()) - 4.0 * abs(*KEY->getPosYP() - PL->getGlobY());
   return score;
@@ -281,7 +283,7 @@ bool goBack(worker& w, const char* why, int stage) {
 }
 
 // How far the hero has got: the way on, then the king's wounds.
-int progress() { return static_cast<int>(heroAlongWay()) + 2000 * (12 - RK[0]->getEnergy()); }
+int progress() { return static_cast<int>(heroAlongWay()) + 2000 * king()->getWounds(); }
 
 // The search of one attempt: how far it looks ahead. Going back looks further.
 int lookFor(const worker& w) {
@@ -313,7 +315,7 @@ bool playWorker(worker& w, int stage) {
     }
     if (w.decisions % 100 == 0)
       fprintf(stderr, "playbot: stage %d: frame %d, (%d, %d), %.0f along, %d:%02d left, king %d, attempt %d\n", stage,
-              w.clockFrame, PL->getGlobX(), PL->getGlobY(), heroAlongWay(), MIN, SEC, RK[0]->getEnergy(), w.attempt);
+              w.clockFrame, PL->getGlobX(), PL->getGlobY(), heroAlongWay(), MIN, SEC, king()->getEnergy(), w.attempt);
   }
   return true;
 }
