@@ -50,8 +50,11 @@ TEST_F(Pause, PlayStandsStillWhilePausedAndTheStageClockLosesNoTime) {
   steps(400);  // more than seven seconds
   EXPECT_TRUE(gamePaused());
   // The flow part holds the stage clock's count, which goes on with the millisecond tick.
-  for (int part = 0; part < STATE_PARTS; ++part)
-    if (part != FLOW_PART) EXPECT_EQ(hashState().part[part], frozen.part[part]) << STATE_PART_NAMES[part];
+  for (int part = 0; part < STATE_PARTS; ++part) {
+    if (part != FLOW_PART) {
+      EXPECT_EQ(hashState().part[part], frozen.part[part]) << STATE_PART_NAMES[part];
+    }
+  }
   pressAndStep(KEY_P);
   EXPECT_FALSE(gamePaused());
   steps(26);  // half a second of play

@@ -94,6 +94,15 @@ void require(bool holds, const char* what) {
   abort();
 }
 
+std::string seedFileArgument(int argc, char** argv) {
+  const std::string flag = "--write-seed=";
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg.compare(0, flag.size(), flag) == 0) return arg.substr(flag.size());
+  }
+  return "";
+}
+
 }  // namespace fuzz
 
 #ifndef VEX_LIBFUZZER

@@ -29,6 +29,9 @@ std::vector<std::string> splitParts(const uint8_t* data, size_t size, size_t par
 const char* const PART_MARK = "=====";
 // Stops the target as a crash when a promise of the code does not hold.
 void require(bool holds, const char* what);
+// The FILE of a --write-seed=FILE argument (a target writes its seed there and ends), or
+// the empty string.
+std::string seedFileArgument(int argc, char** argv);
 
 }  // namespace fuzz
 

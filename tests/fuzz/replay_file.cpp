@@ -96,15 +96,11 @@ replay_log shortRun() {
 
 // --write-seed=FILE writes the short run (a seed beside the recorded runs) and ends.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  const std::string flag = "--write-seed=";
-  for (int i = 1; i < *argc; ++i) {
-    const std::string arg = (*argv)[i];
-    if (arg.compare(0, flag.size(), flag) != 0) continue;
-    std::string error;
-    fuzz::require(writeReplay(arg.substr(flag.size()), shortRun(), &error), "the seed is written");
-    exit(0);
-  }
-  return 0;
+  const std::string seedFile = fuzz::seedFileArgument(*argc, *argv);
+  if (seedFile.empty()) return 0;
+  std::string error;
+  fuzz::require(writeReplay(seedFile, shortRun(), &error), "the seed is written");
+  exit(0);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

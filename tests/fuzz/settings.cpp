@@ -36,25 +36,21 @@ void readAll() {
 // --write-seed=FILE writes the files a player's game starts from, by the game's own writers,
 // as one input (the seed of this target), and ends.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-  const std::string flag = "--write-seed=";
-  for (int i = 1; i < *argc; ++i) {
-    const std::string arg = (*argv)[i];
-    if (arg.compare(0, flag.size(), flag) != 0) continue;
-    fuzz::start();
-    fuzz::inScratch([] {
-      writeConf(3, 0, false, false, false);
-      writeControls(defaultControls());
-      writeSoundSettings(sound_volumes{});
-    });
-    std::string seed;
-    for (const char* file : {"config.cfg", "controls.cfg", "sound.cfg"}) {
-      if (!seed.empty()) seed += std::string("\n") + fuzz::PART_MARK + "\n";
-      seed += fuzz::readFile(fuzz::scratch(file));
-    }
-    fuzz::writeFile(arg.substr(flag.size()), seed);
-    exit(0);
+  const std::string seedFile = fuzz::seedFileArgument(*argc, *argv);
+  if (seedFile.empty()) return 0;
+  fuzz::start();
+  fuzz::inScratch([] {
+    writeConf(3, 0, false, false, false);
+    writeControls(defaultControls());
+    writeSoundSettings(sound_volumes{});
+  });
+  std::string seed;
+  for (const char* file : {"config.cfg", "controls.cfg", "sound.cfg"}) {
+    if (!seed.empty()) seed += std::string("\n") + fuzz::PART_MARK + "\n";
+    seed += fuzz::readFile(fuzz::scratch(file));
   }
-  return 0;
+  fuzz::writeFile(seedFile, seed);
+  exit(0);
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
