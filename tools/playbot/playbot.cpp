@@ -97,7 +97,7 @@ void findWay(int stage) {
   const stage_survey& plan = stagePlans()[stage];
   stage_world world(plan);
   std::vector<standing_place> places;
-  if (!reachable(world, plan.start.x, plan.start.y, plan.king.x - 40, nullptr, &places).found) {
+  if (!reachable(world, plan.start.x, plan.start.y, plan.king.x - KING_REACH, nullptr, &places).found) {
     fprintf(stderr, "playbot: stage %d: the stage checker finds no way to the king\n", stage);
     exit(1);
   }

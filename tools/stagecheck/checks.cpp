@@ -275,10 +275,10 @@ void checkRoutes(const stage_world& w, faults& out) {
                     std::to_string(r.furthestX) + ", " + std::to_string(r.furthestY) + ")");
   };
   route(w.plan.start, w.plan.checkpointX + 1, "the checkpoint at x " + std::to_string(w.plan.checkpointX));
-  route(w.plan.restart, w.plan.king.x - 40, "the " + where(w.plan.king));
+  route(w.plan.restart, w.plan.king.x - KING_REACH, "the " + where(w.plan.king));
   std::vector<view> seen;
-  if (!reachable(w, w.plan.start.x, w.plan.start.y, w.plan.king.x - 40, &seen).found) {
-    route(w.plan.start, w.plan.king.x - 40, "the " + where(w.plan.king));
+  if (!reachable(w, w.plan.start.x, w.plan.start.y, w.plan.king.x - KING_REACH, &seen).found) {
+    route(w.plan.start, w.plan.king.x - KING_REACH, "the " + where(w.plan.king));
     return;
   }
   for (const placed& e : w.plan.enemies) checkSeen(seen, named(e.what, e.slot), e.x0, e.x1, e.y, out);

@@ -21,6 +21,10 @@ struct standing_place {
   int x, y;
 };
 
+// A way to the demon king ends where the hero stands this far left of the king's anchor:
+// close enough to strike him when he comes down.
+const int KING_REACH = 40;
+
 // Can the hero stand somewhere with x >= goalX, setting out from (x, y)? `route` (if given)
 // receives the views of the standing places on the way: every place found no more moves
 // away than the goal, so a side path counts but a far corner beyond the goal does not.

@@ -3,12 +3,14 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 
 #include "checks.h"
 #include "mobile.h"
+#include "reach.h"
 #include "stage.h"
 
 namespace {
@@ -115,6 +117,25 @@ TEST_F(StageChecks, WaterDrawnOverTheGroundIsNamedAndOverTheGapIsNot) {
   faults found;
   checkWater(w, found);
   EXPECT_EQ(found, (faults{"the water drawn from x 100 to 400 at y 420 covers drawn ground at x 100"}));
+}
+
+// The play bot follows this way: it must start where the hero does and go on, place by
+// place, to the king's ledge.
+TEST_F(StageChecks, TheWayToTheKingRunsFromTheStartOverTheGapAndUpTheStep) {
+  stage_world w(plan);
+  std::vector<standing_place> way;
+  ASSERT_TRUE(reachable(w, plan.start.x, plan.start.y, plan.king.x - KING_REACH, nullptr, &way).found);
+  ASSERT_GE(way.size(), 3u);
+  EXPECT_EQ(way.front().x, plan.start.x);
+  EXPECT_EQ(way.front().y, plan.start.y);
+  EXPECT_GE(way.back().x, plan.king.x - KING_REACH);
+  EXPECT_EQ(way.back().y, 130) << "on the step";
+  // In order: before the gap, then once over it and never back (a place may step back for
+  // a run-up).
+  const auto over = std::find_if(way.begin(), way.end(), [](const standing_place& p) { return p.x >= 320; });
+  ASSERT_NE(over, way.end());
+  EXPECT_TRUE(std::all_of(way.begin(), over, [](const standing_place& p) { return p.x <= 256; }));
+  EXPECT_TRUE(std::all_of(over, way.end(), [](const standing_place& p) { return p.x >= 320; }));
 }
 
 TEST_F(StageChecks, AnEnemyOutOfEveryViewOnTheWayIsNamed) {
