@@ -31,6 +31,16 @@ hud_red_pixels() {
   convert "$1" -crop 90x40+8+38 +repage txt:- | grep -c '#FF0000' || true
 }
 
+# A blank frame or two is the fade between a try's stage map and play (a fall ends a try);
+# blank for three seconds is a fault.
+stays_blank() {
+  for _ in 1 2 3 4 5 6; do
+    (( $(xg_colours "$(xg_shot blank.png)") > 16 )) && return 1
+    sleep 0.5
+  done
+  return 0
+}
+
 alive() {
   kill -0 "$XG_GAME_PID" 2>/dev/null || xg_fail "the game ended ($1): $(tail -n 20 "$XG_DIR/game.log")"
 }
@@ -86,7 +96,7 @@ while (( SECONDS < end )); do
   fi
   if (( ++n % 8 == 0 )); then
     shot=$(xg_shot "play-$n.png")
-    (( $(xg_colours "$shot") > 16 )) || xg_fail "the screen went blank during play"
+    if (( $(xg_colours "$shot") <= 16 )) && stays_blank; then xg_fail "the screen went blank during play"; fi
     xg_wait_change "$XG_DIR/last.png" 10 || xg_fail "the picture stood still for 10 seconds"
     cp "$shot" "$XG_DIR/last.png"
   fi
