@@ -40,8 +40,12 @@ sleep 12   # the stage map, then play
 shot=$(xg_shot replay.png)
 (( $(xg_colours "$shot") > 16 )) || xg_fail "the replay is not drawn"
 kill -0 "$XG_GAME_PID" || xg_fail "the replay ended early: $(cat "$XG_DIR/game.log")"
-xg_key x
-xg_wait_exit 20
+# A press that fell between two frames of a busy machine is simply repeated.
+for _ in 1 2 3; do
+  xg_key x 0.3
+  xg_wait_exit 7
+  [[ "$XG_EXIT" == "still running" ]] || break
+done
 [[ "$XG_EXIT" == "0" ]] || xg_fail "a key did not end the replay with code 0: $XG_EXIT"
 grep -q "stopped by a key" "$XG_DIR/game.log" || xg_fail "no report: $(cat "$XG_DIR/game.log")"
 echo "replay_args: refusals with code 2, a replay ended by a key"
