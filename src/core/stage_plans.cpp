@@ -11,37 +11,33 @@ constexpr kind_plan alike(const roster_row* kind, int count, int x, int y) {
   return plan;
 }
 
-// The giants of stage 2 with their start positions and x ranges.
-constexpr kind_plan CAVE_GIANTS = {&giant::ROW,
-                                   placing::SET_THEN_ON,
-                                   6,
-                                   {{0, 1358, 576, 850, 1500},
-                                    {1, 2100, 449, 1620, 2050},
-                                    {2, 3200, 449, 1950, 2700},
-                                    {3, 2600, 576, 1600, 2600},
-                                    {4, 3200, 322, 1900, 2750},
-                                    {5, 2800, 322, 1700, 2750}}};
+// Every stage with giants starts them here; each stage gives them stretches of its own.
+struct point {
+  int x, y;
+};
+constexpr point GIANT_STARTS[] = {{1358, 576}, {2100, 449}, {3200, 449}, {2600, 576}, {3200, 322}, {2800, 322}};
+constexpr int GIANTS = sizeof GIANT_STARTS / sizeof GIANT_STARTS[0];
+struct stretch {
+  int minX, maxX;
+};
 
-// Stages 3 and 4 start the giants where stage 2 does, each on a stretch of its own ground;
-// in stage 3 the two of the high gallery walk on into the fortress, where they are seen.
-constexpr kind_plan FORTRESS_GIANTS = {&giant::ROW,
-                                       placing::ON_SET_ON,
-                                       6,
-                                       {{0, 1358, 576, 1360, 1690},
-                                        {1, 2100, 449, 1830, 2300},
-                                        {2, 3200, 449, 2900, 3300},
-                                        {3, 2600, 576, 2590, 2720},
-                                        {4, 3200, 322, 3400, 4280},
-                                        {5, 2800, 322, 3300, 4200}}};
-constexpr kind_plan CASTLE_GIANTS = {&giant::ROW,
-                                     placing::ON_SET_ON,
-                                     6,
-                                     {{0, 1358, 576, 1340, 1640},
-                                      {1, 2100, 449, 1700, 2300},
-                                      {2, 3200, 449, 1950, 2700},
-                                      {3, 2600, 576, 2000, 2780},
-                                      {4, 3200, 322, 1900, 2750},
-                                      {5, 2800, 322, 1700, 2750}}};
+constexpr kind_plan giants(placing how, const stretch (&stretches)[GIANTS]) {
+  kind_plan plan = {&giant::ROW, how, GIANTS, {}};
+  for (int slot = 0; slot < GIANTS; ++slot)
+    plan.spots[slot] = {slot, GIANT_STARTS[slot].x, GIANT_STARTS[slot].y, stretches[slot].minX, stretches[slot].maxX};
+  return plan;
+}
+
+// Stage 2's giants and their x ranges.
+constexpr kind_plan CAVE_GIANTS =
+    giants(placing::SET_THEN_ON, {{850, 1500}, {1620, 2050}, {1950, 2700}, {1600, 2600}, {1900, 2750}, {1700, 2750}});
+
+// Stages 3 and 4 put each giant on a stretch of its own ground; in stage 3 the two of the
+// high gallery walk on into the fortress, where they are seen.
+constexpr kind_plan FORTRESS_GIANTS =
+    giants(placing::ON_SET_ON, {{1360, 1690}, {1830, 2300}, {2900, 3300}, {2590, 2720}, {3400, 4280}, {3300, 4200}});
+constexpr kind_plan CASTLE_GIANTS =
+    giants(placing::ON_SET_ON, {{1340, 1640}, {1700, 2300}, {1950, 2700}, {2000, 2780}, {1900, 2750}, {1700, 2750}});
 
 // Stage 0: graveyard and forest by night.
 const kind_plan STAGE0_ENEMIES[] = {
