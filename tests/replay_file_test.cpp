@@ -15,6 +15,7 @@
 #include "core/replay.h"
 #include "core/roster.h"
 #include "hero/player.h"
+#include "fuzz/short_replay.h"
 #include "support/game.h"
 
 namespace {
@@ -82,24 +83,9 @@ class ReplayFiles : public HeadlessTest {
   }
 };
 
-replay_log smallLog() {
-  replay_log log;
-  log.stage = 2;
-  log.lives = 5;
-  log.armour = player::GOLD;
-  log.seed = 4000000000u;
-  for (int f = 0; f < 130; ++f) log.addFrame(f < 70 ? 1u << PLAY_RIGHT : (1u << PLAY_JUMP) | 1u);
-  for (int frame : {60, 120, 130}) {
-    hash_mark mark{frame, {}};
-    for (int p = 0; p < STATE_PARTS; ++p) mark.hash.part[p] = 0x9E3779B9u * (frame + p);
-    log.marks.push_back(mark);
-  }
-  return log;
-}
-
 std::string smallText() {
   std::string error;
-  writeReplay("small.vexrec", smallLog(), &error);
+  writeReplay("small.vexrec", shortReplayLog(), &error);
   std::ifstream in("small.vexrec");
   std::stringstream text;
   text << in.rdbuf();
@@ -107,7 +93,7 @@ std::string smallText() {
 }
 
 TEST_F(ReplayFiles, WrittenAndReadBackTheSame) {
-  const replay_log log = smallLog();
+  const replay_log log = shortReplayLog();
   std::string error;
   ASSERT_TRUE(writeReplay("run.vexrec", log, &error)) << error;
   replay_log back;

@@ -13,6 +13,7 @@
 #include "core/stages.h"
 #include "fuzz_support.h"
 #include "hero/player.h"
+#include "short_replay.h"
 
 namespace {
 
@@ -75,23 +76,6 @@ void requireReplayedKeys(const replay_log& log) {
   stopSession();
 }
 
-// A short run written by the game's own writer: two runs of keys and hashes on the beat
-// and after the last frame.
-replay_log shortRun() {
-  replay_log log;
-  log.stage = 2;
-  log.lives = 5;
-  log.armour = player::GOLD;
-  log.seed = 4000000000u;
-  for (int f = 0; f < 130; ++f) log.addFrame(f < 70 ? 1u << PLAY_RIGHT : (1u << PLAY_JUMP) | (1u << PLAY_FIRE));
-  for (int frame : {60, 120, 130}) {
-    hash_mark mark{frame, {}};
-    for (int p = 0; p < STATE_PARTS; ++p) mark.hash.part[p] = 0x9E3779B9u * (frame + p);
-    log.marks.push_back(mark);
-  }
-  return log;
-}
-
 }  // namespace
 
 // --write-seed=FILE writes the short run (a seed beside the recorded runs) and ends.
@@ -99,7 +83,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   const std::string seedFile = fuzz::seedFileArgument(*argc, *argv);
   if (seedFile.empty()) return 0;
   std::string error;
-  fuzz::require(writeReplay(seedFile, shortRun(), &error), "the seed is written");
+  fuzz::require(writeReplay(seedFile, shortReplayLog(), &error), "the seed is written");
   exit(0);
 }
 
