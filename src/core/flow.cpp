@@ -119,7 +119,6 @@ void releaseSkipKeys() {
 
 void initGame(int stage, int lives, unsigned seed) {
   startEverySpriteAsNew();
-  PL->startGame();
   seedRandomStreams(seed);
   startPlayClock();
   STAGE = stage;

@@ -232,6 +232,7 @@ void initObjects() {
 
 void startEverySpriteAsNew() {
   PL->startAsNew();
+  PL->startGame();
   for (int i = 0; i < PL->getNWeapon(); ++i) PL->getWeapon(i)->startAsNew();
   PL->getMagic()->startAsNew();
   OSD->startAsNew();

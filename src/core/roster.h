@@ -42,6 +42,7 @@ extern thunder* TH_SFX[4];
 
 // Loading screen, every resource, every object.
 void initObjects();
-// Every drawn object's timers and screen place as new: a game start must not depend on
-// earlier play.
+// Every drawn object as the program's first game has it: timers, screen places, enemy
+// starts, and what the hero and the kinds keep from one try to the next. A game start must
+// not depend on earlier play.
 void startEverySpriteAsNew();

@@ -261,12 +261,9 @@ void weapon::hit(int n) {
   actFrame = 0;
 }
 
-void weapon::putAway() {
-  fired = hardAnim = softAnim = false;
-  canHitFlag = true;
-  landed = timeLeft = damage = platLayer = 0;
-  worldX = worldY = actFrame = 0;
-}
+// A throw sets everything else it flies by; only the flight and the impact pictures go on
+// by themselves.
+void weapon::putAway() { fired = hardAnim = softAnim = false; }
 
 void weapon::hitSoft() {
   softFrame = SOFT_FIRST;

@@ -38,7 +38,7 @@ class weapon : public sprite {
   void hitSoft();
   void hitHard();
   void hitGround(int groundY);
-  // Out of play as built, with no flight or impact picture left from an earlier game.
+  // Out of play, with no flight or impact picture left from an earlier game.
   void putAway();
 
   bool isFired() const { return fired; }
