@@ -14,12 +14,12 @@
 #include <thread>
 
 #include "allocations.h"
-#include "core/flow.h"
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/replay.h"
-#include "core/roster.h"
+#include "core/game/flow.h"
+#include "core/program/frame.h"
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
+#include "core/shell/replay.h"
+#include "core/game/roster.h"
 #include "enemies/enemy_pass.h"
 #include "hero/player.h"
 
@@ -27,7 +27,7 @@ namespace {
 
 using clock_type = std::chrono::steady_clock;
 
-// Time spent in each step of the frame loop's own list (core/frame.h), by its place there.
+// Time spent in each step of the frame loop's own list (core/program/frame.h), by its place there.
 const int MAX_STEPS = 16;
 
 const int MAX_FRAMES = 1 << 16;

@@ -2,13 +2,13 @@
 
 #include <cstdio>
 
-#include "core/command_line.h"
-#include "core/frame.h"
-#include "core/helpers.h"
-#include "core/launch.h"
-#include "core/paths.h"
-#include "core/resources.h"
-#include "core/title.h"
+#include "core/shell/command_line.h"
+#include "core/program/frame.h"
+#include "core/base/helpers.h"
+#include "core/program/launch.h"
+#include "core/base/paths.h"
+#include "core/base/resources.h"
+#include "core/game/title.h"
 
 int main(int argc, char* argv[]) {
   findPaths();

@@ -27,7 +27,7 @@ Solid measure(BITMAP* mask) {
   return s;
 }
 
-// Each kind's sheet, with the grid the game cuts it by (core/sheets.h, which the catalogue
+// Each kind's sheet, with the grid the game cuts it by (core/base/sheets.h, which the catalogue
 // reads too).
 using Kind = const artcat::SheetInfo*;
 

@@ -20,7 +20,7 @@ int lowestSolidRow(BITMAP* mask) {
 }
 
 // The generated sheet cut as the game cuts it (the catalogue and the game share the grid,
-// core/sheets.h): every frame of its size, every catalogued frame drawn and nothing else.
+// core/base/sheets.h): every frame of its size, every catalogued frame drawn and nothing else.
 void checkSheet(const artcat::SheetInfo& info) {
   SCOPED_TRACE(info.path);
   const sheet_layout& layout = info.geometry;

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "core/config.h"
-#include "core/globals.h"
+#include "core/shell/config.h"
+#include "core/base/globals.h"
 #include "support/harness.h"
 
 namespace {

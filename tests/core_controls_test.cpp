@@ -7,12 +7,12 @@
 #include <sstream>
 #include <string>
 
-#include "core/config.h"
-#include "core/controls.h"
-#include "core/gamepad.h"
-#include "core/globals.h"
-#include "core/input.h"
-#include "core/title.h"
+#include "core/shell/config.h"
+#include "core/shell/controls.h"
+#include "core/shell/gamepad.h"
+#include "core/base/globals.h"
+#include "core/shell/input.h"
+#include "core/game/title.h"
 #include "support/harness.h"
 
 namespace {

@@ -3,11 +3,11 @@
 
 #include <vector>
 
-#include "core/debug_overlay.h"
-#include "core/flow.h"
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/roster.h"
+#include "core/program/debug_overlay.h"
+#include "core/game/flow.h"
+#include "core/program/frame.h"
+#include "core/base/globals.h"
+#include "core/game/roster.h"
 #include "hero/player.h"
 #include "support/game.h"
 

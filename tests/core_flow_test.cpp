@@ -4,14 +4,14 @@
 #include <algorithm>
 #include <array>
 
-#include "core/flow.h"
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/population.h"
-#include "core/roster.h"
-#include "core/stage_map.h"
-#include "core/stages.h"
+#include "core/game/flow.h"
+#include "core/program/frame.h"
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
+#include "core/game/placement.h"
+#include "core/game/roster.h"
+#include "core/game/stage_map.h"
+#include "core/game/stages.h"
 #include "hero/bonus.h"
 #include "hero/osd.h"
 #include "hero/player.h"

@@ -1,11 +1,11 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "core/display.h"
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/flow.h"
+#include "core/shell/display.h"
+#include "core/program/frame.h"
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
+#include "core/game/flow.h"
 #include "support/game.h"
 
 namespace {

@@ -3,9 +3,9 @@
 
 #include <vector>
 
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/timer.h"
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
+#include "core/base/timer.h"
 #include "support/harness.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
-#include "core/hittest.h"
+#include "core/base/hittest.h"
 #include "support/harness.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/patches.h"
+#include "core/shell/patches.h"
 #include "support/harness.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/command_line.h"
-#include "core/paths.h"
+#include "core/shell/command_line.h"
+#include "core/base/paths.h"
 #include "support/harness.h"
 
 namespace fs = std::filesystem;

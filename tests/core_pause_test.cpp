@@ -4,14 +4,14 @@
 
 #include <cstdlib>
 
-#include "core/flow.h"
-#include "core/frame.h"
-#include "core/frame_input.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/pause.h"
-#include "core/roster.h"
-#include "core/state_hash.h"
+#include "core/game/flow.h"
+#include "core/program/frame.h"
+#include "core/shell/frame_input.h"
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
+#include "core/shell/pause.h"
+#include "core/game/roster.h"
+#include "core/game/state_hash.h"
 #include "hero/player.h"
 #include "support/game.h"
 

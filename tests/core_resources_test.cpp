@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/resources.h"
+#include "core/base/resources.h"
 #include "support/harness.h"
 #include "world/sprite.h"
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/safe_save.h"
+#include "core/base/safe_save.h"
 
 namespace {
 

@@ -8,9 +8,9 @@
 #include <sstream>
 #include <string>
 
-#include "core/display.h"
-#include "core/frame.h"
-#include "core/globals.h"
+#include "core/shell/display.h"
+#include "core/program/frame.h"
+#include "core/base/globals.h"
 #include "support/harness.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <fstream>
 #include <string>
 
-#include "core/sound_settings.h"
+#include "core/shell/sound_settings.h"
 #include "support/harness.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "core/config.h"
-#include "core/globals.h"
-#include "core/title.h"
+#include "core/shell/config.h"
+#include "core/base/globals.h"
+#include "core/game/title.h"
 #include "support/harness.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "effects/flash.h"
 #include "effects/shower.h"
 #include "effects/thunder.h"

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "effects/fire.h"
 #include "effects/flash.h"
 #include "effects/fog.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "enemies/big_crab.h"
 #include "enemies/bullet.h"
 #include "enemies/turtle.h"

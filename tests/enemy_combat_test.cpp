@@ -11,8 +11,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "core/globals.h"
-#include "core/roster.h"
+#include "core/base/globals.h"
+#include "core/game/roster.h"
 #include "enemies/collision.h"
 #include "enemies/enemy_pass.h"
 #include "enemies/roster.h"
@@ -22,7 +22,7 @@
 #include "hero/player.h"
 #include "hero/weapon.h"
 #include "support/harness.h"
-#include "core/sheets.h"
+#include "core/base/sheets.h"
 #include "world/mobile.h"
 
 namespace {

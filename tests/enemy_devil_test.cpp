@@ -6,8 +6,8 @@
 #include <set>
 #include <string>
 
-#include "core/helpers.h"
-#include "core/globals.h"
+#include "core/base/helpers.h"
+#include "core/base/globals.h"
 #include "enemies/little_devil.h"
 #include "enemy_play.h"
 #include "support/harness.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "enemies/firewall.h"
 #include "enemy_play.h"
 #include "support/harness.h"

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "enemies/fire_grizzly.h"
 #include "enemies/giant.h"
 #include "enemy_play.h"

@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/helpers.h"
-#include "core/globals.h"
+#include "core/base/helpers.h"
+#include "core/base/globals.h"
 #include "enemies/bat.h"
 #include "enemies/insect.h"
 #include "enemy_play.h"

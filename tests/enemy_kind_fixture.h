@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "enemy_world.h"
 #include "support/harness.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "core/flow.h"
-#include "core/globals.h"
-#include "core/roster.h"
+#include "core/game/flow.h"
+#include "core/base/globals.h"
+#include "core/game/roster.h"
 #include "enemies/enemy_pass.h"
 #include "hero/bonus.h"
 #include "support/game.h"

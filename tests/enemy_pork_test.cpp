@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "enemies/pork.h"
 #include "enemy_play.h"
 #include "support/harness.h"

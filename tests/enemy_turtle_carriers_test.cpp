@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "enemies/big_crab.h"
 #include "enemies/little_devil.h"
 #include "enemies/pork.h"

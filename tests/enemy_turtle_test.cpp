@@ -5,8 +5,8 @@
 #include <memory>
 #include <set>
 
-#include "core/helpers.h"
-#include "core/globals.h"
+#include "core/base/helpers.h"
+#include "core/base/globals.h"
 #include "enemies/turtle.h"
 #include "enemy_play.h"
 #include "support/harness.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "enemies/skeleton.h"
 #include "enemies/zombie.h"
 #include "enemy_world.h"

@@ -7,7 +7,7 @@
 #include <set>
 #include <vector>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "hero/bonus.h"
 #include "small_worlds.h"
 #include "support/harness.h"

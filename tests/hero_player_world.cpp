@@ -4,9 +4,9 @@
 
 #include <cstdio>
 
-#include "core/data_files.h"
-#include "core/frame.h"
-#include "core/globals.h"
+#include "core/base/data_files.h"
+#include "core/program/frame.h"
+#include "core/base/globals.h"
 #include "hero/magic.h"
 #include "hero/weapon.h"
 
@@ -21,7 +21,7 @@ void makeDirs(const char* path) {
   mkdir(part.c_str(), 0755);
 }
 
-// A magenta sheet cut like `grid` (core/sheets.h), each frame with its colour block at
+// A magenta sheet cut like `grid` (core/base/sheets.h), each frame with its colour block at
 // (block, block), the extra frame too.
 void writeSheet(const char* file, const sheet_layout& grid, int block) {
   const int width = std::max(grid.cols * (grid.w + 1), grid.extraX + grid.extraW);

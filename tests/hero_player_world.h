@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "hero/bonus.h"
 #include "hero/osd.h"
 #include "hero/player.h"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "hero/weapon.h"
 #include "small_worlds.h"
 #include "support/harness.h"

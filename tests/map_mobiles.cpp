@@ -4,7 +4,7 @@
 #include <fstream>
 #include <memory>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "small_worlds.h"
 #include "map_stage.h"
 #include "support/harness.h"

@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "map_stage.h"
 #include "support/harness.h"
 

@@ -4,7 +4,7 @@
 
 #include <fstream>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 
 int test_stage::tileColour(int n) {
   if (n == TRANSPARENT_TILE) return makecol32(255, 0, 255);

@@ -8,12 +8,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/flow.h"
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/frame_input.h"
-#include "core/replay.h"
-#include "core/roster.h"
+#include "core/game/flow.h"
+#include "core/program/frame.h"
+#include "core/base/globals.h"
+#include "core/shell/frame_input.h"
+#include "core/shell/replay.h"
+#include "core/game/roster.h"
 #include "hero/player.h"
 #include "fuzz/short_replay.h"
 #include "support/game.h"

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "core/globals.h"
-#include "core/replay.h"
-#include "core/stages.h"
+#include "core/base/globals.h"
+#include "core/shell/replay.h"
+#include "core/game/stages.h"
 #include "support/game.h"
 
 namespace {

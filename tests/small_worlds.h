@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "core/sheets.h"
+#include "core/base/sheets.h"
 #include "map_stage.h"
 
 namespace small_worlds {
 
-// A sheet cut like `grid` (core/sheets.h) whose every frame is solid.
+// A sheet cut like `grid` (core/base/sheets.h) whose every frame is solid.
 inline std::string writeSheet(const std::string& file, const sheet_layout& grid) {
   BITMAP* sheet = create_bitmap_ex(32, grid.cols * (grid.w + 1), grid.rows * (grid.h + 1));
   clear_to_color(sheet, makecol32(255, 0, 255));

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "small_worlds.h"
 #include "support/harness.h"
 #include "world/map.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "core/globals.h"
+#include "core/base/globals.h"
 #include "support/harness.h"
 #include "world/sprite.h"
 

@@ -1,7 +1,7 @@
 #include "effects/flash.h"
 
-#include "core/resources.h"
-#include "core/sound_settings.h"
+#include "core/base/resources.h"
+#include "core/shell/sound_settings.h"
 
 flash::flash(int startX, int startY, BITMAP* out, int shared, flash*) : sfx(startX, startY, out, shared) {
   resetSFX(true);

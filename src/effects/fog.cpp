@@ -1,6 +1,6 @@
 #include "effects/fog.h"
 
-#include "core/data_files.h"
+#include "core/base/data_files.h"
 
 fog::fog(int startX, int startY, BITMAP* out, int shared, fog*)
     : sfx(startX, startY, out, shared), band(data_files::pictures::FOG) {

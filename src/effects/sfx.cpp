@@ -1,6 +1,6 @@
 #include "effects/sfx.h"
 
-#include "core/resources.h"
+#include "core/base/resources.h"
 
 namespace {
 // An effect that nobody has pointed at the hero watches position 0.

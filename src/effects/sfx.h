@@ -7,7 +7,7 @@
 
 #include <initializer_list>
 
-#include "core/timer.h"
+#include "core/base/timer.h"
 
 class sfx {
  public:

@@ -1,6 +1,6 @@
 #include "effects/shower.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 namespace {
 // Fall speed per kind and layer (back, front): effectRandom(spread) + least.

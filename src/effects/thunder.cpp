@@ -1,6 +1,6 @@
 #include "effects/thunder.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 thunder::thunder(int startX, int startY, BITMAP* out, int shared, thunder*)
     : sfx(startX, startY, out, shared), bolt(create_bitmap_ex(32, BOLT_SIZE, BOLT_SIZE)) {

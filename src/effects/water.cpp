@@ -1,6 +1,6 @@
 #include "effects/water.h"
 
-#include "core/data_files.h"
+#include "core/base/data_files.h"
 
 water::water(int startX, int startY, BITMAP* out, int shared, water*)
     : sfx(startX, startY, out, shared), band(data_files::pictures::WATER) {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 namespace {
 const flyer_kind KIND = {

@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 namespace {
 const sheet_layout NO_SHEET = {0, 1, 0, 0, false};

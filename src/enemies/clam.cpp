@@ -1,6 +1,6 @@
 #include "enemies/clam.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 namespace {
 // Mode 1: the shots always travel the way the clam faces.

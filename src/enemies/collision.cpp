@@ -1,8 +1,8 @@
 #include "enemies/collision.h"
 
-#include "core/globals.h"
-#include "core/hittest.h"
-#include "core/roster.h"
+#include "core/base/globals.h"
+#include "core/base/hittest.h"
+#include "core/game/roster.h"
 #include "hero/bonus.h"
 #include "hero/magic.h"
 #include "hero/pickups.h"

@@ -1,6 +1,6 @@
 #include "enemies/enemy.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 #include "hero/bonus.h"
 
 enemy::enemy(const enemy_kind& kind, const char* file, int startX, int startY, BITMAP* out, int sharedIndex,

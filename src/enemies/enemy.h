@@ -10,7 +10,7 @@
 
 #include <initializer_list>
 
-#include "core/sheets.h"
+#include "core/base/sheets.h"
 #include "enemies/bullet.h"
 #include "enemies/kind_row.h"
 #include "world/sprite.h"
@@ -36,7 +36,7 @@ struct frame_range {
 
 // What sets a kind apart at family level.
 struct enemy_kind {
-  sheet_layout sheet;          // the grid of the kind's sheet (core/sheets.h)
+  sheet_layout sheet;          // the grid of the kind's sheet (core/base/sheets.h)
   sprite_placement placement;  // its draw offset and how far left it may stand and still draw
   int energy;                  // strikes to kill; 1 for the kinds that die from any strike
   int points;                  // what the killing strike is worth

@@ -1,7 +1,7 @@
 #include "enemies/enemy_pass.h"
 
-#include "core/globals.h"
-#include "core/roster.h"
+#include "core/base/globals.h"
+#include "core/game/roster.h"
 #include "hero/bonus.h"
 #include "world/mobile.h"
 

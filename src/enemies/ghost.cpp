@@ -1,6 +1,6 @@
 #include "enemies/ghost.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 namespace {
 const enemy_kind KIND = {

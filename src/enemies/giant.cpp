@@ -1,6 +1,6 @@
 #include "enemies/giant.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 namespace {
 const walker_kind KIND = {

@@ -1,6 +1,6 @@
 #include "enemies/insect.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 namespace {
 const flyer_kind KIND = {

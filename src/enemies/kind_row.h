@@ -1,8 +1,8 @@
 // The row of constants that every enemy kind holds as `ROW`: what the roster, the passes,
 // the stage tables and the stage checker read of the kind. Nothing here needs Allegro.
 #pragma once
-#include "core/data_files.h"
-#include "core/sheets.h"
+#include "core/base/data_files.h"
+#include "core/base/sheets.h"
 
 // How a pair of masks is compared: every `step`-th pixel of the first, both masks trimmed by
 // x and y pixels on each side.
@@ -58,9 +58,9 @@ enum class stretch_walk {
 // holds one such row, `ROW`; the stage tables name a kind by it.
 struct roster_row {
   const char* name;         // as the stage checker reports it
-  const sheet_file& sheet;  // the kind's sheet (core/sheets.h); object 0 loads it
+  const sheet_file& sheet;  // the kind's sheet (core/base/sheets.h); object 0 loads it
   int count;                // objects of the kind, all sharing object 0's frames and sounds
-  // The effect (core/data_files.h) of each sound slot, from slot 0; the kind's sound slot
+  // The effect (core/base/data_files.h) of each sound slot, from slot 0; the kind's sound slot
   // constants index these.
   const char* sounds[3];
   bool followsHero;  // watches where the hero stands: aims at him, chases him or comes beside him

@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "core/globals.h"
-#include "core/helpers.h"
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
 
 namespace {
 const lurker_kind KIND = {

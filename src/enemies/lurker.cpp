@@ -1,6 +1,6 @@
 #include "enemies/lurker.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 #include "world/ground.h"
 #include "world/map.h"
 

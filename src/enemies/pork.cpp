@@ -1,6 +1,6 @@
 #include "enemies/pork.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 namespace {
 const int RECOIL_FRAME = 9;  // also the first death frame

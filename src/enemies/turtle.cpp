@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 namespace {
 const lurker_kind KIND = {

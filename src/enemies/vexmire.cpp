@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 namespace {
 const int WAKE_DX = 99, WAKE_DY = 79;

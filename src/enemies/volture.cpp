@@ -1,6 +1,6 @@
 #include "enemies/volture.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 
 namespace {
 const enemy_kind KIND = {

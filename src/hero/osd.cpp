@@ -1,6 +1,6 @@
 #include "hero/osd.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 #include "hero/weapon.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "hero/pickups.h"
 
-#include "core/hittest.h"
-#include "core/roster.h"
+#include "core/base/hittest.h"
+#include "core/game/roster.h"
 #include "hero/bonus.h"
 #include "hero/player.h"
 #include "world/mobile.h"

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "core/data_files.h"
-#include "core/globals.h"
-#include "core/stages.h"
+#include "core/base/data_files.h"
+#include "core/base/globals.h"
+#include "core/game/stages.h"
 #include "hero/bonus.h"
 #include "hero/magic.h"
 #include "hero/osd.h"
@@ -24,7 +24,7 @@ const int T_WALK = 0, T_POSE = 1, T_BLINK = 2, T_WAIT = 3, T_DEATH = 4, T_GOLD =
 const int S_GAUGE_DOWN = 0, S_LAND = 1, S_ARMOUR_HIT = 2, S_DEAD = 3, S_ARMOUR_UP = 4, S_SHIELD_HIT = 5, S_BONUS = 6,
           S_GAUGE_UP = 7, S_THROW = 8, S_STAGE_CLEAR = 14;
 
-// The sheet's frames by name (core/sheets.h).
+// The sheet's frames by name (core/base/sheets.h).
 using namespace sheets::player_frames;
 // Leaving a cleared stage he holds the key up: the second frame of the upward throw.
 const int F_VICTORY = F_THROW_UP + 1;

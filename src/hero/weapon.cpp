@@ -1,6 +1,6 @@
 #include "hero/weapon.h"
 
-#include "core/helpers.h"
+#include "core/base/helpers.h"
 #include "world/map.h"
 
 namespace {

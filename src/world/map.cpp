@@ -3,8 +3,8 @@
 #include <climits>
 #include <cstdio>
 
-#include "core/number_file.h"
-#include "core/resources.h"
+#include "core/base/number_file.h"
+#include "core/base/resources.h"
 #include "world/mobile.h"
 
 namespace {

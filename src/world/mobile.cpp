@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "core/number_file.h"
+#include "core/base/number_file.h"
 
 namespace {
 const sheet_layout LAYOUT = sheets::MOBILE.grid;

@@ -1,7 +1,7 @@
 #include "world/sprite.h"
 
-#include "core/resources.h"
-#include "core/sound_settings.h"
+#include "core/base/resources.h"
+#include "core/shell/sound_settings.h"
 
 namespace {
 const int MASK_COLOUR = 0xFF00FF;  // magenta: (255, 0, 255)

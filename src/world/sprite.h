@@ -8,15 +8,15 @@
 
 #include <initializer_list>
 
-#include "core/sheets.h"
-#include "core/timer.h"
+#include "core/base/sheets.h"
+#include "core/base/timer.h"
 
 // Where a kind draws relative to its anchor and how far left it may stand and still draw.
 struct sprite_placement {
   int dx, dy;
   int marginLeft;
 };
-// The placement of a sheet's frames (core/sheets.h: how a kind's sheet is cut).
+// The placement of a sheet's frames (core/base/sheets.h: how a kind's sheet is cut).
 constexpr sprite_placement placementOf(const sheet_file& sheet, int marginLeft) {
   return {sheet.dx, sheet.dy, marginLeft};
 }

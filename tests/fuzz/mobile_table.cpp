@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "core/resources.h"
-#include "core/sheets.h"
+#include "core/base/resources.h"
+#include "core/base/sheets.h"
 #include "fuzz_support.h"
-#include "core/hittest.h"
+#include "core/base/hittest.h"
 #include "world/map.h"
 #include "world/mobile.h"
 

@@ -8,9 +8,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/frame_input.h"
-#include "core/replay.h"
-#include "core/stages.h"
+#include "core/shell/frame_input.h"
+#include "core/shell/replay.h"
+#include "core/game/stages.h"
 #include "fuzz_support.h"
 #include "hero/player.h"
 #include "short_replay.h"

@@ -6,10 +6,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/config.h"
-#include "core/controls.h"
-#include "core/globals.h"
-#include "core/sound_settings.h"
+#include "core/shell/config.h"
+#include "core/shell/controls.h"
+#include "core/base/globals.h"
+#include "core/shell/sound_settings.h"
 #include "fuzz_support.h"
 
 namespace {

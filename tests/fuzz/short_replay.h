@@ -2,9 +2,9 @@
 // and after the last frame. The replay file tests read it back; the replay fuzz target
 // writes it as a seed.
 #pragma once
-#include "core/frame_input.h"
-#include "core/replay.h"
-#include "core/state_hash.h"
+#include "core/shell/frame_input.h"
+#include "core/shell/replay.h"
+#include "core/game/state_hash.h"
 #include "hero/player.h"
 
 inline replay_log shortReplayLog() {

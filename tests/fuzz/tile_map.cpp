@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/resources.h"
+#include "core/base/resources.h"
 #include "fuzz_support.h"
 #include "world/map.h"
 

@@ -1,6 +1,6 @@
 #include "support/game.h"
 
-#include "core/roster.h"
+#include "core/game/roster.h"
 
 namespace harness {
 

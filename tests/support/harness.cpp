@@ -9,11 +9,11 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/resources.h"
-#include "core/sheets.h"
+#include "core/program/frame.h"
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
+#include "core/base/resources.h"
+#include "core/base/sheets.h"
 
 namespace harness {
 

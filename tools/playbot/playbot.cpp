@@ -21,12 +21,12 @@
 #include <string>
 #include <vector>
 
-#include "core/frame.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/frame_input.h"
-#include "core/replay.h"
-#include "core/roster.h"
+#include "core/program/frame.h"
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
+#include "core/shell/frame_input.h"
+#include "core/shell/replay.h"
+#include "core/game/roster.h"
 #include "enemies/roster.h"
 #include "hero/bonus.h"
 #include "hero/player.h"

@@ -13,7 +13,7 @@
 #include "midi.h"
 #include "patches.h"
 #include "common/staged.h"
-#include "core/data_files.h"
+#include "core/base/data_files.h"
 #include "wav.h"
 
 namespace fs = std::filesystem;
@@ -21,7 +21,7 @@ using namespace soundgen;
 
 namespace {
 
-// The effects the game loads from data/sound/fx/ (core/data_files.h).
+// The effects the game loads from data/sound/fx/ (core/base/data_files.h).
 const auto& kEffectNames = data_files::fx::ALL;
 
 // The stage songs play in the stages, looping; the title song is the intro and title theme

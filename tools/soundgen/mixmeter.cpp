@@ -20,16 +20,16 @@
 #include <unistd.h>
 #include <vector>
 
-#include "core/data_files.h"
-#include "core/frame.h"
-#include "core/frame_input.h"
-#include "core/globals.h"
-#include "core/helpers.h"
-#include "core/replay.h"
-#include "core/resources.h"
-#include "core/roster.h"
-#include "core/sound_settings.h"
-#include "core/stages.h"
+#include "core/base/data_files.h"
+#include "core/program/frame.h"
+#include "core/shell/frame_input.h"
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
+#include "core/shell/replay.h"
+#include "core/base/resources.h"
+#include "core/game/roster.h"
+#include "core/shell/sound_settings.h"
+#include "core/game/stages.h"
 // The mixer's and the timer queue's own entry points, for the drivers below; after the
 // game's headers, whose names it would otherwise take.
 #include <allegro/internal/aintern.h>

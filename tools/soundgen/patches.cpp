@@ -6,7 +6,7 @@
 #include <set>
 
 #include "common/source.h"
-#include "core/data_files.h"
+#include "core/base/data_files.h"
 
 namespace fs = std::filesystem;
 

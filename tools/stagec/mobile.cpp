@@ -7,8 +7,8 @@
 
 #include "art.h"
 #include "common/bytes.h"
-#include "core/data_files.h"
-#include "core/sheets.h"
+#include "core/base/data_files.h"
+#include "core/base/sheets.h"
 
 namespace fs = std::filesystem;
 

@@ -4,7 +4,7 @@
 
 #include "art.h"
 #include "common/bytes.h"
-#include "core/data_files.h"
+#include "core/base/data_files.h"
 
 namespace stagec {
 

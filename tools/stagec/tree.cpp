@@ -4,7 +4,7 @@
 #include <set>
 
 #include "common/staged.h"
-#include "core/data_files.h"
+#include "core/base/data_files.h"
 #include "mobile.h"
 #include "stage.h"
 

@@ -7,7 +7,7 @@
 
 #include "art.h"
 #include "reach.h"
-#include "core/data_files.h"
+#include "core/base/data_files.h"
 #include "world/ground.h"
 
 namespace {

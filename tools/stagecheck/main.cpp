@@ -12,7 +12,7 @@
 #include <filesystem>
 
 #include "checks.h"
-#include "core/resources.h"
+#include "core/base/resources.h"
 #include "overview.h"
 
 // A stage file the game itself would reject ends the check with the game's message.

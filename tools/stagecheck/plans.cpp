@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/stage_plans.h"
-#include "core/stages.h"
+#include "core/game/stage_plans.h"
+#include "core/game/stages.h"
 #include "effects/water.h"
 #include "enemies/red_vexmire_king.h"
 

@@ -1,5 +1,5 @@
 // What each stage must offer, read from the game's own stage population and stage flow
-// tables (core/stage_plans.h, core/stages.h): where the hero starts and restarts, where the
+// tables (core/game/stage_plans.h, core/game/stages.h): where the hero starts and restarts, where the
 // checkpoint and the demon king are, which objects stand on the ground, and the moving
 // platforms as they are placed.
 #pragma once

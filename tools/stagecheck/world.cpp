@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/data_files.h"
-#include "core/sheets.h"
+#include "core/base/data_files.h"
+#include "core/base/sheets.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstddef>
 
-#include "core/sheets.h"
+#include "core/base/sheets.h"
 
 namespace artcat {
 
@@ -26,7 +26,7 @@ struct FrameUse {
   const char* what;
 };
 
-// The grid the game cuts the sheet by (core/sheets.h).
+// The grid the game cuts the sheet by (core/base/sheets.h).
 using Geometry = sheet_layout;
 
 struct SheetInfo {
@@ -45,7 +45,7 @@ struct SheetInfo {
   }
 };
 
-// A sheet of the game (core/sheets.h) with the use of its frames.
+// A sheet of the game (core/base/sheets.h) with the use of its frames.
 template <std::size_t N>
 constexpr SheetInfo sheet(const sheet_file& file, const FrameUse (&uses)[N]) {
   return SheetInfo{file.name, file.path, file.grid, file.dx, file.dy, uses, N};

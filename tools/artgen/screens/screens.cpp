@@ -2,8 +2,8 @@
 // and the fog and water pictures of the atmospheric effects.
 #include <cmath>
 
-#include "core/data_files.h"
-#include "core/stage_map.h"
+#include "core/base/data_files.h"
+#include "core/game/stage_map.h"
 #include "hero/body.h"
 #include "screens/scenery.h"
 
@@ -149,7 +149,7 @@ void iceFortress(Canvas& c, int x, int y, Colour ink) {
 
 // The stage map, 704 x 224: parchment with the road through the five stages as they are
 // played, seen 384 wide and scrolled from x 0 to x 304. Where each landmark stands is the
-// game's too (core/stage_map.h): the screen marks the coming stage there.
+// game's too (core/game/stage_map.h): the screen marks the coming stage there.
 void stageMap(Canvas& c, Context& ctx) {
   gradient(c, 0, 0, c.w, c.h, rgb(222, 200, 150), rgb(190, 160, 110), 6);
   Rng rng(41);

@@ -1,0 +1,68 @@
+#include "core/base/number_file.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/base/resources.h"
+
+number_file::number_file(const char* fileName) : name(fileName) {
+  FILE* f = fopen(fileName, "rb");
+  if (!f) dataFileError(fileName, "is missing or unreadable");
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+  fclose(f);
+}
+
+std::string number_file::word() {
+  for (; at < text.size() && isspace(static_cast<unsigned char>(text[at])); ++at)
+    if (text[at] == '\n') ++line;
+  const size_t start = at;
+  if (start < text.size()) wordLine = line;
+  while (at < text.size() && !isspace(static_cast<unsigned char>(text[at]))) ++at;
+  return text.substr(start, at - start);
+}
+
+int number_file::parse(const std::string& w, int base) {
+  if (w.empty()) reject("ends early");
+  // Only digits, and a sign on a decimal number: strtol alone would also take "0x" and
+  // a sign on a hexadecimal one, and stop at the first letter without a word.
+  const size_t sign = base == 10 && (w[0] == '-' || w[0] == '+') ? 1 : 0;
+  bool digits = w.size() > sign;
+  for (size_t i = sign; i < w.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(w[i]);
+    digits = digits && (base == 16 ? isxdigit(c) : isdigit(c));
+  }
+  if (!digits) reject("holds '%.20s', which is not a number", w.c_str());
+  errno = 0;
+  const long v = strtol(w.c_str(), nullptr, base);
+  if (errno == ERANGE || v < INT_MIN || v > INT_MAX) reject("holds %.20s, too large a number", w.c_str());
+  return static_cast<int>(v);
+}
+
+int number_file::next() { return parse(word(), 10); }
+
+int number_file::nextHex() { return parse(word(), 16); }
+
+int number_file::nextIn(int lo, int hi, const char* what) {
+  const int v = next();
+  if (v < lo || v > hi) reject("has %s %d, outside %d to %d", what, v, lo, hi);
+  return v;
+}
+
+void number_file::expectEnd() {
+  const std::string rest = word();
+  if (!rest.empty()) reject("holds more than it should, from '%.20s' on", rest.c_str());
+}
+
+void number_file::reject(const char* format, ...) {
+  char problem[200];
+  va_list args;
+  va_start(args, format);
+  vsnprintf(problem, sizeof problem, format, args);
+  va_end(args);
+  dataFileError(name.c_str(), ("line " + std::to_string(wordLine) + ": " + problem).c_str());
+}

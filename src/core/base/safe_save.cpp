@@ -1,0 +1,61 @@
+#include "core/base/safe_save.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+// Flushes a written file to the disk and checks it holds at least `leastSize` bytes.
+bool syncWritten(const std::string& file, off_t leastSize) {
+  const int fd = open(file.c_str(), O_RDONLY);
+  if (fd < 0) return false;
+  struct stat st;
+  const bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= leastSize && fsync(fd) == 0;
+  const int saved = errno;
+  close(fd);
+  if (!whole && errno == 0) errno = EIO;
+  if (!whole && saved != 0) errno = saved;
+  return whole;
+}
+
+// Renames the temporary file over `path` when it was written whole, removes it otherwise.
+bool finish(const std::string& temp, const std::string& path, bool written, off_t leastSize) {
+  if (written && syncWritten(temp, leastSize) && rename(temp.c_str(), path.c_str()) == 0) return true;
+  const int saved = errno;
+  unlink(temp.c_str());
+  errno = saved;
+  return false;
+}
+
+bool writeContents(const char* tempPath, void* context) {
+  const std::string& contents = *static_cast<const std::string*>(context);
+  FILE* f = fopen(tempPath, "wb");
+  if (!f) return false;
+  const bool wrote = fwrite(contents.data(), 1, contents.size(), f) == contents.size();
+  const bool flushed = fflush(f) == 0;
+  const int saved = errno;
+  const bool closed = fclose(f) == 0;
+  if (!(wrote && flushed)) errno = saved;
+  return wrote && flushed && closed;
+}
+
+}  // namespace
+
+std::string tempFileFor(const std::string& path) { return path + ".saving"; }
+
+bool saveFileWith(const std::string& path, temp_writer write, void* context) {
+  const std::string temp = tempFileFor(path);
+  errno = 0;
+  return finish(temp, path, write(temp.c_str(), context), 1);
+}
+
+bool saveFile(const std::string& path, const std::string& contents) {
+  const std::string temp = tempFileFor(path);
+  errno = 0;
+  const bool written = writeContents(temp.c_str(), const_cast<std::string*>(&contents));
+  return finish(temp, path, written, static_cast<off_t>(contents.size()));
+}

@@ -1,0 +1,132 @@
+#include "core/program/launch.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "core/game/flow.h"
+#include "core/program/frame.h"
+#include "core/base/globals.h"
+#include "core/base/resources.h"
+#include "core/shell/frame_input.h"
+#include "core/game/stages.h"
+
+namespace {
+
+// The title's demo runs: the recorded run of each stage, where the build has copied one.
+replay_log demoRuns[STAGES];
+int demoCount = 0;
+int nextDemo = 0;
+
+// A file can be made at `path` when its folder takes new files; nothing is written yet.
+bool canCreate(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+  return access(folder.c_str(), W_OK) == 0 && (access(path.c_str(), F_OK) != 0 || access(path.c_str(), W_OK) == 0);
+}
+
+// Frames of play until the game ends, Escape is down, or (replaying) the run is over or
+// a key is pressed.
+void playUntilDone() {
+  clear_keybuf();
+  while (!key[KEY_ESC] && !GAME_OVER && !replayDone() && !(replaying() && keypressed()) && gameStep()) {
+  }
+}
+
+// What is left after a replay or a demo: no key down for the title to act on.
+void leaveReplay() {
+  stopSession();
+  CLOCK_LOCKED = false;
+  GAME_OVER = 0;
+  stop_midi();
+  for (int k = 0; k < KEY_MAX; ++k) key[k] = 0;
+  clear_keybuf();
+}
+
+bool gameRecorded = false;
+
+}  // namespace
+
+std::string absolute(const std::string& path) {
+  if (path.empty() || path[0] == '/') return path;
+  char cwd[4096];
+  return getcwd(cwd, sizeof cwd) ? std::string(cwd) + "/" + path : path;
+}
+
+bool prepareReplayFiles(std::string* recordFile, const std::string& replayFile, replay_log* replay,
+                        std::string* error) {
+  if (!replayFile.empty() && !readReplay(replayFile, replay, error)) return false;
+  if (!recordFile->empty() && !canCreate(*recordFile)) {
+    *error = *recordFile + ": cannot be written";
+    return false;
+  }
+  *recordFile = absolute(*recordFile);
+  return true;
+}
+
+void loadDemoRuns() {
+  for (int s = 0; s < STAGES; ++s) {
+    char file[48];
+    snprintf(file, sizeof file, "data/demo/stage%d.vexrec", s + 1);
+    if (access(file, F_OK) != 0) continue;
+    std::string error;
+    if (!readReplay(file, &demoRuns[demoCount], &error))
+      throw data_file_error(file, "cannot be replayed (" + error + ")");
+    ++demoCount;
+  }
+}
+
+bool haveDemo() { return demoCount > 0; }
+
+void playChosenGame(int stage, int lives, const std::string& recordFile) {
+  replay_log header;
+  header.stage = stage;
+  header.lives = lives;
+  header.seed = static_cast<unsigned>(time(nullptr));
+  const bool record = !recordFile.empty() && !gameRecorded;
+  if (record) {
+    CLOCK_LOCKED = true;
+    startRecording(header);
+  }
+  startGameOf(header);
+  playGame();
+  if (!record) return;
+  gameRecorded = true;
+  const replay_log& log = stopSession();
+  CLOCK_LOCKED = false;
+  std::string error;
+  if (writeReplay(recordFile, log, &error))
+    fprintf(stderr, "vexmire: recorded %d frames into %s\n", log.frames(), recordFile.c_str());
+  else
+    fprintf(stderr, "vexmire: %s\n", error.c_str());
+}
+
+int playReplayInWindow(const std::string& file, const replay_log& log) {
+  CLOCK_LOCKED = true;
+  startReplay(log);
+  startGameOf(log);
+  playUntilDone();
+  const bool finished = replayDone();
+  const replay_drift drift = replayDrift();
+  leaveReplay();
+  if (drift.frame >= 0) {
+    fprintf(stderr, "vexmire: %s drifted from its recording at %s\n", file.c_str(), describeDrift(drift).c_str());
+    return 1;
+  }
+  fprintf(stderr, "vexmire: %s: %s after %d frames\n", file.c_str(),
+          finished ? "replayed to its end" : "stopped by a key", log.frames());
+  return 0;
+}
+
+void playDemo() {
+  if (demoCount == 0) return;
+  const replay_log& run = demoRuns[nextDemo];
+  nextDemo = (nextDemo + 1) % demoCount;
+  CLOCK_LOCKED = true;
+  startReplay(run, true);
+  startGameOf(run);
+  playUntilDone();
+  leaveReplay();
+}

@@ -1,0 +1,25 @@
+// The ways a game is played: as usual, recorded into a file, replayed from a file in the
+// window, or as the title's demo.
+#pragma once
+#include <string>
+
+#include "core/shell/replay.h"
+
+// Before anything else is touched: reads the replay file, or checks that the record file
+// can be made; false with a message naming the file when not. Paths are made absolute, as
+// the game may change its working directory afterwards.
+bool prepareReplayFiles(std::string* recordFile, const std::string& replayFile, replay_log* replay, std::string* error);
+
+// The demo runs the title plays when left alone (data/demo/stageN.vexrec), read at
+// start-up: a damaged one is a data_file_error. A stage without one has no demo.
+void loadDemoRuns();
+bool haveDemo();
+
+// A game chosen at the title; recorded into `recordFile` when one is given and no game has
+// been recorded yet.
+void playChosenGame(int stage, int lives, const std::string& recordFile);
+// Replays a run in the window at the normal pace until its end or a key; returns the exit
+// code: 0 when every hash matched, 1 when the game drifted from the recording.
+int playReplayInWindow(const std::string& file, const replay_log& log);
+// The next of the demo runs, stage after stage, until its end or a key.
+void playDemo();

@@ -1,0 +1,39 @@
+#include "core/shell/display.h"
+
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
+#include "core/shell/input.h"
+#include "core/base/quit.h"
+#include "core/shell/screenshot.h"
+
+void rePaint(int framesPerSecond) {
+  if (SCANLINES != 0) _scanline(VSCR, SCANLINES);
+  showFrame(framesPerSecond);
+}
+
+void showFrame(int framesPerSecond) {
+  if (STRETCH)
+    stretch_blit(VSCR, screen, 0, 0, G_RESX, G_RESY, 0, 0, SCREENX, SCREENY);
+  else
+    blit(VSCR, screen, 0, 0, (SCREENX - G_RESX) / 2, (SCREENY - G_RESY) / 2, SCREENX, SCREENY);
+  if (VSYNC) vsync();
+  if (AR_Clock() >= MS + 1193) {
+    MS = AR_Clock();
+    fps = FPS;
+    FPS = 0;
+  }
+  ++FPS;
+  if (keyPressedOnce(KEY_F12)) saveScreenshot(VSCR);
+  const int delay = 1193 / framesPerSecond - (AR_Clock() - OMS);
+  if (delay > 0) wait(delay);
+  OMS = AR_Clock();
+  quitIfCloseRequested();
+}
+
+void fadeOnVirtualScreen(BITMAP* picture, int srcX) {
+  for (int step = 0; step < 18; ++step) {
+    fade32(picture);
+    blit(picture, VSCR, srcX, 0, 0, 0, G_RESX, G_RESY);
+    rePaint(MFPS);
+  }
+}

@@ -1,0 +1,47 @@
+#include "core/shell/frame_input.h"
+
+#include <allegro.h>
+
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
+#include "core/shell/replay.h"
+
+const int PLAY_KEY_SCANCODES[PLAY_KEYS] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ALT, KEY_LCONTROL};
+
+bool CLOCK_LOCKED = false;
+
+namespace {
+
+int playMs = 0;
+
+void advancePlayClock() {
+  if (CLOCK_LOCKED) playMs += FRAME_MS;
+}
+
+}  // namespace
+
+unsigned playKeysDown() {
+  unsigned keys = 0;
+  for (int k = 0; k < PLAY_KEYS; ++k)
+    if (key[PLAY_KEY_SCANCODES[k]]) keys |= 1u << k;
+  return keys;
+}
+
+void setPlayKeys(unsigned keys) {
+  for (int k = 0; k < PLAY_KEYS; ++k) key[PLAY_KEY_SCANCODES[k]] = (keys >> k) & 1u ? -1 : 0;
+}
+
+int playClock() { return CLOCK_LOCKED ? playMs : AR_Clock(); }
+
+void startPlayClock() {
+  playMs = 0;
+  TIME_MS = playClock();
+}
+
+void readFrameInput() {
+  advancePlayClock();
+  if (replaying())
+    setPlayKeys(replayedKeys());
+  else if (recording())
+    recordKeys(playKeysDown());
+}

@@ -1,0 +1,25 @@
+// The recorded side of the input step at the top of every frame of play, and the clock that
+// play reads. Play reads key[], fed by readInput (core/shell/input.h); here the keys of a frame
+// of play are settled: the fed keys are recorded, or recorded keys are written into key[].
+#pragma once
+
+// The keys play reads, as the bits of a frame's key mask.
+enum play_key { PLAY_LEFT, PLAY_RIGHT, PLAY_UP, PLAY_DOWN, PLAY_JUMP, PLAY_FIRE, PLAY_KEYS };
+extern const int PLAY_KEY_SCANCODES[PLAY_KEYS];
+
+// The mask of the play keys that key[] holds down now.
+unsigned playKeysDown();
+// Sets the play keys of key[] from a mask: down as the library sets them, up as 0.
+void setPlayKeys(unsigned keys);
+
+// While set, the stage clock advances by one frame's budget per frame of play instead of
+// following the millisecond tick, so that a run plays the same at any speed: recording,
+// replaying, the demo and headless play.
+extern bool CLOCK_LOCKED;
+// The milliseconds the stage clock reads.
+int playClock();
+// A game start: the clock from 0 when locked.
+void startPlayClock();
+
+// The frame's input step; playFrame calls it once, before anything reads a key.
+void readFrameInput();
