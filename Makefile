@@ -3,7 +3,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: run test fuzz package setup build clean replays
+.PHONY: run test fuzz package setup build clean replays pictures
 
 setup:
 	@scripts/setup
@@ -34,6 +34,12 @@ package: build
 # The five recorded runs, found again by the play bot: for a change meant to alter play.
 replays: build
 	tools/playbot/make_replays.sh $(BUILD) .
+
+# The picture hashes of the five recorded runs (tests/pictures/), taken anew: for a change
+# meant to alter the look, and after `make replays`.
+pictures: build
+	mkdir -p tests/pictures
+	cd $(BUILD)/run && VEX_WRITE_PICTURES=1 ../tests/unit_tests --gtest_filter='Stages/Pictures.*'
 
 clean:
 	rm -rf $(BUILD)

@@ -13,9 +13,7 @@
 
 namespace {
 
-std::string runFile(int stage) {
-  return std::string(VEX_SOURCE_ROOT) + "/tests/replays/stage" + std::to_string(stage + 1) + ".vexrec";
-}
+using harness::recordedRunFile;
 
 class RecordedRuns : public GameTest, public ::testing::WithParamInterface<int> {
  protected:
@@ -24,14 +22,14 @@ class RecordedRuns : public GameTest, public ::testing::WithParamInterface<int> 
   void replayRun(int stage) {
     replay_log run;
     std::string error;
-    if (access(runFile(stage).c_str(), F_OK) != 0)
-      GTEST_SKIP() << runFile(stage) << ": the play bot has not found this stage's run yet";
-    ASSERT_TRUE(readReplay(runFile(stage), &run, &error)) << error;
-    EXPECT_EQ(run.stage, stage) << runFile(stage);
+    if (access(recordedRunFile(stage).c_str(), F_OK) != 0)
+      GTEST_SKIP() << recordedRunFile(stage) << ": the play bot has not found this stage's run yet";
+    ASSERT_TRUE(readReplay(recordedRunFile(stage), &run, &error)) << error;
+    EXPECT_EQ(run.stage, stage) << recordedRunFile(stage);
     const headless_result result = replayHeadless(run);
-    EXPECT_EQ(result.drift.frame, -1) << runFile(stage) << ": " << describeDrift(result.drift);
-    EXPECT_EQ(result.framesPlayed, run.frames()) << runFile(stage);
-    EXPECT_TRUE(result.keyTaken) << runFile(stage) << " ends without the stage's key";
+    EXPECT_EQ(result.drift.frame, -1) << recordedRunFile(stage) << ": " << describeDrift(result.drift);
+    EXPECT_EQ(result.framesPlayed, run.frames()) << recordedRunFile(stage);
+    EXPECT_TRUE(result.keyTaken) << recordedRunFile(stage) << " ends without the stage's key";
   }
 };
 
@@ -47,7 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Stages, RecordedRuns, ::testing::Range(0, STAGES),
 // held it there through the next game's "Ready Go". Every run, each after the one before.
 TEST_F(RecordedRuns, EachRunReplaysTheSameAfterTheOthers) {
   for (int stage = STAGES - 1; stage >= 0; --stage)
-    if (access(runFile(stage).c_str(), F_OK) == 0) replayRun(stage);
+    if (access(recordedRunFile(stage).c_str(), F_OK) == 0) replayRun(stage);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@ class fog : public sfx {
   fog(int startX, int startY, BITMAP* out, int shared, fog* prototype);
 
   void resetSFX(bool on);
+  // The band as loaded: its drift goes on from try to try, but a game starts afresh.
+  void startGame() { band.restart(); }
   void animSFX();
   void drawSFX(int scrollX, int scrollY);
 

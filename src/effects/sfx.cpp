@@ -1,5 +1,8 @@
 #include "effects/sfx.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "core/base/resources.h"
 
 namespace {
@@ -67,4 +70,14 @@ void rolling_picture::rotateLeft() {
   blit(picture, column, 0, 0, 0, 0, 1, picture->h);
   blit(picture, picture, 1, 0, 0, 0, picture->w - 1, picture->h);
   blit(column, picture, 0, 0, picture->w - 1, 0, 1, picture->h);
+  turned = (turned + 1) % picture->w;
+}
+
+void rolling_picture::restart() {
+  if (turned == 0) return;
+  for (int y = 0; y < picture->h; ++y) {
+    uint32_t* row = reinterpret_cast<uint32_t*>(picture->line[y]);
+    std::rotate(row, row + picture->w - turned, row + picture->w);
+  }
+  turned = 0;
 }

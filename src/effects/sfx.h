@@ -63,7 +63,12 @@ class rolling_picture {
 
   // Every column one to the left, column 0 to the right edge.
   void rotateLeft();
+  // Back as loaded: a game start shows what the program's first game showed.
+  void restart();
 
   BITMAP* picture;
   BITMAP* column;  // work column, 1 x the picture's height
+
+ private:
+  int turned = 0;  // columns rotated since loaded, less whole turns
 };

@@ -13,6 +13,8 @@ class water : public sfx {
   water(int startX, int startY, BITMAP* out, int shared, water* prototype);
 
   void resetSFX(bool on);
+  // The band as loaded: its drift goes on from try to try, but a game starts afresh.
+  void startGame() { band.restart(); }
   void drawSFX(int scrollX, int scrollY);
   void setScrollSpeed(int tick) { timers[SCROLL].setTick(tick); }
   // -1 stops the bobbing (and keeps the tick); any other value is the wave timer's tick.

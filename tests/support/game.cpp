@@ -11,4 +11,8 @@ void loadGame() {
   loaded = true;
 }
 
+std::string recordedRunFile(int stage) {
+  return std::string(VEX_SOURCE_ROOT) + "/tests/replays/stage" + std::to_string(stage + 1) + ".vexrec";
+}
+
 }  // namespace harness

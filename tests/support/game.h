@@ -3,8 +3,12 @@
 #pragma once
 #include "support/harness.h"
 
+#include <string>
+
 namespace harness {
 void loadGame();
+// The recorded run of a stage (0 to 4) in the source tree: tests/replays/stageN.vexrec.
+std::string recordedRunFile(int stage);
 }
 
 class GameTest : public HeadlessTest {

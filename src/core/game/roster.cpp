@@ -253,4 +253,6 @@ void startEverySpriteAsNew() {
   for (bonus* v : BVASE) v->startAsNew();
   KEY->startAsNew();
   SHILD->startAsNew();
+  FO_SFX->startGame();
+  for (water* surface : WA_SFX) surface->startGame();
 }

@@ -6,12 +6,15 @@
 #include "core/base/quit.h"
 #include "core/shell/screenshot.h"
 
+void (*PICTURE_SHOWN)(BITMAP*) = nullptr;
+
 void rePaint(int framesPerSecond) {
   if (SCANLINES != 0) _scanline(VSCR, SCANLINES);
   showFrame(framesPerSecond);
 }
 
 void showFrame(int framesPerSecond) {
+  if (PICTURE_SHOWN) PICTURE_SHOWN(VSCR);
   if (STRETCH)
     stretch_blit(VSCR, screen, 0, 0, G_RESX, G_RESY, 0, 0, SCREENX, SCREENY);
   else
