@@ -18,9 +18,9 @@
 #include "core/program/frame.h"
 #include "core/base/globals.h"
 #include "core/base/helpers.h"
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
 #include "core/game/roster.h"
-#include "enemies/enemy_pass.h"
+#include "core/game/enemy_pass.h"
 #include "hero/player.h"
 
 namespace {

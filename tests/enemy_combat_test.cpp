@@ -13,8 +13,8 @@
 
 #include "core/base/globals.h"
 #include "core/game/roster.h"
-#include "enemies/collision.h"
-#include "enemies/enemy_pass.h"
+#include "core/game/collision.h"
+#include "core/game/enemy_pass.h"
 #include "enemies/roster.h"
 #include "enemy_world.h"
 #include "hero/bonus.h"

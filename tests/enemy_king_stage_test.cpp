@@ -3,7 +3,7 @@
 #include "core/game/flow.h"
 #include "core/base/globals.h"
 #include "core/game/roster.h"
-#include "enemies/enemy_pass.h"
+#include "core/game/enemy_pass.h"
 #include "hero/bonus.h"
 #include "support/game.h"
 

@@ -12,7 +12,7 @@
 #include "core/program/frame.h"
 #include "core/base/globals.h"
 #include "core/shell/frame_input.h"
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
 #include "core/game/roster.h"
 #include "hero/player.h"
 #include "fuzz/short_replay.h"

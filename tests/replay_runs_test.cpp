@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/base/globals.h"
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
 #include "core/game/stages.h"
 #include "support/game.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "core/shell/frame_input.h"
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
 #include "core/game/stages.h"
 #include "fuzz_support.h"
 #include "hero/player.h"

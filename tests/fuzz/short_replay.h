@@ -3,7 +3,7 @@
 // writes it as a seed.
 #pragma once
 #include "core/shell/frame_input.h"
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
 #include "core/game/state_hash.h"
 #include "hero/player.h"
 

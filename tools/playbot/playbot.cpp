@@ -25,7 +25,7 @@
 #include "core/base/globals.h"
 #include "core/base/helpers.h"
 #include "core/shell/frame_input.h"
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
 #include "core/game/roster.h"
 #include "enemies/roster.h"
 #include "hero/bonus.h"

@@ -25,7 +25,7 @@
 #include "core/shell/frame_input.h"
 #include "core/base/globals.h"
 #include "core/base/helpers.h"
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
 #include "core/base/resources.h"
 #include "core/game/roster.h"
 #include "core/shell/sound_settings.h"

@@ -16,7 +16,7 @@
 #include "core/shell/frame_input.h"
 #include "core/shell/patches.h"
 #include "core/shell/pause.h"
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
 #include "core/base/quit.h"
 #include "core/game/roster.h"
 #include "core/shell/sound_settings.h"
@@ -29,8 +29,8 @@
 #include "hero/weapon.h"
 #include "world/map.h"
 #include "world/mobile.h"
-#include "enemies/collision.h"
-#include "enemies/enemy_pass.h"
+#include "core/game/collision.h"
+#include "core/game/enemy_pass.h"
 #include "hero/pickups.h"
 
 void init() {

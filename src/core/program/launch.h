@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
 
 // Before anything else is touched: reads the replay file, or checks that the record file
 // can be made; false with a message naming the file when not. Paths are made absolute, as

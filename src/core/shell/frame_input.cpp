@@ -4,7 +4,7 @@
 
 #include "core/base/globals.h"
 #include "core/base/helpers.h"
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
 
 const int PLAY_KEY_SCANCODES[PLAY_KEYS] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ALT, KEY_LCONTROL};
 

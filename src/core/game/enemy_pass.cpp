@@ -1,4 +1,4 @@
-#include "enemies/enemy_pass.h"
+#include "core/game/enemy_pass.h"
 
 #include "core/base/globals.h"
 #include "core/game/roster.h"

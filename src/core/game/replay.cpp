@@ -1,4 +1,4 @@
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
 
 #include <algorithm>
 #include <cctype>

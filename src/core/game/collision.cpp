@@ -1,4 +1,4 @@
-#include "enemies/collision.h"
+#include "core/game/collision.h"
 
 #include "core/base/globals.h"
 #include "core/base/hittest.h"
