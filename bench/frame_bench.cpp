@@ -22,6 +22,8 @@
 #include "core/game/roster.h"
 #include "core/game/enemy_pass.h"
 #include "hero/player.h"
+#include "core/program/startup.h"
+#include "core/program/launch.h"
 
 namespace {
 

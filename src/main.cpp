@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "core/shell/command_line.h"
-#include "core/program/frame.h"
+#include "core/program/startup.h"
 #include "core/base/helpers.h"
 #include "core/program/launch.h"
 #include "core/base/paths.h"

@@ -19,6 +19,7 @@
 #include "support/game.h"
 #include "world/map.h"
 #include "world/mobile.h"
+#include "core/game/view.h"
 
 namespace {
 
@@ -368,14 +369,14 @@ TEST_F(Population, RestartingTwicePlacesTheSameWay) {
   for (int stage = 0; stage < STAGES; ++stage) {
     STAGE = stage;
     CKPOINT = 0;
-    resetObj();
+    placeStage();
     int first[MOBILES][2];
     for (int i = 0; i < MOBILES; ++i) {
       first[i][0] = *MOBILE[i]->getPosXP();
       first[i][1] = MOBILE[i]->isActive();
     }
     const int kingX = ENEMIES<red_vexmire_king>[0] -> getStartX();
-    resetObj();
+    placeStage();
     for (int i = 0; i < MOBILES; ++i) {
       EXPECT_EQ(*MOBILE[i]->getPosXP(), first[i][0]) << "stage " << stage << " platform " << i;
       EXPECT_EQ(MOBILE[i]->isActive(), first[i][1] != 0) << "stage " << stage << " platform " << i;
@@ -385,7 +386,7 @@ TEST_F(Population, RestartingTwicePlacesTheSameWay) {
 }
 
 TEST_F(Population, EveryBonusIsOffAfterAReset) {
-  resetObj();
+  placeStage();
   for (bonus* b : BONUSB) EXPECT_FALSE(b->isActive());
   for (bonus* v : BVASE) EXPECT_FALSE(v->isActive());
   EXPECT_FALSE(KEY->isActive());
@@ -403,7 +404,7 @@ TEST_F(Population, StagesSwitchOnTheirOwnKinds) {
   for (const Case& c : cases) {
     STAGE = c.stage;
     CKPOINT = 0;
-    resetObj();
+    placeStage();
     const zombie& firstZombie = *ENEMIES<zombie>[0];
     const firewall& firstColumn = *ENEMIES<firewall>[0];
     const giant& lastGiant = *ENEMIES<giant>[5];

@@ -9,6 +9,7 @@
 #include "core/base/globals.h"
 #include "hero/magic.h"
 #include "hero/weapon.h"
+#include "core/game/hero_pass.h"
 
 namespace {
 

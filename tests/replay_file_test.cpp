@@ -17,6 +17,7 @@
 #include "hero/player.h"
 #include "fuzz/short_replay.h"
 #include "support/game.h"
+#include "core/program/launch.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "core/game/replay.h"
 #include "core/game/stages.h"
 #include "support/game.h"
+#include "core/program/launch.h"
 
 namespace {
 

@@ -1,7 +1,6 @@
 #include "hero/pickups.h"
 
 #include "core/base/hittest.h"
-#include "core/game/roster.h"
 #include "hero/bonus.h"
 #include "hero/player.h"
 #include "world/mobile.h"
@@ -57,5 +56,3 @@ void strikeChest(mobile& chest, bonus& container, const player& hero) {
   container.setStartY(*chest.getPosYP() - CONTAINER_ABOVE_CHEST);
   container.resetObj(true, chest.getBonusSeq(hero.getDress(), hero.getShild(), hero.getPowerUp()));
 }
-
-void collisionPlayerBonus() { pickUpBonuses(*PL, BONUSB, BONUSES, BVASE, VASES, *SHILD, *KEY); }

@@ -1,12 +1,10 @@
-// The pick-up pass: the hero against bonuses, the shield item and the key; and the release
-// of a chest's bonus when a weapon or the magic breaks it.
+// Picking up: the hero against bonuses, the shield item and the key; and the release of a
+// chest's bonus when a weapon or the magic breaks it.
 #pragma once
 
 class player;
 class bonus;
 class mobile;
-
-void collisionPlayerBonus();
 
 // The pass over the given objects: the chest items, the vase slots (each even slot a vase,
 // the odd slot after it its content), the shield item and the key.

@@ -4,7 +4,7 @@
 
 #include "core/base/data_files.h"
 #include "core/base/globals.h"
-#include "core/game/stages.h"
+#include "core/base/stage_count.h"
 #include "hero/bonus.h"
 #include "hero/magic.h"
 #include "hero/osd.h"

@@ -14,6 +14,7 @@
 #include "core/base/helpers.h"
 #include "core/base/resources.h"
 #include "core/base/sheets.h"
+#include "core/program/startup.h"
 
 namespace harness {
 

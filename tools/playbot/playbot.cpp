@@ -32,6 +32,8 @@
 #include "hero/player.h"
 #include "plans.h"
 #include "reach.h"
+#include "core/program/startup.h"
+#include "core/program/launch.h"
 
 namespace {
 

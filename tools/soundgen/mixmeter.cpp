@@ -30,6 +30,7 @@
 #include "core/game/roster.h"
 #include "core/shell/sound_settings.h"
 #include "core/game/stages.h"
+#include "core/program/startup.h"
 // The mixer's and the timer queue's own entry points, for the drivers below; after the
 // game's headers, whose names it would otherwise take.
 #include <allegro/internal/aintern.h>

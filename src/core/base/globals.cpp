@@ -23,4 +23,4 @@ int RESTART_X = 0, RESTART_Y = 0;
 bool GAME_CLEARED = false;
 
 BITMAP* VSCR = nullptr;
-MIDI* music[5] = {nullptr, nullptr, nullptr, nullptr, nullptr};
+MIDI* music[STAGES] = {};

@@ -2,6 +2,8 @@
 #pragma once
 #include <allegro.h>
 
+#include "core/base/stage_count.h"
+
 // Milliseconds since the tick was installed; written only by count() on the timer thread.
 extern volatile int counter;
 
@@ -35,4 +37,4 @@ extern int RESTART_X, RESTART_Y;
 extern bool GAME_CLEARED;
 
 extern BITMAP* VSCR;
-extern MIDI* music[5];
+extern MIDI* music[STAGES];

@@ -174,6 +174,8 @@ bool bulletsAgainstHero(K* (&kind)[N], bool shieldMask, const mask_test& t, OnTo
 
 }  // namespace
 
+void collisionPlayerBonus() { pickUpBonuses(*PL, BONUSB, BONUSES, BVASE, VASES, *SHILD, *KEY); }
+
 void collisionShildBullets() {
   if (!PL->getShild() || !heroCanBeHurt()) return;
   const auto block = [] { PL->setShildHit(true); };
@@ -205,4 +207,13 @@ void collisionPlayerBullets() {
   strike_order::any([&]<class K, int N>(K*(&kind)[N]) {
     return K::ROW.contact.shotsHurt && bulletsAgainstHero(kind, false, BULLET_TEST, hurt);
   });
+}
+
+void Collision() {
+  collisionPlayerBonus();
+  collisionShildBullets();
+  collisionWeaponEnemies();
+  collisionMagicEnemies();
+  collisionPlayerEnemies();
+  collisionPlayerBullets();
 }

@@ -4,7 +4,7 @@
 
 #include "core/base/data_files.h"
 #include "core/shell/display.h"
-#include "core/program/frame.h"
+#include "core/game/view.h"
 #include "core/base/globals.h"
 #include "core/base/helpers.h"
 #include "core/shell/frame_input.h"
@@ -129,7 +129,7 @@ void initGame(int stage, int lives, unsigned seed) {
   BONUS_SEQ = 0;
   CKPOINT = 0;
   GAME_CLEARED = false;
-  resetObj();
+  placeStage();
   settleView();
   stageMap();
 }
@@ -152,7 +152,7 @@ void restartStage(int) {
   const int dress = PL->getDress();
   const bool shield = PL->getShild();
   if (keyTaken) openNextStage();
-  resetObj();
+  placeStage();
   if (keyTaken) {
     if (dress != player::NAKED && dress != player::DYING) PL->setDress(dress);
     PL->setShild(shield);

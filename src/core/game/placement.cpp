@@ -224,7 +224,7 @@ void giveItemsTheMap(map* front) {
 
 }  // namespace
 
-void resetObj() {
+void placeStage() {
   BONUS_SEQ = 0;
   TIMEOVER = false;
   // No stage has that number: nothing to place, and no maps to index.

@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "core/game/flow.h"
-#include "core/program/frame.h"
 #include "core/base/globals.h"
 #include "core/shell/frame_input.h"
 #include "core/game/roster.h"
@@ -313,6 +312,14 @@ unsigned replayedKeys() {
 
 void recordKeys(unsigned keys) { session.log.addFrame(keys); }
 
+void readFrameInput() {
+  advancePlayClock();
+  if (replaying())
+    setPlayKeys(replayedKeys());
+  else if (recording())
+    recordKeys(playKeysDown());
+}
+
 void markFrame() {
   if (session.mode == session_mode::NONE) return;
   ++session.framesDone;
@@ -329,6 +336,8 @@ void markFrame() {
   session.drift = {session.framesDone, part, recorded.hash.part[part], now.part[part]};
 }
 
+int sessionFrames() { return session.framesDone; }
+
 bool replayDone() { return session.mode == session_mode::REPLAYING && session.framesDone >= session.log.frames(); }
 
 const replay_drift& replayDrift() { return session.drift; }
@@ -339,21 +348,4 @@ std::string describeDrift(const replay_drift& drift) {
   snprintf(text, sizeof text, "frame %d: the %s part differs (recorded %08" PRIx32 ", now %08" PRIx32 ")", drift.frame,
            STATE_PART_NAMES[drift.part], drift.recorded, drift.now);
   return text;
-}
-
-headless_result replayHeadless(const replay_log& log) {
-  const bool wasLocked = CLOCK_LOCKED;
-  CLOCK_LOCKED = true;
-  startReplay(log);
-  startGameOf(log);
-  const int total = log.frames();
-  headless_result result;
-  while (session.framesDone < total && session.drift.frame < 0 && playFrame()) {
-  }
-  result.drift = session.drift;
-  result.framesPlayed = session.framesDone;
-  result.keyTaken = PL->getKeyTaked();
-  stopSession();
-  CLOCK_LOCKED = wasLocked;
-  return result;
 }

@@ -1,6 +1,6 @@
 // Recorded runs: the replay file (its header, every frame's play keys as runs of unchanged
 // frames, and a state hash every 60 frames), the recording or replay in progress that the
-// frame's input step serves, and replaying a run headless.
+// frame's input step serves.
 #pragma once
 #include <string>
 #include <vector>
@@ -62,6 +62,11 @@ unsigned replayedKeys();
 void recordKeys(unsigned keys);
 // After a frame of play: the hash, kept when recording, compared when replaying.
 void markFrame();
+// The frame's input step of play, once at the top of every frame before anything reads a
+// key: the clock moves on, and the keys are recorded or the recorded ones written into key[].
+void readFrameInput();
+// Frames of play done since the recording or replay started.
+int sessionFrames();
 // Every frame of the replay has been played.
 bool replayDone();
 
@@ -73,11 +78,3 @@ struct replay_drift {
 };
 const replay_drift& replayDrift();
 std::string describeDrift(const replay_drift& drift);
-
-// A whole run headless, frame-locked: what a test or the benchmark checks.
-struct headless_result {
-  replay_drift drift;
-  int framesPlayed = 0;
-  bool keyTaken = false;  // the hero holds the stage's exit key at the end
-};
-headless_result replayHeadless(const replay_log& log);

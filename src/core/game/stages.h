@@ -2,7 +2,7 @@
 // and its camera rule.
 #pragma once
 
-const int STAGES = 5;
+#include "core/base/stage_count.h"
 
 struct clock_time {
   int min, sec;

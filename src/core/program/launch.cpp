@@ -11,7 +11,9 @@
 #include "core/base/globals.h"
 #include "core/base/resources.h"
 #include "core/shell/frame_input.h"
+#include "core/game/roster.h"
 #include "core/game/stages.h"
+#include "hero/player.h"
 
 namespace {
 
@@ -129,4 +131,21 @@ void playDemo() {
   startGameOf(run);
   playUntilDone();
   leaveReplay();
+}
+
+headless_result replayHeadless(const replay_log& log) {
+  const bool wasLocked = CLOCK_LOCKED;
+  CLOCK_LOCKED = true;
+  startReplay(log);
+  startGameOf(log);
+  const int total = log.frames();
+  while (sessionFrames() < total && replayDrift().frame < 0 && playFrame()) {
+  }
+  headless_result result;
+  result.drift = replayDrift();
+  result.framesPlayed = sessionFrames();
+  result.keyTaken = PL->getKeyTaked();
+  stopSession();
+  CLOCK_LOCKED = wasLocked;
+  return result;
 }

@@ -1,5 +1,5 @@
 // The ways a game is played: as usual, recorded into a file, replayed from a file in the
-// window, or as the title's demo.
+// window, as the title's demo, or replayed headless.
 #pragma once
 #include <string>
 
@@ -23,3 +23,11 @@ void playChosenGame(int stage, int lives, const std::string& recordFile);
 int playReplayInWindow(const std::string& file, const replay_log& log);
 // The next of the demo runs, stage after stage, until its end or a key.
 void playDemo();
+
+// A whole run headless, frame-locked: what a test or the benchmark checks.
+struct headless_result {
+  replay_drift drift;
+  int framesPlayed = 0;
+  bool keyTaken = false;  // the hero holds the stage's exit key at the end
+};
+headless_result replayHeadless(const replay_log& log);

@@ -4,7 +4,6 @@
 
 #include "core/base/globals.h"
 #include "core/base/helpers.h"
-#include "core/game/replay.h"
 
 const int PLAY_KEY_SCANCODES[PLAY_KEYS] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ALT, KEY_LCONTROL};
 
@@ -14,11 +13,11 @@ namespace {
 
 int playMs = 0;
 
+}  // namespace
+
 void advancePlayClock() {
   if (CLOCK_LOCKED) playMs += FRAME_MS;
 }
-
-}  // namespace
 
 unsigned playKeysDown() {
   unsigned keys = 0;
@@ -36,12 +35,4 @@ int playClock() { return CLOCK_LOCKED ? playMs : AR_Clock(); }
 void startPlayClock() {
   playMs = 0;
   TIME_MS = playClock();
-}
-
-void readFrameInput() {
-  advancePlayClock();
-  if (replaying())
-    setPlayKeys(replayedKeys());
-  else if (recording())
-    recordKeys(playKeysDown());
 }

@@ -1,6 +1,6 @@
-// The recorded side of the input step at the top of every frame of play, and the clock that
-// play reads. Play reads key[], fed by readInput (core/shell/input.h); here the keys of a frame
-// of play are settled: the fed keys are recorded, or recorded keys are written into key[].
+// The play keys as a frame's key mask, and the clock that play reads. Play reads key[], fed
+// by readInput (core/shell/input.h); the frame's input step (readFrameInput,
+// core/game/replay.h) records these masks or writes recorded ones into key[].
 #pragma once
 
 // The keys play reads, as the bits of a frame's key mask.
@@ -20,6 +20,5 @@ extern bool CLOCK_LOCKED;
 int playClock();
 // A game start: the clock from 0 when locked.
 void startPlayClock();
-
-// The frame's input step; playFrame calls it once, before anything reads a key.
-void readFrameInput();
+// One frame's budget more on the locked clock; the frame's input step calls it.
+void advancePlayClock();

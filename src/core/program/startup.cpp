@@ -1,0 +1,60 @@
+#include "core/program/startup.h"
+
+#include <allegro.h>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/base/globals.h"
+#include "core/base/helpers.h"
+#include "core/base/quit.h"
+#include "core/game/roster.h"
+#include "core/shell/config.h"
+#include "core/shell/controls.h"
+#include "core/shell/gamepad.h"
+#include "core/shell/input.h"
+#include "core/shell/patches.h"
+#include "core/shell/pause.h"
+#include "core/shell/sound_settings.h"
+
+void init() {
+  initEnv();
+  // Without a display the library cannot start, and nothing after this could work.
+  if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
+    fprintf(stderr, "vexmire: cannot open a window: %s\n", allegro_error);
+    exit(1);
+  }
+  install_keyboard();
+  installMixer(DIGI_AUTODETECT, MIDI_AUTODETECT);
+  reportUnusablePatches();
+  applyVolumes(readSoundSettings());
+  VSCR = create_bitmap_ex(SCREEND, G_RESX, G_RESY);
+  set_color_depth(SCREEND);
+  const int card = FSCREEN ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
+  if (set_gfx_mode(card, SCREENX, SCREENY, 0, 0) == -1) {
+    writeConf(3, 0, false, false, false);
+    exit(0);
+  }
+  set_window_title("Vexmire");
+  installCloseButton();
+  installPause();
+  installInput();
+  installGamepad();
+  CONTROLS = readControls();
+  LOCK_VARIABLE(counter);
+  LOCK_FUNCTION(count);
+  install_int_ex(count, 1193);
+  STAGE = 0;
+  initObjects();
+}
+
+bool initHeadless() {
+  if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) return false;
+  set_color_depth(32);
+  set_color_conversion(COLORCONV_TOTAL);
+  VSCR = create_bitmap_ex(32, G_RESX, G_RESY);
+  screen = create_bitmap_ex(32, SCREENX, SCREENY);
+  VSYNC = false;
+  WAIT_TICK = count;
+  return true;
+}
