@@ -14,7 +14,8 @@
 
 #include "core/shell/display.h"
 #include "core/base/globals.h"
-#include "core/shell/replay.h"
+#include "core/game/replay.h"
+#include "core/program/launch.h"
 #include "core/game/stages.h"
 #include "support/game.h"
 
