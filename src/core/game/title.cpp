@@ -12,6 +12,7 @@
 #include "core/base/helpers.h"
 #include "core/shell/input.h"
 #include "core/base/resources.h"
+#include "core/shell/screen_scale.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ title_menu::title_menu() {
   debug = DEBUG;
   readConf(&screenres, &scanlines, &fscreen, &stretch, &debug);
   volumes = readSoundSettings();
+  scale = readScaleSetting();
 }
 
 title_menu::action title_menu::frame(BITMAP* out, BITMAP* cursorPicture) {
@@ -130,11 +132,11 @@ void title_menu::videoPage(BITMAP* out, BITMAP* cursorPicture) {
                                              "Scanlines:      Hard"};
   const char* const lines[] = {"<<< Back    ", VIDEO_MODE[screenres].menuText, scanlineText[scanlines],
                                fscreen ? "Fullscreen:     On" : "Fullscreen:     Off",
-                               stretch ? "Fit resolution: On" : "Fit resolution: Off"};
+                               stretch ? "Fit resolution: On" : "Fit resolution: Off", SCALE_MENU_TEXT[scale]};
   drawNote(out, 165, "(Video menu)");
   drawRestartNote(out);
-  drawLines(out, lines, 5, cursorPicture);
-  moveCursor(4);
+  drawLines(out, lines, 6, cursorPicture);
+  moveCursor(5);
   const bool left = key[KEY_LEFT], right = key[KEY_RIGHT];
   switch (cursor) {
     case 0:
@@ -157,8 +159,19 @@ void title_menu::videoPage(BITMAP* out, BITMAP* cursorPicture) {
       if (left) stretch = false;
       if (right) stretch = true;
       break;
+    case 5:
+      changeScale(left, right);
+      break;
   }
   releaseLeftRight();
+}
+
+// The picture size has a file of its own, kept as soon as it changes.
+void title_menu::changeScale(bool lower, bool higher) {
+  const int before = scale;
+  if (lower && scale > 0) --scale;
+  if (higher && scale < SCALE_SETTINGS - 1) ++scale;
+  if (scale != before) writeScaleSetting(scale);
 }
 
 // The volumes act at once (the title theme plays on while they change) and are kept in

@@ -25,7 +25,8 @@ class title_menu {
   enum page_id { MAIN, OPTIONS, GAME, VIDEO, SOUND, CONTROLS };
   enum action { STAY, START, EXIT };
 
-  // Working copies of the settings are read from config.cfg, the volumes from sound.cfg.
+  // Working copies of the settings are read from config.cfg, the volumes from sound.cfg,
+  // the picture size from scale.cfg.
   title_menu();
   // Draws the pages on `out` (cursor picture `cursor`) and handles this frame's keys.
   action frame(BITMAP* out, BITMAP* cursor);
@@ -36,6 +37,7 @@ class title_menu {
   int lives = 3;
   int screenres, scanlines;
   bool fscreen, stretch, debug;
+  int scale;  // scale.cfg's picture size
   sound_volumes volumes;
   controls_page controlsMenu;
 
@@ -46,6 +48,7 @@ class title_menu {
   void videoPage(BITMAP* out, BITMAP* cursorPicture);
   void soundPage(BITMAP* out, BITMAP* cursorPicture);
   void changeVolume(int* step, bool lower, bool higher);
+  void changeScale(bool lower, bool higher);
   void drawLines(BITMAP* out, const char* const* lines, int count, BITMAP* cursorPicture) const;
   void moveCursor(int lastLine);
   void saveSettings() const;

@@ -15,6 +15,7 @@
 #include "core/shell/input.h"
 #include "core/shell/patches.h"
 #include "core/shell/pause.h"
+#include "core/shell/screen_scale.h"
 #include "core/shell/sound_settings.h"
 
 void init() {
@@ -29,15 +30,12 @@ void init() {
   reportUnusablePatches();
   applyVolumes(readSoundSettings());
   VSCR = create_bitmap_ex(SCREEND, G_RESX, G_RESY);
-  set_color_depth(SCREEND);
-  const int card = FSCREEN ? GFX_AUTODETECT_FULLSCREEN : GFX_AUTODETECT_WINDOWED;
-  if (set_gfx_mode(card, SCREENX, SCREENY, 0, 0) == -1) {
+  // A full screen the display refuses still leaves the window of the same picture size.
+  if (!openScreen(FSCREEN) && !(FSCREEN && openScreen(false))) {
     writeConf(3, 0, false, false, false);
+    writeScaleSetting(SCALE_VIDEO_MODE);
     exit(0);
   }
-  set_window_title("Vexmire");
-  installCloseButton();
-  installPause();
   installInput();
   installGamepad();
   CONTROLS = readControls();

@@ -5,20 +5,19 @@
 #include "core/shell/input.h"
 #include "core/base/quit.h"
 #include "core/shell/screenshot.h"
+#include "core/shell/screen_scale.h"
 
 void (*PICTURE_SHOWN)(BITMAP*) = nullptr;
 
 void rePaint(int framesPerSecond) {
-  if (SCANLINES != 0) _scanline(VSCR, SCANLINES);
+  // A picture shown larger gets its scan lines at the screen's scale instead.
+  if (SCANLINES != 0 && screenLayout().factor == 1) _scanline(VSCR, SCANLINES);
   showFrame(framesPerSecond);
 }
 
 void showFrame(int framesPerSecond) {
   if (PICTURE_SHOWN) PICTURE_SHOWN(VSCR);
-  if (STRETCH)
-    stretch_blit(VSCR, screen, 0, 0, G_RESX, G_RESY, 0, 0, SCREENX, SCREENY);
-  else
-    blit(VSCR, screen, 0, 0, (SCREENX - G_RESX) / 2, (SCREENY - G_RESY) / 2, SCREENX, SCREENY);
+  showPicture(VSCR, SCANLINES);
   if (VSYNC) vsync();
   if (AR_Clock() >= MS + 1193) {
     MS = AR_Clock();

@@ -2,6 +2,8 @@
 
 #include <allegro.h>
 
+#include "core/shell/screen_scale.h"
+
 namespace {
 
 // The keyboard as the player holds it, kept apart from key[], where play also sets keys
@@ -37,7 +39,10 @@ void installInput() {
   keyboard_lowlevel_callback = watchKey;
 }
 
-void readInput(input_mode mode) { mapInput(physicalKeys, readGamepad(), CONTROLS, mode, &memory, key); }
+void readInput(input_mode mode) {
+  takeScreenKeys(mode == PLAY_INPUT);
+  mapInput(physicalKeys, readGamepad(), CONTROLS, mode, &memory, key);
+}
 
 void mapInput(const volatile char* physical, const pad_state& pad, const controls& keys, input_mode mode,
               input_memory* memory, volatile char* gameKeys) {

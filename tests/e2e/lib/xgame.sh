@@ -32,11 +32,12 @@ xg_fail() {
   exit 1
 }
 
-# Starts Xvfb on a free display number and exports DISPLAY.
+# Starts Xvfb on a free display number and exports DISPLAY; its screen is XG_SCREEN
+# (width x height x depth, 1024x768x24 unless given).
 xg_start_display() {
   local fifo="$XG_DIR/displayfd"
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${XG_SCREEN:-1024x768x24}" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   XG_XVFB_PID=$!
   local number
   read -r -t 20 number <"$fifo" || xg_fail "Xvfb did not start"
@@ -50,12 +51,15 @@ xg_start_display() {
 }
 
 # A play folder of its own: the generated data and allegro.cfg of the run folder, and the
-# config.cfg given as $1 (or none, so that the game writes its defaults).
+# config.cfg given as $1 (or none, so that the game writes its defaults). The picture size
+# is XG_SCALE (a word of scale.cfg): config.cfg's video mode unless given, the window whose
+# places the tests measure; scale.sh tests the scaled screens.
 xg_make_play_dir() {
   XG_PLAY="$XG_DIR/play"
   mkdir -p "$XG_PLAY"
   [[ -d "$VEX_RUN_DIR/data" ]] && ln -s "$VEX_RUN_DIR/data" "$XG_PLAY/data"
   [[ -e "$VEX_RUN_DIR/allegro.cfg" ]] && cp "$VEX_RUN_DIR/allegro.cfg" "$XG_PLAY/"
+  [[ "${XG_SCALE:-mode}" == default ]] || printf '[scale]\n%s\n' "${XG_SCALE:-mode}" >"$XG_PLAY/scale.cfg"
   if [[ $# -gt 0 ]]; then printf '%s' "$1" >"$XG_PLAY/config.cfg"; fi
   return 0
 }
