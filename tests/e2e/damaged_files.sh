@@ -2,7 +2,8 @@
 # A damaged data file never plays: for one file of each kind, missing, cut to half, cut at
 # a line end near half and replaced by random bytes, the real game ends with code 1 and a
 # message naming the file.
-# A damaged config.cfg starts the game with the defaults (a 400 x 300 window). The whole
+# A damaged config.cfg starts the game with the defaults (the picture size Auto: a 768 x 448
+# window on the tests' 1024 x 768 display). The whole
 # matrix over every file of the data tree is scripts/damage-matrix.
 source "$VEX_E2E_LIB/xgame.sh"
 source "$VEX_E2E_LIB/damage.sh"
@@ -63,7 +64,7 @@ for damage in "${DMG_DAMAGES[@]}"; do
   size=$(identify -format '%wx%h' "$(xg_wait_steady "config-$damage.png" 60)")
   xg_end "$XG_GAME_PID"
   XG_GAME_PID=""
-  if [[ $size == 400x300 ]]; then
+  if [[ $size == 768x448 ]]; then
     echo "defaults: config.cfg $damage"
   else
     echo "FAIL: config.cfg $damage gave a $size window"
