@@ -7,14 +7,12 @@
 
 #include "core/base/globals.h"
 #include "core/base/helpers.h"
-#include "core/base/quit.h"
 #include "core/game/roster.h"
 #include "core/shell/config.h"
 #include "core/shell/controls.h"
 #include "core/shell/gamepad.h"
 #include "core/shell/input.h"
 #include "core/shell/patches.h"
-#include "core/shell/pause.h"
 #include "core/shell/screen_scale.h"
 #include "core/shell/sound_settings.h"
 
