@@ -613,36 +613,143 @@ void decoRoots(image& img, int x, int ceiling) {
   }
 }
 
-void decoHouse(image& img, int x, int g) {
-  // The front of a timber house on fire: charred frame, glowing windows, a broken roof.
-  const colour plaster[4] = {0x2a1810, 0x44281a, 0x603a24, 0x7e5032};
-  const colour timber = 0x160a08;
-  const int half = 30, wallH = 56, top = g - wallH;
-  for (int y = 0; y < wallH; ++y)
-    for (int dx = -half; dx < half; ++dx) {
-      int shade = dx < -half + 3 ? 3 : dx > half - 4 ? 0 : 2;
-      if (shade == 2 && hash2(x + dx, y) % 7 == 0) shade = 1;
-      bool beam = std::abs(dx) < 2 || dx < -half + 2 || dx >= half - 2 || y < 2 || y == wallH / 2 ||
-                  y == wallH / 2 + 1 || (y > wallH / 2 && std::abs(std::abs(dx) - 15) == (y - wallH / 2) / 2);
-      img.set(x + dx, top + y, beam ? timber : plaster[shade]);
+// ---- The houses of the burning town: four fronts, so that a street is not one house
+// copied. Each is a wall with its windows, a roof and the flames breaking out of it.
+
+const colour HOUSE_TIMBER = 0x160a08;
+const colour HOUSE_PLASTER[4] = {0x2a1810, 0x44281a, 0x603a24, 0x7e5032};
+
+// A window lit by the fire inside: bright at the top, red below, with its cross bars.
+void litWindow(image& img, int x0, int y0, int w, int h) {
+  for (int y = 0; y < h; ++y)
+    for (int k = 0; k < w; ++k) {
+      bool bar = k == w / 2 || y == h / 2;
+      colour glow = y < h / 3 ? 0xffe08a : mix(0xffa030, 0xc83c10, (y - h / 3) * 100 / std::max(1, h));
+      img.set(x0 + k, y0 + y, bar ? HOUSE_TIMBER : glow);
     }
-  for (int side : {-1, 1})
-    for (int y = 8; y < 22; ++y)
-      for (int k = 6; k <= 20; ++k) {
-        bool bar = k == 13 || y == 15;
-        img.set(x + side * k, top + y, bar ? timber : y < 12 ? 0xffe08a : mix(0xffa030, 0xc83c10, (y - 12) * 10));
-      }
-  for (int y = 0; y < 30; ++y) {
-    int w = half + 4 - y * (half + 4) / 30;
+}
+
+// A window already burnt out: black inside, a charred sill.
+void darkWindow(image& img, int x0, int y0, int w, int h) {
+  img.fill(x0, y0, w, h, 0x0a0404);
+  img.fill(x0, y0 + h, w, 1, 0x3a2420);
+  img.set(x0 + w / 2, y0 + h / 2, 0x5a2010);
+}
+
+// A plastered wall from x0 with its timber frame: posts at the sides and the middle, a rail
+// every `storey` rows and braces in the lower half of each storey; lit from the left.
+void timberWall(image& img, int x0, int top, int w, int h, int storey) {
+  for (int y = 0; y < h; ++y)
+    for (int dx = 0; dx < w; ++dx) {
+      int shade = dx < 3 ? 3 : dx >= w - 4 ? 0 : 2;
+      if (shade == 2 && hash2(x0 + dx, top + y) % 7 == 0) shade = 1;
+      int sy = y % storey, half = storey / 2, quarter = w / 4;
+      bool beam = std::abs(dx - w / 2) < 1 || dx < 2 || dx >= w - 2 || sy < 2 ||
+                  (sy > half && std::abs(std::abs(dx - w / 2) - quarter) == (sy - half) / 2);
+      img.set(x0 + dx, top + y, beam ? HOUSE_TIMBER : HOUSE_PLASTER[shade]);
+    }
+}
+
+// A gabled roof over [cx - half, cx + half] rising `high` pixels above `eave`, with its
+// courses of tiles; a hole burnt through it from hx0 to hx1 (relative to cx) over rows
+// hy0 to hy1 of the roof, its rafters showing.
+void gableRoof(image& img, int cx, int eave, int half, int high, int hx0, int hx1, int hy0, int hy1) {
+  for (int y = 0; y < high; ++y) {
+    int w = half - y * half / high;
     for (int dx = -w; dx <= w; ++dx) {
-      if (dx > 6 && dx < 18 && y > 8 && y < 20) continue;  // burnt through
-      colour c = (y % 5 == 0) ? 0x140808 : dx < -w + 3 ? 0x5a3a34 : dx > w - 3 ? 0x1e1010 : 0x3a2420;
-      img.set(x + dx, top - 1 - y, c);
+      bool hole = dx > hx0 && dx < hx1 && y > hy0 && y < hy1;
+      if (hole && (dx - hx0) % 5 != 0) continue;  // rafters across the hole
+      colour c = hole ? 0x140808 : (y % 5 == 0) ? 0x140808 : dx < -w + 3 ? 0x5a3a34 : dx > w - 3 ? 0x1e1010 : 0x3a2420;
+      img.set(cx + dx, eave - 1 - y, c);
     }
   }
+}
+
+// A stone ground floor, warm in the firelight, from x0, `h` pixels up from g.
+void stoneStorey(image& img, int x0, int g, int w, int h) {
+  const colour stone[4] = {0x1e1010, 0x3a2420, 0x5a3a2c, 0x7a5440};
+  for (int wy = 0; wy < h; ++wy)
+    for (int dx = 0; dx < w; ++dx) {
+      int row = wy / 8, bx = (dx + (row % 2) * 6) % 12, by = wy % 8;
+      int shade = bx == 0 || by == 0 ? 0 : bx == 1 || by == 7 ? 3 : 2;
+      if (dx < 2) shade = 3;
+      if (dx >= w - 2) shade = 0;
+      img.set(x0 + dx, g - 1 - wy, stone[shade]);
+    }
+}
+
+void decoHouse(image& img, int x, int g) {
+  // The front of a timber house on fire: charred frame, glowing windows, a broken roof.
+  const int half = 30, wallH = 56, top = g - wallH;
+  timberWall(img, x - half, top, 2 * half, wallH, wallH);
+  for (int side : {-1, 1}) litWindow(img, side < 0 ? x - 20 : x + 6, top + 8, 15, 14);
+  gableRoof(img, x, top, half + 4, 30, 6, 18, 8, 20);
   outline(img, x - half - 6, top - 32, x + half + 6, g - 1, 0x0c0606);
   flame(img, x + 12, top - 8, 6);
   flame(img, x - 18, top - 14, 4);
+}
+
+void decoTownhouse(image& img, int x, int g) {
+  // A tall, narrow house of two storeys: one window burnt out, the fire in the upper one,
+  // a chimney on the steep roof.
+  const int half = 22, wallH = 88, top = g - wallH;
+  timberWall(img, x - half, top, 2 * half, wallH, wallH / 2);
+  litWindow(img, x - 16, top + 52, 11, 16);
+  darkWindow(img, x + 5, top + 52, 11, 16);
+  litWindow(img, x - 16, top + 8, 11, 16);
+  litWindow(img, x + 5, top + 8, 11, 16);
+  img.fill(x + 8, top - 36, 7, 26, 0x2a1610);
+  img.fill(x + 8, top - 36, 1, 26, 0x4e2c1c);
+  img.fill(x + 7, top - 38, 9, 3, 0x3a2420);
+  gableRoof(img, x, top, half + 4, 40, 100, 100, 0, 0);
+  outline(img, x - half - 6, top - 42, x + half + 6, g - 1, 0x0c0606);
+  flame(img, x - 11, top + 6, 5);
+  flame(img, x + 11, top - 40, 4);
+}
+
+void decoCottage(image& img, int x, int g) {
+  // A low, wide cottage: its door still shut, its roof fallen in at one end.
+  const int half = 38, wallH = 40, top = g - wallH;
+  timberWall(img, x - half, top, 2 * half, wallH, wallH);
+  img.fill(x - 6, g - 26, 12, 26, 0x2a1610);
+  for (int y = g - 26; y < g; y += 5) img.fill(x - 6, y, 12, 1, HOUSE_TIMBER);
+  img.fill(x - 6, g - 26, 1, 26, 0x4e2c1c);
+  img.set(x + 3, g - 13, 0xb08a2a);
+  litWindow(img, x - 30, top + 10, 14, 12);
+  litWindow(img, x + 16, top + 10, 14, 12);
+  gableRoof(img, x, top, half + 5, 24, -40, -14, 4, 24);
+  outline(img, x - half - 7, top - 26, x + half + 7, g - 1, 0x0c0606);
+  flame(img, x - 26, top - 6, 7);
+  flame(img, x - 16, top - 2, 4);
+}
+
+void decoInn(image& img, int x, int g) {
+  // An inn: a stone ground floor with an arched door, a timber storey jutting over it,
+  // its sign hanging from an iron bracket.
+  const int half = 32, stoneH = 34, upperH = 34, top = g - stoneH - upperH;
+  stoneStorey(img, x - half, g, 2 * half, stoneH);
+  for (int y = 0; y < 24; ++y)
+    for (int dx = -7; dx <= 7; ++dx) {
+      int ay = 24 - y;
+      if (ay > 17 && dx * dx + (ay - 17) * (ay - 17) > 49) continue;
+      img.set(x + dx, g - ay, mix(0xffc050, 0xa02a10, y * 4));
+    }
+  litWindow(img, x - 26, g - 26, 12, 12);
+  darkWindow(img, x + 14, g - 26, 12, 12);
+  timberWall(img, x - half - 4, top, 2 * half + 8, upperH, upperH);
+  img.fill(x - half - 4, top + upperH, 2 * half + 8, 2, HOUSE_TIMBER);
+  litWindow(img, x - 24, top + 9, 12, 14);
+  litWindow(img, x + 12, top + 9, 12, 14);
+  gableRoof(img, x, top, half + 8, 28, 14, 30, 6, 16);
+  // The sign: a bracket from the left corner, a board on two chains.
+  img.fill(x - half - 14, top + upperH + 4, 12, 2, 0x2c2c3a);
+  img.set(x - half - 13, top + upperH + 6, 0x2c2c3a);
+  img.set(x - half - 5, top + upperH + 6, 0x2c2c3a);
+  stoneShape(img, x - half - 16, top + upperH + 7, 14, 9, 0, 0x2a1610, 0x4e2f16, 0x764a24);
+  img.set(x - half - 10, top + upperH + 11, 0xb08a2a);
+  img.set(x - half - 8, top + upperH + 11, 0xb08a2a);
+  outline(img, x - half - 18, top - 30, x + half + 10, g - 1, 0x0c0606);
+  flame(img, x + 22, top - 10, 6);
 }
 
 void decoBarrels(image& img, int x, int g) {
@@ -697,26 +804,8 @@ void decoBeams(image& img, int x, int g) {
   outline(img, x - 24, g - 62, x + 22, g - 1, 0x0c0606);
 }
 
-void decoFungi(image& img, int x, int g) {
-  // Cave mushrooms that shine by themselves: pale stalks under glowing caps.
-  const colour cap[4] = {0x0e4a52, 0x1a8a8a, 0x48d0c0, 0xb4fff0};
-  const int caps[][3] = {{-7, 10, 5}, {0, 16, 6}, {7, 8, 4}, {11, 5, 3}};
-  for (auto& c : caps) {
-    int cx = x + c[0], top = g - c[1];
-    img.fill(cx, top, 2, c[1], 0x8aa8a0);
-    img.fill(cx + 1, top, 1, c[1], 0x4a6460);
-    for (int dy = -c[2] / 2 - 1; dy <= 0; ++dy)
-      for (int dx = -c[2]; dx <= c[2]; ++dx) {
-        if (dx * dx + dy * dy * 4 > c[2] * c[2]) continue;
-        int shade = dy == 0 ? 0 : dx + dy < -c[2] / 2 ? 3 : dx < c[2] / 2 ? 2 : 1;
-        img.set(cx + dx, top + dy, cap[shade]);
-      }
-  }
-  outline(img, x - 14, g - 22, x + 16, g - 1, 0x041418);
-}
-
 void decoWeed(image& img, int x, int g) {
-  // Long weeds of the flooded cave, each blade swaying to its own side.
+  // Long weeds of the flooded shore, each blade swaying to its own side.
   const colour blade[3] = {0x123a30, 0x1e5a44, 0x38845e};
   for (int k = -9; k <= 9; k += 3) {
     uint32_t n = hash2(x + k, 11);
@@ -728,6 +817,57 @@ void decoWeed(image& img, int x, int g) {
       img.set(px + 1, g - 1 - y, blade[0]);
     }
   }
+}
+
+// ---- The flooded shore's beach: what the sea has left on it.
+
+void decoDriftwood(image& img, int x, int g) {
+  // A bleached log lying on the beach, a broken branch standing up from it.
+  const colour wood[4] = {0x2a2620, 0x4a4238, 0x6e6458, 0x9a8e7c};
+  for (int y = 0; y < 8; ++y)
+    for (int dx = -18; dx <= 18; ++dx) {
+      if (dx * dx * 16 + (y - 4) * (y - 4) * 324 > 324 * 16 + 40) continue;
+      int shade = y < 2 ? 3 : y < 5 ? 2 : y < 7 ? 1 : 0;
+      if (shade > 0 && (dx + 18) % 7 == 0) shade -= 1;  // the grain
+      img.set(x + dx, g - 8 + y, wood[shade]);
+    }
+  for (int k = 0; k < 12; ++k) {
+    img.set(x + 6 + k / 2, g - 8 - k, wood[2]);
+    img.set(x + 7 + k / 2, g - 8 - k, wood[1]);
+  }
+  img.fill(x - 19, g - 6, 2, 4, wood[1]);  // the cut end
+  outline(img, x - 21, g - 22, x + 21, g - 1, 0x06080c);
+}
+
+void decoPost(image& img, int x, int g) {
+  // A mooring post of old oak, a rope wound round it, its top worn by the weather.
+  const colour wood[4] = {0x1a1410, 0x33281e, 0x4e3e2e, 0x6e5a44};
+  const int high = 30 + int(hash2(x, 12) % 8);
+  for (int y = 0; y < high; ++y)
+    for (int dx = -3; dx <= 3; ++dx) {
+      if (y < 2 && dx > 1 - y) continue;  // the sloping top
+      img.set(x + dx, g - 1 - y, wood[dx < -1 ? 3 : dx < 2 ? 2 : dx < 3 ? 1 : 0]);
+    }
+  for (int y = 0; y < 6; ++y)
+    for (int dx = -4; dx <= 4; ++dx)
+      img.set(x + dx, g - 14 - y, (y + dx) % 3 ? 0x8a7a58 : 0x5a4e38);
+  outline(img, x - 6, g - high - 2, x + 6, g - 1, 0x06080c);
+}
+
+void decoShells(image& img, int x, int g) {
+  // Pebbles and two shells washed up together.
+  const colour pebble[3] = {0x2a3440, 0x4a5866, 0x7a8896};
+  const int stones[][3] = {{-10, 3, 3}, {-4, 2, 2}, {7, 3, 3}, {12, 2, 2}};
+  for (auto& st : stones)
+    for (int dy = -st[1]; dy <= 0; ++dy)
+      for (int dx = -st[2]; dx <= st[2]; ++dx)
+        if (dx * dx + dy * dy * 2 <= st[2] * st[2] + 1)
+          img.set(x + st[0] + dx, g - 1 + dy, pebble[dx + dy < -1 ? 2 : dx + dy < 1 ? 1 : 0]);
+  for (int cx : {x - 1, x + 4})
+    for (int dy = 0; dy < 5; ++dy)
+      for (int dx = -dy; dx <= dy; ++dx)
+        img.set(cx + dx, g - 6 + dy, (dx + 6) % 2 ? 0xe8d8c0 : 0xb09a84);
+  outline(img, x - 14, g - 8, x + 15, g - 1, 0x06080c);
 }
 
 const colour ICE_BLOCK[4] = {0x2a4a78, 0x44709e, 0x6c9ccc, 0xa6d0f4};
@@ -840,6 +980,7 @@ void decoThrone(image& img, int x, int g) {
 struct deco_kind {
   const char* name;
   deco_fn draw;
+  int hangs = 0;  // a thing hanging from a ceiling, this many pixels either side of its x
 };
 
 const deco_kind DECOS[] = {
@@ -852,9 +993,9 @@ const deco_kind DECOS[] = {
     {"torch", decoTorch},
     {"ruin", decoRuin},
     {"stalagmite", decoStalagmite},
-    {"stalactite", decoStalactite},
+    {"stalactite", decoStalactite, 10},
     {"crystal", decoCrystal},
-    {"icicles", decoIcicles},
+    {"icicles", decoIcicles, 12},
     {"pillar", decoPillar},
     {"chain", decoChain},
     {"window", decoWindow},
@@ -866,13 +1007,18 @@ const deco_kind DECOS[] = {
     {"reeds", decoReeds},
     {"stump", decoStump},
     {"wall", decoWall},
-    {"roots", decoRoots},
+    {"roots", decoRoots, 14},
     {"house", decoHouse},
+    {"townhouse", decoTownhouse},
+    {"cottage", decoCottage},
+    {"inn", decoInn},
     {"barrels", decoBarrels},
     {"blaze", decoBlaze},
     {"beams", decoBeams},
-    {"fungi", decoFungi},
     {"weed", decoWeed},
+    {"driftwood", decoDriftwood},
+    {"post", decoPost},
+    {"shells", decoShells},
     {"tower", decoTower},
     {"battlement", decoBattlement},
     {"candelabra", decoCandelabra},
@@ -892,7 +1038,30 @@ int indexOf(const T (&table)[N], const std::string& name) {
 int materialIndex(const std::string& name) { return indexOf(MATERIALS, name); }
 int decoIndex(const std::string& name) { return indexOf(DECOS, name); }
 
+namespace {
+
+// Icicles, roots and stalactites hang under a ledge or a ceiling: the ground must be
+// right above both their ends and their middle, or they would hang in the air.
+void requireCeilings(const stage_source& s, const terrain& t) {
+  const int GAP = 2;  // rows of air allowed between the ceiling and what hangs from it
+  for (const deco_piece& d : s.decos) {
+    const int half = DECOS[d.kind].hangs, ceiling = d.y + 32;
+    if (half == 0) continue;
+    for (int x : {d.x - half, d.x, d.x + half}) {
+      bool held = false;
+      for (int up = 1; up <= GAP + 1; ++up) held = held || t.solid(x, ceiling - up);
+      if (!held)
+        fail(s.file, d.line,
+             std::string(DECOS[d.kind].name) + " at " + std::to_string(d.x) + "," + std::to_string(d.y) +
+                 " hang from nothing: no ledge or ceiling right above x " + std::to_string(x));
+    }
+  }
+}
+
+}  // namespace
+
 void drawStage(const stage_source& s, const terrain& t, image& main, image& top) {
+  requireCeilings(s, t);
   main = image(t.w, t.h);
   top = image(t.w, t.h);
   // Ornaments stand behind the ground, so that the ground's edge cuts their feet cleanly.

@@ -244,56 +244,142 @@ void castleHallLandmarks(image& img) {
     }
 }
 
-// A flooded shore at night in the rain: low clouds, cliffs far off with waterfalls of
-// their own widths and places, foam where they meet the sea, and the sea itself.
-void floodedShore(image& img) {
-  // The sea's line, high enough to show above the shore's banks.
-  const int SEA = 372;
-  for (int y = 0; y < img.h; ++y)
-    for (int x = 0; x < PERIOD; ++x) img.set(x, y, bandedGradient(0x04070e, 0x18283a, y, 0, 380, x));
-  // Rain clouds in drifting bands.
+// A flooded shore at night in the rain, seen from the beach: a sky of rain clouds lit from
+// behind by the moon, the open sea out to its horizon, and two headlands whose streams
+// spill over their lips into the sea.
+const int SHORE_SEA = 372;  // the horizon, high enough to show above the shore's banks
+
+struct headland {
+  int x0, x1, high;  // its foot on the sea from x0 to x1, its top this far above the sea
+};
+const headland HEADLANDS[] = {{24, 318, 96}, {452, 716, 72}};
+
+struct shore_fall {
+  int x, width;  // on a headland's top, where it is high and flat enough
+};
+const shore_fall SHORE_FALLS[] = {{118, 12}, {214, 18}, {566, 10}};
+const int NOTCH = 7;  // how deep each stream has cut its notch, and how wide its banks
+
+// The headland's top at x, or the sea's line where there is none: steep sides, a rolling
+// top, and a notch where a stream runs out over the edge.
+int headlandTop(int x) {
+  for (const headland& h : HEADLANDS) {
+    if (x < h.x0 || x >= h.x1) continue;
+    const double t = double(x - h.x0) / (h.x1 - h.x0);
+    const double rise = std::min(1.0, std::min(t, 1 - t) * 7);
+    int top = SHORE_SEA - int(h.high * std::sqrt(rise)) + int(3 * wave(x, 9) + 2 * wave(x + 40, 23));
+    for (const shore_fall& f : SHORE_FALLS) {
+      const int fromBank = f.width / 2 + NOTCH - std::abs(2 * x - 2 * f.x - f.width + 1) / 2;
+      if (fromBank > 0) top += std::min(NOTCH, fromBank);
+    }
+    return top;
+  }
+  return SHORE_SEA;
+}
+
+void rainClouds(image& img) {
   for (int band = 0; band < 4; ++band) {
-    const int mid = 60 + band * 55, half = 14 + band * 4;
+    const int mid = 50 + band * 60, half = 16 + band * 5;
     for (int x = 0; x < PERIOD; ++x) {
-      const int top = mid - half + int(8 * wave(x, 2 + band) + 5 * wave(x + 31 * band, 9));
-      const int bottom = mid + half + int(6 * wave(x + 70, 4 + band));
-      for (int y = std::max(0, top); y < bottom; ++y)
-        if (y > top + 2 || (x + y) % 2) img.set(x, y, mix(img.get(x, y), band % 2 ? 0x202a38 : 0x141c28, 70));
+      const int top = mid - half + int(9 * wave(x, 2 + band) + 5 * wave(x + 31 * band, 9));
+      const int bottom = mid + half + int(7 * wave(x + 70, 3 + band) + 3 * wave(x, 13));
+      for (int y = std::max(0, top); y < bottom; ++y) {
+        if (y <= top + 1 && (x + y) % 2) continue;
+        // Dark bellies, and a rim lit by the moon behind them along their lower edge.
+        const colour c = y >= bottom - 2 ? 0x4a5a78 : y >= bottom - 4 && (x + y) % 2 ? 0x34425e : 0x0e1422;
+        img.set(x, y, mix(img.get(x, y), c, y >= bottom - 4 ? 80 : 60));
+      }
     }
   }
-  // The far cliffs.
-  std::vector<int> cliffTop(PERIOD);
-  for (int x = 0; x < PERIOD; ++x) {
-    cliffTop[size_t(x)] = ridge(x, 280, 30, 3, 12, 7);
-    for (int y = cliffTop[size_t(x)]; y < SEA; ++y)
-      img.set(x, y, y < cliffTop[size_t(x)] + 2 ? 0x2a3a48 : hash2(x / 3, y / 5) % 7 == 0 ? 0x18222e : 0x101822);
-  }
-  // Waterfalls down the cliffs, unevenly spaced, each its own width and streaks, with foam.
-  struct fall {
-    int x, width, phase;
-  };
-  const fall falls[] = {{70, 12, 0}, {250, 20, 3}, {405, 9, 5}, {610, 16, 1}};
-  for (const fall& f : falls)
-    for (int y = cliffTop[size_t(f.x)] + 2; y < SEA; ++y)
-      for (int dx = 0; dx < f.width; ++dx) {
-        const bool streak = (dx * 5 + y / 3 + f.phase + int(hash2(dx + f.x, y / 6) % 5)) % 6 < 2;
-        img.set(f.x + dx, y, streak ? 0x6a9ac0 : 0x2a5878);
-      }
-  for (const fall& f : falls)
-    for (int dy = 0; dy < 10; ++dy)
-      for (int dx = -6 - dy / 2; dx < f.width + 6 + dy / 2; ++dx)
-        if (hash2(f.x + dx, dy) % (3 + dy) == 0)
-          img.set(f.x + dx, SEA - 2 - dy / 2 + dy % 3, dy < 4 ? 0xe8f4ff : 0xa8c8e0);
-  // The sea.
+  // Curtains of rain hanging from the clouds far out over the sea.
   for (int x = 0; x < PERIOD; ++x)
-    for (int y = SEA; y < img.h; ++y) {
-      colour c = bandedGradient(0x1a3a56, 0x061424, y, SEA, SEA + 100, x);
-      if ((y - SEA) % 7 == 0 && hash2(x / 9, y) % 3 == 0) c = 0x2e5a7a;
+    for (int y = 150; y < SHORE_SEA; ++y)
+      if (wave(x, 3) > 0.2 && (x * 2 + y) % 7 == 0 && hash2(x / 2, y / 4) % 3 == 0)
+        img.set(x, y, mix(img.get(x, y), 0x5a6a88, 30));
+}
+
+void headlands(image& img) {
+  for (int x = 0; x < PERIOD; ++x) {
+    const int top = headlandTop(x);
+    for (int y = top; y < SHORE_SEA; ++y) {
+      colour c = y < top + 2 ? 0x2e4256 : hash2(x / 3, y / 5) % 7 == 0 ? 0x141e2a : 0x0c141e;
+      if (y >= top + 2 && y < top + 5 && hash2(x, 3) % 2) c = 0x1e3a30;  // grass along the top
+      img.set(x, y, c);
+    }
+  }
+}
+
+// A stream fills the bottom of its notch, curls over the lip and falls to the sea, foaming
+// where it lands. The curl is wider than the fall and bright where the water turns; the rock under
+// the lip lies in its shadow.
+void spillingFall(image& img, const shore_fall& f) {
+  int lip = SHORE_SEA;
+  for (int dx = 0; dx < f.width; ++dx) lip = std::min(lip, headlandTop(f.x + dx));
+  for (int dx = 0; dx < f.width; ++dx) {
+    img.set(f.x + dx, lip - 2, 0x4a7aa0);
+    img.set(f.x + dx, lip - 1, dx % 3 ? 0x8ab8dc : 0xc8e4f8);
+  }
+  const int curl[][2] = {{0, 0}, {1, 1}, {1, 1}, {1, 1}, {0, 0}};  // how far each row juts out
+  for (int row = 0; row < 5; ++row)
+    for (int dx = -curl[row][0]; dx < f.width + curl[row][1]; ++dx) {
+      const bool edge = dx < 1 || dx >= f.width - 1;
+      img.set(f.x + dx, lip + row, row < 2 ? 0xe0f0ff : edge ? 0x6a9ac0 : 0xa8d0f0);
+    }
+  for (int dx : {-3, -2, f.width + 1, f.width + 2})
+    for (int y = lip + 1; y < lip + 4; ++y) img.set(f.x + dx, y, 0x060a10);
+  for (int y = lip + 5; y < SHORE_SEA; ++y)
+    for (int dx = 0; dx < f.width; ++dx) {
+      const bool streak = (dx * 5 + y / 3 + f.x + int(hash2(dx + f.x, y / 6) % 5)) % 6 < 2;
+      img.set(f.x + dx, y, dx == 0 ? 0x8ab8dc : dx == f.width - 1 ? 0x1e4a6a : streak ? 0x7aaad0 : 0x2e6288);
+    }
+  for (int dy = 0; dy < 10; ++dy)
+    for (int dx = -6 - dy / 2; dx < f.width + 6 + dy / 2; ++dx)
+      if (hash2(f.x + dx, dy) % (3 + dy) == 0) img.set(f.x + dx, SHORE_SEA - 2 - dy / 2 + dy % 3, dy < 4 ? 0xe8f4ff : 0xa8c8e0);
+}
+
+void floodedShore(image& img) {
+  for (int y = 0; y < SHORE_SEA; ++y)
+    for (int x = 0; x < PERIOD; ++x) img.set(x, y, bandedGradient(0x03050e, 0x34486a, y, 0, SHORE_SEA, x));
+  rainClouds(img);
+  headlands(img);
+  for (const shore_fall& f : SHORE_FALLS) spillingFall(img, f);
+  // The sea: a pale line at the horizon, then the swell darkening toward the beach.
+  for (int x = 0; x < PERIOD; ++x)
+    for (int y = SHORE_SEA; y < img.h; ++y) {
+      colour c = bandedGradient(0x1e4262, 0x061424, y, SHORE_SEA, SHORE_SEA + 100, x);
+      if (y == SHORE_SEA && headlandTop(x) == SHORE_SEA) c = 0x6a8aa8;
+      if ((y - SHORE_SEA) % 7 == 0 && hash2(x / 9, y) % 3 == 0) c = 0x2e5a7a;
       img.set(x, y, c);
     }
 }
 
-void noLandmarks(image&) {}
+// The moon behind the clouds, and a lighthouse on the first headland, each once.
+void floodedShoreLandmarks(image& img) {
+  const int mx = 1060, my = 96;
+  for (int dy = -40; dy <= 40; ++dy)
+    for (int dx = -40; dx <= 40; ++dx) {
+      const int d = int(std::sqrt(double(dx * dx + dy * dy)));
+      if (d > 40) continue;
+      const int ring = d / 8, seam = d % 8 == 0 && (dx + dy) % 2;
+      img.set(mx + dx, my + dy, mix(img.get(mx + dx, my + dy), 0x8a9ab8, std::max(0, 40 - (ring + seam) * 8)));
+    }
+  moon(img, mx, my, 11, 0xd8dcec, 0x8a90a8);
+  // A streak of cloud across it, its edges lit.
+  for (int dx = -52; dx <= 52; ++dx) {
+    const int top = my + 1 + int(3 * wave(dx * 7, 1)), bottom = my + 9 + int(2 * wave(dx * 5 + 90, 2));
+    for (int y = top; y < bottom; ++y)
+      img.set(mx + dx, y, y == top || y == bottom - 1 ? 0x5a6a88 : 0x141c2c);
+  }
+  const int lx = PERIOD + 270, base = headlandTop(270) + 1;
+  for (int y = 0; y < 34; ++y) {
+    const int half = 5 - y / 9;
+    for (int dx = -half; dx <= half; ++dx)
+      img.set(lx + dx, base - y, (y / 6) % 2 ? 0x6a2a2a : 0x8a8a9a);
+  }
+  img.fill(lx - 3, base - 40, 7, 6, 0xffe08a);
+  img.fill(lx - 4, base - 42, 9, 2, 0x1a1a24);
+  img.fill(lx - 2, base - 44, 5, 2, 0x1a1a24);
+}
 
 // `draw` paints one period, repeated across the stage; `landmarks` paints, once over the
 // whole picture, what must not come round again (a moon, a chapel).
@@ -307,7 +393,7 @@ const back_kind BACKS[] = {{"night_forest", nightForest, nightForestLandmarks},
                            {"fire_town", fireTown, fireTownLandmarks},
                            {"snow_fortress", snowFortress, snowFortressLandmarks},
                            {"castle_hall", castleHall, castleHallLandmarks},
-                           {"flooded_shore", floodedShore, noLandmarks}};
+                           {"flooded_shore", floodedShore, floodedShoreLandmarks}};
 
 }  // namespace
 

@@ -58,6 +58,9 @@ void layer_1() {
   const int x = frontMap()->getScrollX(), y = frontMap()->getScrollY();
   runEffect(RA_SFX[0], x, y);
   runEffect(SN_SFX[0], x, y);
+  // The burning town's flames rise behind its ground and its houses: over the floor they
+  // would hide the street, and in front of the hero he would seem to wade through them.
+  runEffect(FI_SFX, x, y);
   frontMap()->drawMap();
   drawPlatforms(false, x, y);
 }
@@ -84,7 +87,6 @@ void layer_h() {
   runEffect(WA_SFX[0], x, y);
   runEffect(WA_SFX[1], x, y);
   runEffect(FO_SFX, x, y);
-  runEffect(FI_SFX, x, y);
 }
 
 void layer_OSD(int) {

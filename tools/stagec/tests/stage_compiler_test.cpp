@@ -59,6 +59,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "test.stage:5: no floor at the ladder's top"},
         bad_source{"surfacesTooClose", HEADER + "ground grass 0 768 188\nledge stone 0 64 162 4\n",
                    "test.stage:4: two surfaces meet in cell column 0, row 6 (also line 5)"},
+        bad_source{"iciclesInTheAir", HEADER + "ground grass 0 768 160\ndeco icicles 100 40\n",
+                   "test.stage:5: icicles at 100,40 hang from nothing"},
+        bad_source{"rootsPastTheLedgeEnd", HEADER + "ledge stone 0 96 40\ndeco roots 90 64\n",
+                   "test.stage:5: roots at 90,64 hang from nothing: no ledge or ceiling right above x 104"},
         bad_source{"groundFacesTooClose", HEADER + "ground grass 0 64 100\nground grass 96 768 60\n",
                    "test.stage:5: cell column 2, row 3 would need two walls"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -91,15 +95,20 @@ TEST(Collision, SurfacesWallsAndLaddersFollowTheDrawnGround) {
   EXPECT_EQ(c.main.rows, 22);
 }
 
-// The rows of the main picture where an ornament alone at (200, 100) draws.
-std::pair<int, int> rowsDrawnBy(const std::string& name) {
-  stage_source s = parseStage("test.stage", HEADER + "deco " + name + " 200 100\n");
-  image main, top;
-  drawStage(s, paintTerrain(s), main, top);
+// The rows of the main picture where an ornament at (200, 100) draws, over what `under`
+// alone draws.
+std::pair<int, int> rowsDrawnBy(const std::string& name, const std::string& under = "") {
+  auto draw = [&](const std::string& text) {
+    stage_source s = parseStage("test.stage", HEADER + text);
+    image main, top;
+    drawStage(s, paintTerrain(s), main, top);
+    return main;
+  };
+  const image alone = draw(under), main = draw(under + "deco " + name + " 200 100\n");
   int first = main.h, last = -1;
   for (int y = 0; y < main.h; ++y)
     for (int x = 0; x < main.w; ++x)
-      if (main.get(x, y) != CLEAR) {
+      if (main.get(x, y) != alone.get(x, y)) {
         first = std::min(first, y);
         last = std::max(last, y);
       }
@@ -108,8 +117,8 @@ std::pair<int, int> rowsDrawnBy(const std::string& name) {
 
 TEST(Ornaments, StandingOnesEndAtTheFloorLine) {
   // Objects standing at y 100 have their feet drawn at row 132.
-  for (const char* name : {"grave", "oak", "lamp", "reeds", "stump", "wall", "house", "barrels", "blaze", "beams",
-                           "fungi", "weed", "tower", "battlement", "candelabra", "statue", "throne"}) {
+  for (const char* name : {"grave", "oak", "lamp", "reeds", "stump", "wall", "house", "townhouse", "cottage", "inn", "barrels", "blaze", "beams",
+                           "weed", "driftwood", "post", "shells", "tower", "battlement", "candelabra", "statue", "throne"}) {
     auto [first, last] = rowsDrawnBy(name);
     EXPECT_LT(first, 132) << name;
     EXPECT_EQ(last, 131) << name;
@@ -117,8 +126,9 @@ TEST(Ornaments, StandingOnesEndAtTheFloorLine) {
 }
 
 TEST(Ornaments, HangingOnesStartAtTheCeilingLine) {
+  // Under a ledge whose underside is row 131, for those that must hang from something.
   for (const char* name : {"chain", "icicles", "banner", "roots", "stalactite"}) {
-    auto [first, last] = rowsDrawnBy(name);
+    auto [first, last] = rowsDrawnBy(name, "ledge stone 0 768 76\n");
     EXPECT_EQ(first, 132) << name;
     EXPECT_GT(last, 132) << name;
   }
