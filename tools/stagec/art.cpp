@@ -67,6 +67,8 @@ const material MATERIALS[] = {
     {"ice", {0x22406e, 0x3e6aa4, 0x6c9ed6, 0xb4dcff}, BRICK, SNOW, {0x98b4d8, 0xd2e4f8, 0xffffff}, 0},
     {"snow", {0x4e6482, 0x7a94b4, 0xa8c0dc, 0xd8e8fa}, SOIL, SNOW, {0x98b4d8, 0xd2e4f8, 0xffffff}, 0},
     {"castle", {0x160c1a, 0x2c1a34, 0x46294e, 0x643c6c}, BRICK, TRIM, {0x34303e, 0x56505e, 0x827a8a}, 0},
+    // The castle's stone where it lies open to the sky: snow on it.
+    {"ruin", {0x160c1a, 0x2c1a34, 0x46294e, 0x643c6c}, BRICK, SNOW, {0x98b4d8, 0xd2e4f8, 0xffffff}, 0},
     {"bone", {0x2a2418, 0x4e4430, 0x7a6c50, 0xb0a27e}, BLOCK, TRIM, {0x3a3430, 0x6a6058, 0x9a9086}, 0},
 };
 
@@ -425,6 +427,23 @@ void decoPillar(image& img, int x, int g) {
   outline(img, x - 17, g - 114, x + 16, g - 1, 0x08040a);
 }
 
+void decoBrokenPillar(image& img, int x, int g) {
+  // A column of the ruined keep, broken off at a height of its own, snow on the break.
+  const colour c[4] = {0x1a1020, 0x3a2a44, 0x5a4668, 0x86709a};
+  const int high = 64 + int(hash2(x, 7) % 40);
+  for (int dx = -12; dx < 12; ++dx) {
+    const int top = g - high + int(hash2(x + dx / 4, 8) % 10) + (dx > 0 ? dx / 2 : 0);
+    const int band = dx < -8 ? 3 : dx < -2 ? 2 : dx < 6 ? 1 : 0;
+    for (int y = top; y < g - 8; ++y) img.set(x + dx, y, c[band]);
+    for (int d = 0; d < 3; ++d) img.set(x + dx, top + d, d == 0 ? 0xffffff : d == 1 ? 0xd2e4f8 : 0x98b4d8);
+  }
+  img.fill(x - 15, g - 8, 30, 8, c[1]);
+  img.fill(x - 15, g - 8, 30, 1, c[3]);
+  img.fill(x - 12, g - 30, 24, 3, c[2]);
+  img.fill(x - 12, g - 30, 24, 1, c[3]);
+  outline(img, x - 17, g - high - 2, x + 16, g - 1, 0x08040a);
+}
+
 void decoChain(image& img, int x, int ceiling) {
   for (int y = 0; y < 72; ++y) {
     int link = y % 8;
@@ -457,19 +476,33 @@ void decoWindow(image& img, int x, int g) {
   outline(img, x - 14, bottom - 58, x + 14, bottom, 0x08040a);
 }
 
-void decoCryptWindow(image& img, int x, int g) {
-  // The same window set in a stretch of crypt wall standing on the floor, for a window
-  // with no wall behind it.
-  const colour stone[4] = {0x1e1e2a, 0x363646, 0x52566a, 0x767c92};
-  for (int wy = 0; wy < 116; ++wy)
-    for (int dx = -20; dx < 20; ++dx) {
+// A stretch of wall 116 pixels high standing on the floor, with the window set in it, for a
+// window with no wall behind it. Its top is broken, under snow when `snowy`.
+void windowWall(image& img, int x, int g, const colour (&stone)[4], bool snowy) {
+  for (int dx = -20; dx < 20; ++dx) {
+    const int high = snowy ? 104 + int(hash2((x + dx) / 6, 5) % 12) : 116;
+    for (int wy = 0; wy < high; ++wy) {
       int row = wy / 8, bx = (dx + 20 + (row % 2) * 8) % 16, by = wy % 8;
       int shade = bx == 0 || by == 0 ? 0 : bx == 1 || by == 7 ? 3 : bx == 15 ? 1 : 2;
-      if (wy >= 116 - 2 - int(hash2((x + dx) / 8, 5) % 3)) shade = 3;
+      if (wy >= high - 2 - int(hash2((x + dx) / 8, 5) % 3)) shade = 3;
       img.set(x + dx, g - 1 - wy, stone[shade]);
     }
+    if (snowy)
+      for (int d = 0; d < 3; ++d) img.set(x + dx, g - high + d, d == 0 ? 0xffffff : d == 1 ? 0xd2e4f8 : 0x98b4d8);
+  }
   outline(img, x - 22, g - 118, x + 21, g - 1, 0x0a0a12);
   decoWindow(img, x, g);
+}
+
+void decoCryptWindow(image& img, int x, int g) {
+  const colour stone[4] = {0x1e1e2a, 0x363646, 0x52566a, 0x767c92};
+  windowWall(img, x, g, stone, false);
+}
+
+void decoKeepWindow(image& img, int x, int g) {
+  // The keep's own purple stone, its top broken open to the snow.
+  const colour stone[4] = {0x160c1a, 0x2c1a34, 0x46294e, 0x643c6c};
+  windowWall(img, x, g, stone, true);
 }
 
 void decoBanner(image& img, int x, int ceiling) {
@@ -997,10 +1030,12 @@ const deco_kind DECOS[] = {
     {"crystal", decoCrystal},
     {"icicles", decoIcicles, 12},
     {"pillar", decoPillar},
-    {"chain", decoChain},
+    {"brokenpillar", decoBrokenPillar},
+    {"chain", decoChain, 2},
     {"window", decoWindow},
     {"cryptwindow", decoCryptWindow},
-    {"banner", decoBanner},
+    {"keepwindow", decoKeepWindow},
+    {"banner", decoBanner, 12},
     {"skulls", decoSkulls},
     {"oak", decoOak},
     {"lamp", decoLamp},
@@ -1040,7 +1075,7 @@ int decoIndex(const std::string& name) { return indexOf(DECOS, name); }
 
 namespace {
 
-// Icicles, roots and stalactites hang under a ledge or a ceiling: the ground must be
+// Icicles, roots, stalactites, chains and banners hang under a ledge or a ceiling: the ground must be
 // right above both their ends and their middle, or they would hang in the air.
 void requireCeilings(const stage_source& s, const terrain& t) {
   const int GAP = 2;  // rows of air allowed between the ceiling and what hangs from it

@@ -206,6 +206,25 @@ void hallWindow(image& img, const hall_window& w) {
     }
 }
 
+// The columns between the windows, each of its own width, with its own rings, and where
+// the keep lies open, broken off at a height of its own.
+struct hall_column {
+  int left, width, rings, broken;
+};
+const hall_column HALL_COLUMNS[] = {{124, 24, 60, 196}, {369, 30, 44, 254}, {510, 20, 76, 170}, {699, 26, 52, 228}};
+const int HALL_FLOOR = 440;
+
+colour columnPixel(const hall_column& c, int dx, int y) {
+  if (y % c.rings < 3) return y % c.rings == 0 ? 0x5a4a68 : 0x0e0812;
+  return dx < 4 ? 0x4a3a58 : dx >= c.width - 4 ? 0x0e0812 : 0x2a1e34;
+}
+
+void snowLine(image& img, int x, int y) {
+  img.set(x, y, 0xffffff);
+  img.set(x, y + 1, 0xd2e4f8);
+  img.set(x, y + 2, 0x98b4d8);
+}
+
 void castleHall(image& img) {
   for (int y = 0; y < img.h; ++y)
     for (int x = 0; x < PERIOD; ++x) {
@@ -214,23 +233,57 @@ void castleHall(image& img) {
       img.set(x, y, c);
     }
   for (const hall_window& w : HALL_WINDOWS) hallWindow(img, w);
-  // Columns between the windows rise from the floor up out of sight, each of its own width,
-  // with its own rings.
-  const int widths[] = {24, 30, 20, 26}, rings[] = {60, 44, 76, 52};
-  for (int i = 0; i < 4; ++i) {
-    const int left = HALL_WINDOWS[i].x + 72 - widths[i] / 2, w = widths[i];
+  // Columns between the windows rise from the floor up out of sight.
+  for (const hall_column& c : HALL_COLUMNS)
     for (int y = 0; y < img.h; ++y)
-      for (int dx = 0; dx < w; ++dx) {
-        colour c = dx < 4 ? 0x4a3a58 : dx >= w - 4 ? 0x0e0812 : 0x2a1e34;
-        if (y % rings[i] < 3) c = y % rings[i] == 0 ? 0x5a4a68 : 0x0e0812;
-        img.set(left + dx, y, c);
-      }
-  }
-  for (int x = 0; x < PERIOD; ++x) fillBelow(img, x, 440, 0x0e0812, 0x4a3a58);
+      for (int dx = 0; dx < c.width; ++dx) img.set(c.left + dx, y, columnPixel(c, dx, y));
+  for (int x = 0; x < PERIOD; ++x) fillBelow(img, x, HALL_FLOOR, 0x0e0812, 0x4a3a58);
 }
 
-// The blood moon, seen once, through the third window of the second bay.
+// Where the snow falls, the keep has lost its roof: from x KEEP_OPEN of the back picture
+// (the main layer's 3200 or so seen at half speed, less what the view shows to the left)
+// the hall's wall stands only to a broken top under snow, its columns broken off, with
+// the night sky and the far mountains over them. Before that the roof's broken edge comes
+// down in steps of whole courses of its bricks. Everything there repeats with the period,
+// as the hall does.
+const int KEEP_OPEN = 1456, BREAK_STEPS = 6, COURSE = 20;
+
+int keepWallTop(int x) {
+  const int jag = int(hash2((x % PERIOD) / 5, 31) % 8);
+  const int top = 334 + int(10 * wave(x, 5) + 6 * wave(x + 50, 13)) + jag;
+  if (x >= KEEP_OPEN) return top;
+  const int step = BREAK_STEPS - (KEEP_OPEN - x + COURSE - 1) / COURSE;
+  return std::min(top, step * top / BREAK_STEPS / COURSE * COURSE + jag / 2);
+}
+
+void openKeep(image& img) {
+  const int from = KEEP_OPEN - BREAK_STEPS * COURSE;
+  for (int x = from; x < img.w; ++x) {
+    const int top = keepWallTop(x), peaks = ridge(x, 292, 22, 3, 10, 7);
+    const int caps = 8 + int(hash2((x % PERIOD) / 3, 34) % 5);
+    for (int y = 0; y < top; ++y) {
+      colour c = bandedGradient(0x02020e, 0x2c2248, y, 0, 380, x);
+      if (hash2(x % PERIOD, y) % 900 == 0) c = 0xe8e8ff;
+      if (y >= peaks) c = y < peaks + caps ? ((x + y) % 2 && y > peaks + caps - 3 ? 0x7a7898 : 0xc8c8e0) : 0x3a3458;
+      img.set(x, y, c);
+    }
+    // Snow lies on the level tops of the broken wall, not down its faces.
+    if (std::abs(keepWallTop(x - 1) - top) < 4 || std::abs(keepWallTop(x + 1) - top) < 4) snowLine(img, x, top);
+    if (x >= KEEP_OPEN) snowLine(img, x, HALL_FLOOR);
+  }
+  for (int x = from; x < img.w; ++x)
+    for (const hall_column& c : HALL_COLUMNS) {
+      const int dx = x % PERIOD - c.left;
+      if (dx < 0 || dx >= c.width) continue;
+      const int broken = c.broken + int(hash2(x % PERIOD / 3, 33) % 6);
+      for (int y = broken; y < keepWallTop(x); ++y) img.set(x, y, columnPixel(c, dx, y));
+      if (broken < keepWallTop(x)) snowLine(img, x, broken);
+    }
+}
+
+// The blood moon, seen once, through the third window of the second bay; the open keep.
 void castleHallLandmarks(image& img) {
+  openKeep(img);
   const hall_window& w = HALL_WINDOWS[2];
   hallWindow(img, {PERIOD + w.x, w.half, w.top, 0, 10000});
   moon(img, PERIOD + w.x + 8, 196, 9, 0xffe0c0, 0xa06040);
