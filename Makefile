@@ -39,7 +39,7 @@ replays: build
 # meant to alter the look, and after `make replays`.
 pictures: build
 	mkdir -p tests/pictures
-	cd $(BUILD)/run && VEX_WRITE_PICTURES=1 ../tests/unit_tests --gtest_filter='Stages/Pictures.*'
+	cd $(BUILD)/run && VEX_WRITE_PICTURES=1 ../tests/unit_tests --gtest_filter='Stages/PictureGuard.*'
 
 clean:
 	rm -rf $(BUILD)

@@ -1,7 +1,10 @@
 // Frames of play headless on each stage: all layers and effects on, pacing off, the hero
-// walking right, jumping and throwing. Reports the median frame time, the time of each
-// phase of the frame, and the heap allocations made during the measured frames; then, with
-// pacing on, the processor time that a second of play costs.
+// walking right, jumping and throwing. Each frame is timed beside a floor, six full-screen
+// layers drawn and copied to the screen, so that a busy machine slows both alike: reports the median and p99
+// of play frames and their ratios to the floor's median, the time of each phase of the
+// frame, and the heap allocations made during the measured frames; then, with pacing on,
+// the processor time that a second of play costs; then the replay speed of the recorded
+// runs.
 #include <allegro.h>
 #include <benchmark/benchmark.h>
 
@@ -34,6 +37,7 @@ const int MAX_STEPS = 16;
 
 const int MAX_FRAMES = 1 << 16;
 double frameTimes[MAX_FRAMES];
+double floorTimes[MAX_FRAMES];
 std::size_t totalAllocations = 0;
 bool replayFailures = false;
 
@@ -54,6 +58,38 @@ double microsSince(clock_type::time_point start) {
   return std::chrono::duration<double, std::micro>(clock_type::now() - start).count();
 }
 
+// The floor a frame is measured against: the frame's six layers as six full-screen 32-bit
+// pictures drawn onto VSCR by the library's sprite blitter (every layer may have holes),
+// then VSCR copied to the screen: what drawing the frame's layers whole would cost.
+struct layer_floor {
+  static const int LAYERS = 6;
+  BITMAP* layers[LAYERS];
+  layer_floor() {
+    for (int i = 0; i < LAYERS; ++i) {
+      layers[i] = create_bitmap_ex(32, VSCR->w, VSCR->h);
+      clear_to_color(layers[i], makecol32(40 * i, 255 - 40 * i, 128));
+    }
+  }
+  ~layer_floor() {
+    for (BITMAP* layer : layers) destroy_bitmap(layer);
+  }
+  layer_floor(const layer_floor&) = delete;
+  layer_floor& operator=(const layer_floor&) = delete;
+  double timeOnce() const {
+    const auto start = clock_type::now();
+    for (BITMAP* layer : layers) draw_sprite(VSCR, layer, 0, 0);
+    blit(VSCR, screen, 0, 0, 0, 0, VSCR->w, VSCR->h);
+    return microsSince(start);
+  }
+};
+
+// The value below which a share `q` (0 to 1) of the first n times lie; reorders them.
+double quantile(double* times, int n, double q) {
+  const int at = std::min(n - 1, static_cast<int>(q * n));
+  std::nth_element(times, times + at, times + n);
+  return times[at];
+}
+
 // One frame as playFrame runs it, each step of its list timed.
 void timedFrame(double* stepTimes) {
   checkGame();
@@ -68,23 +104,29 @@ void timedFrame(double* stepTimes) {
 
 void BM_Frames(benchmark::State& state) {
   const int stage = static_cast<int>(state.range(0));
+  const layer_floor floor;
   initGame(stage, 7);
   READY_GO = 0;
   MFPS = 100000;  // pacing off: the frame budget rounds to nothing
   double stepTimes[MAX_STEPS] = {};
-  int frames = 0;
+  int frames = 0, played = 0;
   std::size_t made = 0;
   allocations::startCounting();
   for (auto _ : state) {
     scriptKeys(frames);
-    // A restart shows the stage map screen, which loads its own picture and sound: that
-    // is not play, so it is not counted.
+    // A restart shows the stage map screen, which loads its own picture and sound, and a
+    // lost game shows its picture: neither is play, so neither is counted.
     const bool restarting = PL->getReadyGo();
     if (restarting) made += allocations::stopCounting();
+    const double floorTime = floor.timeOnce();
     const auto start = clock_type::now();
     timedFrame(stepTimes);
-    if (frames < MAX_FRAMES) frameTimes[frames] = microsSince(start);
+    const double frameTime = microsSince(start);
     if (restarting) allocations::startCounting();
+    if (!restarting && !GAME_OVER && played < MAX_FRAMES) {
+      frameTimes[played] = frameTime;
+      floorTimes[played++] = floorTime;
+    }
     ++frames;
     if (GAME_OVER) {
       GAME_OVER = 0;
@@ -94,9 +136,17 @@ void BM_Frames(benchmark::State& state) {
   made += allocations::stopCounting();
   totalAllocations += made;
   MFPS = 60;
-  const int measured = std::min(frames, MAX_FRAMES);
-  std::nth_element(frameTimes, frameTimes + measured / 2, frameTimes + measured);
-  state.counters["median_frame_us"] = frameTimes[measured / 2];
+  if (played == 0) {
+    state.SkipWithError("no frame of play was measured");
+    return;
+  }
+  const double floorMedian = quantile(floorTimes, played, 0.5);
+  const double median = quantile(frameTimes, played, 0.5), p99 = quantile(frameTimes, played, 0.99);
+  state.counters["floor_us"] = floorMedian;
+  state.counters["median_frame_us"] = median;
+  state.counters["p99_frame_us"] = p99;
+  state.counters["median_x_floor"] = median / floorMedian;
+  state.counters["p99_x_floor"] = p99 / floorMedian;
   int n = 0;
   for (const play_step& step : playSteps()) state.counters[std::string(step.name) + "_us"] = stepTimes[n++] / frames;
   state.counters["allocations"] = static_cast<double>(made);
@@ -155,9 +205,12 @@ void BM_Replay(benchmark::State& state) {
   }
   MFPS = 100000;
   headless_result result;
+  const auto start = clock_type::now();
   for (auto _ : state) result = replayHeadless(run);
+  const double seconds = microsSince(start) / 1e6;
   MFPS = PACE_FPS;
   state.counters["frames"] = result.framesPlayed;
+  state.counters["frames_per_s"] = result.framesPlayed / seconds;
   if (result.drift.frame >= 0 || !result.keyTaken) {
     replayFailures = true;
     state.SkipWithError((std::string(file) + ": " + describeDrift(result.drift)).c_str());

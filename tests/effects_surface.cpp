@@ -95,8 +95,8 @@ TEST_F(SurfaceEffects, FireSeedsFadeTowardTheRight) {
   int hottestRight = 0, hottestLeft = 0;
   for (int frame = 0; frame < 400; ++frame) {
     playFrame(f);
-    hottestRight = std::max(hottestRight, int(f.heat[219][79]));
-    hottestLeft = std::max(hottestLeft, int(f.heat[0][79]));
+    hottestRight = std::max(hottestRight, f.heatAt(219, 79));
+    hottestLeft = std::max(hottestLeft, f.heatAt(0, 79));
   }
   EXPECT_LE(hottestRight, 117);  // 130 - 219 / 16
   EXPECT_GT(hottestRight, 100);
@@ -108,7 +108,7 @@ TEST_F(SurfaceEffects, FireWeakerThanItsFadeStaysColdAtTheRight) {
   fire f(2300, 448, VSCR, 0, nullptr);
   f.setPower(5);
   for (int frame = 0; frame < 20; ++frame) playFrame(f);
-  EXPECT_EQ(f.heat[219][79], 0);
+  EXPECT_EQ(f.heatAt(219, 79), 0);
 }
 
 TEST_F(SurfaceEffects, EffectsSwitchedOffDrawNothing) {

@@ -90,6 +90,34 @@ TEST_F(MapScroll, DrawingCoversTheWindowWithTheTilesOfTheScrolledCells) {
   EXPECT_EQ(getpixel(VSCR, 3 * 32 - 45 + 10, 2 * 32 - 5 + 10), background);
 }
 
+// Tiles are classed once when cut: one of mask colour only is not drawn at all, one without
+// it is copied whole, one with a hole skips the hole.
+TEST_F(MapScroll, TilesAreDrawnAsTheirClassAsks) {
+  test_stage stage = emptyStage(3, 1, 3, 1);
+  stage.text["1.map"] = "3 1 32 32 1 1 3 1\n0 1 2\n";
+  stage.sheetCols = 4;
+  stage.write();
+  BITMAP* sheet = load_bitmap("map1.bmp", nullptr);
+  const int hole = makecol32(255, 0, 255);
+  rectfill(sheet, 2 * 33 + 8, 8, 2 * 33 + 15, 15, hole);  // tile 2: a hole of 8 x 8
+  save_bmp("map1.bmp", sheet, nullptr);
+  destroy_bitmap(sheet);
+  std::unique_ptr<map> layer = stage.open();
+  EXPECT_EQ(layer->classOfTile(0), map::OPAQUE_TILE);
+  EXPECT_EQ(layer->classOfTile(test_stage::TRANSPARENT_TILE), map::EMPTY_TILE);
+  EXPECT_EQ(layer->classOfTile(2), map::HOLED_TILE);
+  EXPECT_EQ(layer->classOfTile(3), map::EMPTY_TILE) << "a tile the grid does not use is not held";
+
+  layer->scrollMap();
+  const int background = makecol32(1, 2, 3);
+  clear_to_color(VSCR, background);
+  layer->drawMap();
+  EXPECT_EQ(getpixel(VSCR, 5, 5), test_stage::tileColour(0));
+  EXPECT_EQ(getpixel(VSCR, 32 + 5, 5), background);
+  EXPECT_EQ(getpixel(VSCR, 64 + 5, 5), test_stage::tileColour(2));
+  EXPECT_EQ(getpixel(VSCR, 64 + 10, 10), background);
+}
+
 TEST_F(MapScroll, TileNumbersAreHexadecimalSheetIndices) {
   test_stage stage = emptyStage(1, 1, 2, 2);
   stage.text["1.map"] = "1 1 32 32 1 1 2 2\n1f 20\n0 0\n";

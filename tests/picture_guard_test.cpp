@@ -104,7 +104,7 @@ std::string firstDifference(const picture_marks& kept, const picture_marks& now)
   return text.str();
 }
 
-class Pictures : public GameTest, public ::testing::WithParamInterface<int> {
+class PictureGuard : public GameTest, public ::testing::WithParamInterface<int> {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -113,7 +113,7 @@ class Pictures : public GameTest, public ::testing::WithParamInterface<int> {
   void TearDown() override { GAME_OVER = 0; }
 };
 
-TEST_P(Pictures, EveryPictureOfTheRecordedRunAsKept) {
+TEST_P(PictureGuard, EveryPictureOfTheRecordedRunAsKept) {
   const int stage = GetParam();
   replay_log run;
   std::string error;
@@ -130,7 +130,7 @@ TEST_P(Pictures, EveryPictureOfTheRecordedRunAsKept) {
                            << ". A change meant to alter the look runs `make pictures` and says why.";
 }
 
-INSTANTIATE_TEST_SUITE_P(Stages, Pictures, ::testing::Range(0, STAGES),
+INSTANTIATE_TEST_SUITE_P(Stages, PictureGuard, ::testing::Range(0, STAGES),
                          [](const ::testing::TestParamInfo<int>& stage) {
                            return "stage" + std::to_string(stage.param + 1);
                          });

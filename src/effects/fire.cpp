@@ -1,5 +1,6 @@
 #include "effects/fire.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "core/base/helpers.h"
@@ -20,29 +21,33 @@ fire::fire(int startX, int startY, BITMAP* out, int shared, fire*)
 
 fire::~fire() { destroy_bitmap(flame); }
 
+namespace {
+// The colours of heat: none is the mask colour (transparent); then dark red to yellow. Worked
+// out from the components rather than looked up, so that a line of them vectorises.
+struct flame_colours {
+  uint32_t cold = makecol32(255, 0, 255);
+  int redShift = _rgb_r_shift_32, greenShift = _rgb_g_shift_32;
+  uint32_t of(uint32_t heat) const {
+    const uint32_t red = heat / 2 + 128, green = heat < 128 ? 2 * heat : 255;
+    return heat == 0 ? cold : red << redShift | green << greenShift;
+  }
+};
+}  // namespace
+
 // A new try starts from a cold field, so that what it shows does not hang on earlier play.
 void fire::resetSFX(bool on) {
   resetPlace(on);
   power = 132;
   fade = true;
-  palette[0] = makecol32(255, 0, 255);  // no heat: transparent
-  for (int i = 1; i < 128; ++i) palette[i] = makecol32(i / 2 + 128, 2 * i, 0);
-  // Up to 255, which a heat byte can hold once the power is set above it.
-  for (int i = 128; i < 256; ++i) palette[i] = makecol32(i / 2 + 128, 255, 0);
   memset(heat, 0, sizeof heat);
-  clear_to_color(flame, palette[0]);
-}
-
-void fire::setHeat(int x, int y, int v) {
-  heat[x][y] = static_cast<unsigned char>(v);
-  putpixel(flame, x, y, palette[heat[x][y]]);
+  clear_to_color(flame, flame_colours().cold);
 }
 
 void fire::seedBottomRow() {
   for (int x = 0; x < FIELD_W; ++x) {
     const int top = power - (fade ? x >> 4 : 0);
     // A power below the fade leaves the column cold rather than drawing below 0.
-    setHeat(x, FIELD_H - 1, top > 0 ? effectRandom(top) : 0);
+    heat[FIELD_H - 1][x] = static_cast<unsigned char>(top > 0 ? effectRandom(top) : 0);
   }
 }
 
@@ -51,11 +56,20 @@ void fire::seedBottomRow() {
 void fire::rise() {
   for (int x = FIRST_COL; x <= LAST_COL; ++x)
     for (int y = FIELD_H - 2; y >= 0; y -= 2) {
-      int v = (heat[x - 1][y + 1] + heat[x + 1][y + 1] + 2 * heat[x][y + 1]) >> 2;
+      int v = (heat[y + 1][x - 1] + heat[y + 1][x + 1] + 2 * heat[y + 1][x]) >> 2;
       if (v > 1) v = v - 1 - effectRandom(1);
-      setHeat(x, y, v);
-      if (y > 0) setHeat(x, y - 1, v);
+      heat[y][x] = static_cast<unsigned char>(v);
+      if (y > 0) heat[y - 1][x] = static_cast<unsigned char>(v);
     }
+}
+
+void fire::paintFlame() {
+  const flame_colours colours;
+  for (int y = 0; y < FIELD_H; ++y) {
+    const unsigned char* __restrict in = heat[y];
+    uint32_t* __restrict out = reinterpret_cast<uint32_t*>(flame->line[y]);
+    for (int x = 0; x < FIELD_W; ++x) out[x] = colours.of(in[x]);
+  }
 }
 
 void fire::drawSFX(int scrollX, int scrollY) {
@@ -64,6 +78,7 @@ void fire::drawSFX(int scrollX, int scrollY) {
   if (timers[PACE].isOn()) {
     seedBottomRow();
     rise();
+    paintFlame();
   }
   for (const auto& at : COPIES)
     masked_blit(flame, outBitmap, FIRST_COL, 0, screenX + at[0], screenY + at[1], LAST_COL - FIRST_COL + 1, FIELD_H);

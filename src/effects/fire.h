@@ -1,5 +1,5 @@
 // A field of fire: a 220 x 80 heat field, seeded along its bottom row and cooled as it
-// rises, shown through a palette from dark red to yellow at eleven places of the stage.
+// rises, shown in colours from dark red to yellow at eleven places of the stage.
 #pragma once
 #include "effects/sfx.h"
 
@@ -18,10 +18,13 @@ class fire : public sfx {
   // On: the flames get lower toward the right of the field.
   void setFade(bool f) { fade = f; }
 
+  // The heat of column x, row y (0 at the top).
+  int heatAt(int x, int y) const { return heat[y][x]; }
+
   int power = 132;
   bool fade = true;
-  unsigned char heat[FIELD_W][FIELD_H] = {};
-  int palette[256] = {};
+  // Row after row, so that a row of heat paints a line of the flame in one sweep.
+  unsigned char heat[FIELD_H][FIELD_W] = {};
   BITMAP* flame;
 
  private:
@@ -29,5 +32,6 @@ class fire : public sfx {
 
   void seedBottomRow();
   void rise();
-  void setHeat(int x, int y, int v);
+  // The flame bitmap from the heat field, line by line.
+  void paintFlame();
 };

@@ -1,6 +1,7 @@
 #include "world/map.h"
 
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 
 #include "core/base/number_file.h"
@@ -134,18 +135,36 @@ void map::cutTiles(const char* sheet) {
     for (int c = 0; c < SHEET_COLS; ++c) {
       const int x = c * (TILE_SIZE + 1), y = r * (TILE_SIZE + 1);
       // A sheet may stop after its last tile; the tiles it does not reach stay absent.
-      if (!used[r * SHEET_COLS + c] || x + TILE_SIZE > picture->w || y + TILE_SIZE > picture->h) continue;
+      const int n = r * SHEET_COLS + c;
+      if (!used[n] || x + TILE_SIZE > picture->w || y + TILE_SIZE > picture->h) continue;
       BITMAP* tile = create_bitmap_ex(32, TILE_SIZE, TILE_SIZE);
       blit(picture, tile, x, y, 0, 0, TILE_SIZE, TILE_SIZE);
-      tiles.at[r * SHEET_COLS + c] = tile;
+      tiles.held[n] = true;
+      tiles.drawnAs[n] = classOf(tile);
+      if (tiles.drawnAs[n] == EMPTY_TILE)
+        destroy_bitmap(tile);
+      else
+        tiles.at[n] = tile;
     }
   destroy_bitmap(picture);
+}
+
+// A hole is a pixel that the library's sprite drawing skips: exactly its mask colour.
+map::tile_class map::classOf(BITMAP* tile) {
+  const uint32_t hole = static_cast<uint32_t>(bitmap_mask_color(tile));
+  int holes = 0;
+  for (int y = 0; y < tile->h; ++y) {
+    const uint32_t* row = reinterpret_cast<const uint32_t*>(tile->line[y]);
+    for (int x = 0; x < tile->w; ++x) holes += row[x] == hole;
+  }
+  if (holes == 0) return OPAQUE_TILE;
+  return holes == tile->w * tile->h ? EMPTY_TILE : HOLED_TILE;
 }
 
 void map::checkTilesExist(const char* sheet, const char* mapFile) const {
   for (int r = 0; r < mapRows; ++r)
     for (int c = 0; c < mapCols; ++c)
-      if (!tiles.at[tileMap[c][r]]) {
+      if (!tiles.held[tileMap[c][r]]) {
         char problem[200];
         snprintf(problem, sizeof problem, "uses tile %x at column %d, row %d, which '%s' does not hold", tileMap[c][r],
                  c, r, sheet);
@@ -189,7 +208,17 @@ void map::drawMap() {
     for (int r = 0; r <= numRow; ++r) {
       const int col = firstCol + c, row = firstRow + r;
       if (!inGrid(col, row) || tileMap[col][row] == NO_TILE) continue;
-      draw_sprite(outBitmap, tiles.at[tileMap[col][row]], c * tileW - offX, r * tileH - offY);
+      const int n = tileMap[col][row], x = c * tileW - offX, y = r * tileH - offY;
+      switch (tiles.drawnAs[n]) {
+        case EMPTY_TILE:
+          break;
+        case OPAQUE_TILE:
+          blit(tiles.at[n], outBitmap, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
+          break;
+        case HOLED_TILE:
+          draw_sprite(outBitmap, tiles.at[n], x, y);
+          break;
+      }
     }
 }
 

@@ -71,6 +71,13 @@ class map {
 
   void debug();
 
+  // How a tile is drawn, worked out once when the sheet is cut: not at all (every pixel is
+  // the mask colour), by a plain copy (none is), or skipping the mask colour (some are).
+  enum tile_class : unsigned char { EMPTY_TILE, OPAQUE_TILE, HOLED_TILE };
+  static tile_class classOf(BITMAP* tile);
+  // The class of tile n of the layer's sheet (EMPTY_TILE for one the layer does not hold).
+  tile_class classOfTile(int n) const { return n >= 0 && n < MAX_TILES ? tiles.drawnAs[n] : EMPTY_TILE; }
+
  private:
   // Cell values meaning "nothing here".
   static const int NO_TILE = -1;
@@ -106,10 +113,13 @@ class map {
   int speedX = 1, speedY = 1;
   bool masked;
   bool hScroll = true, vScroll = true;
-  // The tile pictures, index = sheet row x 32 + sheet column. They go with the layer, also
-  // when a later file of the layer is rejected while it is being built.
+  // The tile pictures, index = sheet row x 32 + sheet column, and how each is drawn; only
+  // tiles the grid uses are held, and an empty one has no picture. They go with the layer,
+  // also when a later file of the layer is rejected while it is being built.
   struct tile_set {
     BITMAP* at[MAX_TILES] = {};
+    tile_class drawnAs[MAX_TILES] = {};
+    bool held[MAX_TILES] = {};
     tile_set() = default;
     tile_set(const tile_set&) = delete;
     tile_set& operator=(const tile_set&) = delete;

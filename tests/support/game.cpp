@@ -1,5 +1,6 @@
 #include "support/game.h"
 
+#include "core/base/helpers.h"
 #include "core/game/roster.h"
 
 namespace harness {
@@ -7,6 +8,9 @@ namespace harness {
 void loadGame() {
   static bool loaded = false;
   if (loaded) return;
+  // As the game builds them, from fresh random streams: the bolts draw their intervals when
+  // built, and tests that ran before must not change them.
+  seedRandomStreams(DEFAULT_PLAY_SEED);
   initObjects();
   loaded = true;
 }

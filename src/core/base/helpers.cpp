@@ -112,9 +112,12 @@ void _scanline(BITMAP* bmp, int mode) {
   // component inside its own byte, and no component can borrow from its neighbour.
   const uint32_t low = 0xFFu >> shift;
   const uint32_t mask = (low << 16) | (low << 8) | low;
-  for (int y = 0; y < bmp->h; y += 2) {
+  // The sizes in locals: a store through a row could change an int of the bitmap, as far
+  // as the compiler knows, and rereading them after every store would keep the loop scalar.
+  const int w = bmp->w, h = bmp->h;
+  for (int y = 0; y < h; y += 2) {
     uint32_t* row = reinterpret_cast<uint32_t*>(bmp->line[y]);
-    for (int x = 0; x < bmp->w; ++x) {
+    for (int x = 0; x < w; ++x) {
       const uint32_t c = row[x] & 0xFFFFFFu;
       row[x] = c - ((c >> shift) & mask);
     }
