@@ -7,6 +7,7 @@ template <class effect>
 void playFrame(effect& e, int scrollX = 0, int scrollY = 0) {
   e.timeSFX();
   e.animSFX();
+  e.placeSFX(scrollX, scrollY);
   e.drawSFX(scrollX, scrollY);
 }
 

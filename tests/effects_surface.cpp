@@ -42,6 +42,7 @@ TEST_F(SurfaceEffects, FogFadesInPastTheLeftEdgeAndOutAsItsRightEdgeNearsTheMidd
   const int cases[][2] = {{10, 0},     {0, 0},     {-100, 100}, {-180, 180}, {-217, 180},
                           {-218, 180}, {-300, 98}, {-398, 0},   {-500, 0}};
   for (const auto& c : cases) {
+    f.placeSFX(2300 - c[0], 448);
     f.drawSFX(2300 - c[0], 448);  // the band's left edge at x = c[0] of the view
     f.animSFX();
     EXPECT_EQ(f.alpha, c[1]) << "left edge at " << c[0];

@@ -28,7 +28,8 @@ class Bullet : public HeadlessTest {
     return b;
   }
   static void frame(bullet& b) {
-    b.drawSprite(0, 0);
+    b.place(0, 0);
+    b.drawSprite();
     b.timeSprite();
     b.animSprite();
   }

@@ -234,6 +234,7 @@ class Combat : public HeadlessTest {
     e.actFrame = undead::FIRST_WALK_FRAME;
     e.worldX = x + 23;
     e.worldY = y + 12;
+    e.place(0, 0);
     e.drawSprite(0, 0);
   }
   // A kind whose machine is not under test, switched on and drawn at screen (x, y).
@@ -264,6 +265,7 @@ class Combat : public HeadlessTest {
       m->getPosXP()[k] = k == 0 ? x + 23 : -5000;
       m->getPosYP()[k] = k == 0 ? y + 8 : -5000;
     }
+    m->place(0, 0);
     m->drawSprite(0, 0);
     m->colFrames[0] = m->colFrames[1] = solidMasks;
     return m;
@@ -272,9 +274,9 @@ class Combat : public HeadlessTest {
   static bullet* bulletAt(enemy& owner, int i, int x, int y) {
     bullet* b = owner.getBullet(i);
     b->shoot(x + 23, y + 12, x + 500, y + 19, false);
-    b->drawSprite(0, 0);
+    b->place(0, 0);
     b->animSprite();  // its first frame of flight: now it can hurt
-    b->drawSprite(-3, 0);
+    b->place(-3, 0);
     return b;
   }
 
@@ -445,6 +447,7 @@ TEST_F(Combat, AMagicPartThatIsOffStrikesNothing) {
   ASSERT_GE(off, 0) << "the wall of fire leaves a part unused";
   m->getPosXP()[off] = 100 + 23;
   m->getPosYP()[off] = 50 + 8;
+  m->place(0, 0);
   m->drawSprite(0, 0);
   m->colFrames[0] = m->colFrames[1] = solidMasks;
   standAt(*zombies[9], 100, 50);
@@ -461,6 +464,7 @@ TEST_F(Combat, ABurstingRainDropStrikesWhereItBurst) {
   m->setActWeapon(0);
   m->shoot(PL->getX() + 200, PL->getY(), false, 0, 1, false, false, false);
   for (int i = 0; i < 200 && m->getState(0) != magic::BURSTING; ++i) {
+    m->place(0, 0);
     m->drawSprite(0, 0);
     m->timeSprite();
     m->animSprite();
@@ -596,6 +600,7 @@ TEST_F(Combat, ContactHurtsWhileTheEnemyIsHarmful) {
        [] {
          standAt(*zombies[3], 100, 50);
          zombies[3]->actFrame = 3;
+         zombies[3]->place(0, 0);
          zombies[3]->drawSprite(0, 0);
        },
        false},

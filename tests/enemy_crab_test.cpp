@@ -44,6 +44,7 @@ TEST_F(BigCrab, StandsAtItsStartAndAlwaysHurtsWhileWeaponsMeetItsShellFirst) {
     ASSERT_EQ(crab->getWorldY(), START_Y);
     ASSERT_GE(crab->getActFrame(), 5);
     ASSERT_LE(crab->getActFrame(), 8);
+    crab->place(1000, 300);
     crab->drawSprite(1000, 300);
     ASSERT_TRUE(crab->canHit()) << "frame " << crab->getActFrame();
     ASSERT_EQ(crab->isHard(), crab->getActFrame() == 5);

@@ -80,6 +80,7 @@ TEST_F(LittleDevil, DartsAroundTheHeroHarmfulInEveryFrameOfItsFlight) {
   for (int i = 0; i < 6000 && devil->getState() != little_devil::WAITING; ++i) {
     frame();
     courses.insert(devil->getState());
+    devil->place(heroX - 192, heroY - 150);
     devil->drawSprite(heroX - 192, heroY - 150);
     // It rises in its resting picture until its wings first beat.
     if (devil->getActFrame() == 0) continue;

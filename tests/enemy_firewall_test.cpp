@@ -30,7 +30,12 @@ class FireColumn : public HeadlessTest {
     if (maxCount > 0) column->setMaxCount(maxCount);
     column->resetObj(true);
   }
-  void frame() { column->drawSprite(800, 300), column->timeSprite(), column->animSprite(); }
+  void frame() {
+    column->place(800, 300);
+    column->drawSprite(800, 300);
+    column->timeSprite();
+    column->animSprite();
+  }
   // Frames until `phase` of the column is over.
   template <class Phase>
   int framesWhile(Phase phase) {

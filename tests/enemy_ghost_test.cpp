@@ -154,6 +154,7 @@ TEST_F(Ghost, ContactFlagsAndItsWideViewFollowTheFrameAndPosition) {
                              {9, true, true},   {10, true, true},  {11, false, false}};
   for (const flag_case& c : flags) {
     go->actFrame = c.frame;
+    go->place(0, 0);
     go->drawSprite(0, 0);
     EXPECT_EQ(go->canHit(), c.harmful) << "frame " << c.frame;
     EXPECT_EQ(go->isHittable(), c.hittable) << "frame " << c.frame;

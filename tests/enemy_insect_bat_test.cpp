@@ -209,6 +209,7 @@ TEST_F(Flyers, ADeadInsectIsArmedAgainAtOnceABatOnlyInsideItsWindow) {
 TEST_F(Flyers, AWaitingFlyerCanBeStruckButDoesNotHurt) {
   for (flyer* f : {static_cast<flyer*>(bug.get()), static_cast<flyer*>(flier.get())}) {
     f->resetObj(true);
+    f->place(0, 5800);
     f->drawSprite(0, 5800);
     EXPECT_EQ(f->getActFrame(), 0);
     EXPECT_TRUE(f->isHittable());

@@ -21,10 +21,13 @@ class KindTest : public HeadlessTest {
     e->setCtrlYP(&heroY);
     return e;
   }
-  // One frame as the game runs it: drawn (at the test's scroll), then timed and updated.
+  // One frame as the game runs it: placed and drawn (at the test's scroll), its bullets
+  // moved on, then timed and updated.
   template <class E>
   void frame(E& e) {
+    e.place(scrollX, scrollY);
     e.drawSprite(scrollX, scrollY);
+    e.moveBullets();
     e.timeSprite();
     e.animSprite();
   }

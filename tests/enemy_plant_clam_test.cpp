@@ -244,6 +244,7 @@ TEST_F(Shooter, ContactFlagsFollowTheFrame) {
   for (subject s : both())
     for (const flag_case& c : cases) {
       s.obj.actFrame = c.frame;
+      s.obj.place(0, 0);
       s.obj.drawSprite(0, 0);
       EXPECT_EQ(s.obj.canHit(), c.harmful) << s.name << " frame " << c.frame;
       EXPECT_EQ(s.obj.isHittable(), c.hittable) << s.name << " frame " << c.frame;

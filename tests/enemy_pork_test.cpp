@@ -61,6 +61,7 @@ class Boar : public HeadlessTest {
 
 TEST_F(Boar, TakesTwelveStrikesAndPaysOnlyForTheLast) {
   boar->resetObj(true);
+  boar->place(0, 0);
   boar->drawSprite(0, 0);
   EXPECT_EQ(boar->getEnergy(), 2);
   EXPECT_FALSE(boar->isHittable()) << "before it enters play";
@@ -73,6 +74,7 @@ TEST_F(Boar, TakesTwelveStrikesAndPaysOnlyForTheLast) {
   }
   EXPECT_EQ(paid, 300);
   // Its first death frame still hurts and can be struck, for nothing.
+  boar->place(0, 0);
   boar->drawSprite(0, 0);
   EXPECT_TRUE(boar->canHit() && boar->isHittable());
   EXPECT_EQ(strike(), 0);

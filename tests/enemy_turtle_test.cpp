@@ -116,6 +116,7 @@ TEST_F(Turtle, AShellLandsBouncesRestsAndComesOutHardUntilItIsOut) {
     seen.insert(shell->getState());
     ASSERT_LE(shell->getWorldY(), FLOOR + 7) << "it lands on the floor";
     ASSERT_NE(shell->getState(), turtle::WAITING);
+    shell->place(heroX - 192, heroY - 150);
     shell->drawSprite(heroX - 192, heroY - 150);
     const bool inShell = shell->getActFrame() <= 5;
     ASSERT_EQ(shell->isHard(), inShell) << "frame " << shell->getActFrame();
@@ -166,6 +167,7 @@ TEST_F(Turtle, LeftBehindItLeavesPlayWhateverItWasDoing) {
     shell->actFrame = c.state == turtle::DYING ? 20 : 8;
     frame();
     EXPECT_EQ(shell->getState(), turtle::WAITING) << c.what;
+    shell->place(heroX - 192, heroY - 150);
     shell->drawSprite(heroX - 192, heroY - 150);
     EXPECT_FALSE(shell->canHit() || shell->isHittable()) << c.what;
   }

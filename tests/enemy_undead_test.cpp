@@ -40,6 +40,7 @@ class Undead : public HeadlessTest {
   }
   // One frame as the game runs it: drawn, then timed, moved and put on the ground.
   static void frame(undead& e) {
+    e.place(0, 0);
     e.drawSprite(0, 0);
     e.timeSprite();
     e.animSprite();
@@ -184,12 +185,14 @@ TEST_F(Undead, ContactFlagsFollowTheFrame) {
       {4, false, true}, {7, true, true}, {9, true, true}, {10, false, false}, {13, false, false}};
   for (const flag_case& c : zombieFlags) {
     zo->actFrame = c.frame;
+    zo->place(0, 0);
     zo->drawSprite(0, 0);
     EXPECT_EQ(zo->canHit(), c.harmful) << "zombie frame " << c.frame;
     EXPECT_EQ(zo->isHittable(), c.hittable) << "zombie frame " << c.frame;
   }
   for (const flag_case& c : skeletonFlags) {
     sk->actFrame = c.frame;
+    sk->place(0, 0);
     sk->drawSprite(0, 0);
     EXPECT_EQ(sk->canHit(), c.harmful) << "skeleton frame " << c.frame;
     EXPECT_EQ(sk->isHittable(), c.hittable) << "skeleton frame " << c.frame;
@@ -205,6 +208,7 @@ TEST_F(Undead, TheSkeletonDrawsItsOverlayOnTheSideBehindIt) {
     sk->flip = facingLeft;
     sk->worldX = 123;
     sk->worldY = 62;
+    sk->place(0, 0);
     sk->drawSprite(0, 0);  // frame at (100, 50)
     const int x = facingLeft ? 100 + 15 + 45 : 100 - 15;
     EXPECT_EQ(getpixel(VSCR, x, 50 + 8 + 45), overlayRow) << (facingLeft ? "left" : "right");

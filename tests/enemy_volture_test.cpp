@@ -82,6 +82,7 @@ TEST_F(Volture, ContactFlagsFollowTheFrame) {
                              {18, false}, {19, true}, {20, false}, {35, false}};
   for (const flag_case& c : cases) {
     vo->actFrame = c.frame;
+    vo->place(0, 0);
     vo->drawSprite(0, 0);
     EXPECT_EQ(vo->canHit(), c.flags) << "frame " << c.frame;
     EXPECT_EQ(vo->isHittable(), c.flags) << "frame " << c.frame;

@@ -47,6 +47,7 @@ class Pickups : public HeroWorld {
     for (int i = 0; i < n; ++i) {
       frame();
       for (auto& b : owned) {
+        b->place(0, 0);
         b->drawSprite(0, 0);
         b->timeSprite();
         b->animSprite();
@@ -164,6 +165,7 @@ TEST_F(Pickups, TheStrikeThatBreaksAChestReleasesItsBonusAboveIt) {
   chest.setCtrlXP(&x);
   chest.setCtrlYP(&y);
   for (int i = 0; i < 40; ++i) {
+    chest.place(0, 0);
     chest.drawSprite(0, 0);
     chest.timeSprite();
     chest.animSprite();

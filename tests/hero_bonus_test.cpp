@@ -40,6 +40,7 @@ class Bonuses : public HeadlessTest {
   }
   // The drawing layer, then the enemy pass's update of a chest item (a vase: platform first).
   static void frame(bonus& b) {
+    b.place(0, 0);
     b.drawSprite(0, 0);
     b.timeSprite();
     if (b.getType() == bonus::VASE) {

@@ -27,6 +27,7 @@ class Magic : public HeadlessTest {
     cast->shoot(heroX + 23 - 4, heroY + 12 - 4, left, 0, 1, false, false, false);
   }
   void frame() {
+    cast->place(0, 0);
     cast->drawSprite(0, 0);
     cast->timeSprite();
     cast->animSprite();

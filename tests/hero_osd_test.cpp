@@ -20,6 +20,7 @@ class Hud : public HeroWorld {
   }
   void draw() {
     clear_to_color(VSCR, makecol32(0, 0, 0));
+    display->timeOSD();
     display->drawOSD(0, 0);
   }
   int hudBlockAt(int x, int y) const { return getpixel(VSCR, x + OSD_BLOCK, y + OSD_BLOCK); }

@@ -135,6 +135,7 @@ void HeroWorld::build(const hero_stage& stage, int x, int y) {
 
 void HeroWorld::frame() {
   clear_to_color(VSCR, makecol32(0, 0, 0));
+  hero->place();
   hero->drawSprite();
   runHero(*hero);
   layer->scrollMap();

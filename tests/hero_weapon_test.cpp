@@ -36,6 +36,7 @@ class Weapons : public HeadlessTest {
   }
   // One frame as the loop runs it: drawn first, then moved.
   static void frame(weapon& w) {
+    w.place(0, 0);
     w.drawSprite(0, 0);
     w.timeSprite();
     w.animSprite();
@@ -144,7 +145,9 @@ TEST_F(Weapons, TheBladeIsDrawnBesideTheHeroAndMirroredWhenHeFacesLeft) {
   weapon& left = slot(16, 3, false);
   right.shoot(150, 100, false, weapon::FORWARD, 1, false, false, false, false);
   left.shoot(150, 100, true, weapon::FORWARD, 1, false, false, false, false);
+  right.place(0, 0);
   right.drawSprite(0, 0);
+  left.place(0, 0);
   left.drawSprite(0, 0);
   EXPECT_EQ(right.getX(), heroX - 9);
   EXPECT_EQ(left.getX(), heroX + 9);
@@ -161,6 +164,7 @@ TEST_F(Weapons, TheBladeIsDrawnBesideTheHeroAndMirroredWhenHeFacesLeft) {
 // Runs a thrown fire bomb until it has landed; answers the frames flown.
 int flyUntilLanded(weapon& w, int burnFirst) {
   for (int frames = 1; frames < 120; ++frames) {
+    w.place(0, 0);
     w.drawSprite(0, 0);
     w.timeSprite();
     w.animSprite();
@@ -227,6 +231,7 @@ TEST_F(Weapons, AForwardThrowThatSinksIntoTheFloorOfItsOwnLayerStrikesIt) {
     weapon& w = slot(0, 0, false);
     // The test point is 3 pixels left of and 12 above the anchor.
     w.shoot(103, ledge + c.depth + 12, false, weapon::FORWARD, c.layer, false, false, false, false);
+    w.place(0, 0);
     w.drawSprite(0, 0);
     w.strikeFloor(0, 0);
     EXPECT_EQ(w.isFired(), !c.struck);

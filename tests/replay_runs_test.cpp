@@ -1,10 +1,11 @@
 // The five recorded runs: each takes its stage's key from the stage's start and replays to
-// its recorded hashes, also when it is replayed after another run in the same process.
+// its recorded hashes, also when it is replayed after another run in the same process, and
+// with any drawing layer switched off (drawing changes nothing of play). A missing run fails.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "core/base/globals.h"
 #include "core/game/replay.h"
@@ -23,9 +24,7 @@ class RecordedRuns : public GameTest, public ::testing::WithParamInterface<int> 
   void replayRun(int stage) {
     replay_log run;
     std::string error;
-    if (access(recordedRunFile(stage).c_str(), F_OK) != 0)
-      GTEST_SKIP() << recordedRunFile(stage) << ": the play bot has not found this stage's run yet";
-    ASSERT_TRUE(readReplay(recordedRunFile(stage), &run, &error)) << error;
+    ASSERT_TRUE(readReplay(recordedRunFile(stage), &run, &error)) << error << " (make replays writes the runs)";
     EXPECT_EQ(run.stage, stage) << recordedRunFile(stage);
     const headless_result result = replayHeadless(run);
     EXPECT_EQ(result.drift.frame, -1) << recordedRunFile(stage) << ": " << describeDrift(result.drift);
@@ -45,8 +44,42 @@ INSTANTIATE_TEST_SUITE_P(Stages, RecordedRuns, ::testing::Range(0, STAGES),
 // drawn once decided whether it took a vase, and a start an earlier game gave the big crab
 // held it there through the next game's "Ready Go". Every run, each after the one before.
 TEST_F(RecordedRuns, EachRunReplaysTheSameAfterTheOthers) {
-  for (int stage = STAGES - 1; stage >= 0; --stage)
-    if (access(recordedRunFile(stage).c_str(), F_OK) == 0) replayRun(stage);
+  for (int stage = STAGES - 1; stage >= 0; --stage) replayRun(stage);
+}
+
+// The layer switches of the debug overlay, put back after each case.
+class LayersOff {
+ public:
+  explicit LayersOff(std::initializer_list<bool*> layers) : layers(layers) {
+    for (bool* layer : layers) *layer = false;
+  }
+  ~LayersOff() {
+    for (bool* layer : layers) *layer = true;
+  }
+
+ private:
+  std::vector<bool*> layers;
+};
+
+TEST_P(RecordedRuns, ReplaysTheSameWithEveryLayerSwitchedOff) {
+  LayersOff off({&L_B, &L_0, &L_1, &L_S, &L_H, &L_OSD});
+  replayRun(GetParam());
+}
+
+// Each layer alone, over the run of stage 4: with the sprites' layer off the hero once
+// ended 361 pixels lower after 600 frames, and no enemy could be struck.
+TEST_F(RecordedRuns, ReplaysTheSameWithAnyOneLayerSwitchedOff) {
+  struct layer_case {
+    const char* name;
+    bool* layer;
+  };
+  const layer_case cases[] = {{"back", &L_B}, {"layer 0", &L_0},  {"layer 1", &L_1},
+                              {"sprites", &L_S}, {"top", &L_H}, {"display", &L_OSD}};
+  for (const layer_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayersOff off({c.layer});
+    replayRun(3);
+  }
 }
 
 }  // namespace

@@ -44,6 +44,7 @@ class Mobiles : public HeadlessTest {
   }
   // One frame as the loop runs it: drawn with the scroll, then updated by the enemy pass.
   static void frame(mobile& m, int scrollX = 0, int scrollY = 0) {
+    m.place(scrollX, scrollY);
     m.drawSprite(scrollX, scrollY);
     m.timeSprite();
     m.animSprite();

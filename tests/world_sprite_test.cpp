@@ -116,7 +116,8 @@ TEST_F(Sprite, SharingObjectsBorrowThePrototypesFramesAndSamples) {
   other.actFrame = 1;
   other.worldX = 100;
   other.worldY = 50;
-  other.placeAndDraw(90, 40);  // screen (6, 6): the green pixel lands at (9, 9)
+  other.placeOnScreen(90, 40);  // screen (6, 6): the green pixel lands at (9, 9)
+  other.drawFrame();
   EXPECT_EQ(getpixel(VSCR, 9, 9), makecol32(0, 200, 0));
 }
 
@@ -144,7 +145,8 @@ TEST_F(Sprite, MirroredDrawingFlipsThePicture) {
   sprite s({1, 1, 8, 8, true}, {0, 0, -32});
   s.initFrames(file.c_str(), 0, nullptr, VSCR);
   s.flip = true;
-  s.placeAndDraw(0, 0);
+  s.placeOnScreen(0, 0);
+  s.drawFrame();
   EXPECT_EQ(getpixel(VSCR, 7, 0), makecol32(0, 0, 200));
   EXPECT_EQ(getpixel(VSCR, 0, 0) & 0xFFFFFF, 0);
 }

@@ -72,7 +72,7 @@ void fire::paintFlame() {
   }
 }
 
-void fire::drawSFX(int scrollX, int scrollY) {
+void fire::placeSFX(int scrollX, int scrollY) {
   if (!enabled) return;
   placeOnScreen(scrollX, scrollY);
   if (timers[PACE].isOn()) {
@@ -80,6 +80,10 @@ void fire::drawSFX(int scrollX, int scrollY) {
     rise();
     paintFlame();
   }
+}
+
+void fire::drawSFX(int, int) const {
+  if (!enabled) return;
   for (const auto& at : COPIES)
     masked_blit(flame, outBitmap, FIRST_COL, 0, screenX + at[0], screenY + at[1], LAST_COL - FIRST_COL + 1, FIELD_H);
 }

@@ -13,7 +13,9 @@ class fire : public sfx {
   fire& operator=(const fire&) = delete;
 
   void resetSFX(bool on);
-  void drawSFX(int scrollX, int scrollY);
+  // Placed, and the flames rise on their pace.
+  void placeSFX(int scrollX, int scrollY);
+  void drawSFX(int scrollX, int scrollY) const;
   void setPower(int p) { power = p; }
   // On: the flames get lower toward the right of the field.
   void setFade(bool f) { fade = f; }

@@ -58,9 +58,8 @@ void flash::stepFlash() {
   }
 }
 
-void flash::drawSFX(int scrollX, int scrollY) {
+void flash::drawSFX(int, int) const {
   if (!enabled) return;
-  placeOnScreen(scrollX, scrollY);
   // The lit band lies behind every tile layer, whatever the scroll.
   rectfill(outBitmap, 0, 70, 384, 224, colour);
 }

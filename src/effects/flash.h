@@ -15,7 +15,7 @@ class flash : public sfx {
   void loadSample(const char* file, int slot);
   void resetSFX(bool on);
   void animSFX();
-  void drawSFX(int scrollX, int scrollY);
+  void drawSFX(int scrollX, int scrollY) const;
   bool isOn() const { return flashing; }
 
   bool armed = true;

@@ -25,11 +25,14 @@ void fog::animSFX() {
   if (alpha > MAX_ALPHA) alpha = MAX_ALPHA;
 }
 
-void fog::drawSFX(int scrollX, int scrollY) {
+void fog::placeSFX(int scrollX, int scrollY) {
   if (!enabled) return;
   placeOnScreen(scrollX, scrollY);
-  if (alpha <= 0) return;
-  band.rotateLeft();
+  if (alpha > 0) band.rotateLeft();
+}
+
+void fog::drawSFX(int, int) const {
+  if (!enabled || alpha <= 0) return;
   beginTranslucent(alpha);
   draw_trans_sprite(outBitmap, band.picture, screenX, screenY);
   endTranslucent();

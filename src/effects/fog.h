@@ -13,7 +13,9 @@ class fog : public sfx {
   // The band as loaded: its drift goes on from try to try, but a game starts afresh.
   void startGame() { band.restart(); }
   void animSFX();
-  void drawSFX(int scrollX, int scrollY);
+  // Placed, and its band turned a column while it shows.
+  void placeSFX(int scrollX, int scrollY);
+  void drawSFX(int scrollX, int scrollY) const;
 
   int alpha = 0;
   rolling_picture band;

@@ -1,7 +1,8 @@
 // What every atmospheric effect shares: its start and world position, the screen position
-// worked out while drawing, the on switch, the hero's position it may watch, five timers
-// and the bitmap it draws on. Effects only draw (the flash also plays a sound); one that is
-// off does nothing in any of its operations.
+// worked out before drawing, the on switch, the hero's position it may watch, five timers
+// and the bitmap it draws on. Effects touch nothing of play (the flash also plays a sound);
+// one that is off does nothing in any of its operations. A frame: timeSFX, animSFX and
+// placeSFX before anything is drawn, then drawSFX, which only draws.
 #pragma once
 #include <allegro.h>
 
@@ -18,6 +19,10 @@ class sfx {
   void timeSFX();
   // Most effects have no logic of their own between ticking and drawing.
   void animSFX() {}
+  // Its screen position; an effect that turns its picture does it here.
+  void placeSFX(int scrollX, int scrollY) {
+    if (enabled) placeOnScreen(scrollX, scrollY);
+  }
 
   void setStartX(int x) { startX = x; }
   void setStartY(int y) { startY = y; }

@@ -25,6 +25,8 @@ shower::shower(kind_t kind, int startX, int count, BITMAP* out, int shared)
       dropX(new int[count]),
       dropY(new int[count]),
       dropSpeed(new int[count]),
+      shownX(new int[count]),
+      shownY(new int[count]),
       work(sharedWork()) {
   resetSFX(true, 0);
   createTimers({2});
@@ -34,13 +36,15 @@ shower::~shower() {
   delete[] dropX;
   delete[] dropY;
   delete[] dropSpeed;
+  delete[] shownX;
+  delete[] shownY;
 }
 
 void shower::resetSFX(bool on, int layerNo) {
   resetPlace(on);
   layer = layerNo != 0;
   started = false;
-  activeDrops = 0;
+  activeDrops = shownDrops = 0;
   maskColour = makecol32(255, 0, 255);
   if (kind == RAIN) {
     colours[0] = makecol32(0, 81, 165);
@@ -59,7 +63,7 @@ void shower::placeDrop(int i) {
   dropSpeed[i] = effectRandom(speed.spread) + speed.least;
 }
 
-void shower::drawDrop(int x, int y) {
+void shower::drawDrop(int x, int y) const {
   if (kind == RAIN && !layer) {
     line(work, x, y, x - 8, y + 16, colours[0]);
   } else if (kind == RAIN) {
@@ -83,16 +87,23 @@ void shower::fall(int i) {
   dropX[i] -= layer ? 3 : 4;
 }
 
-void shower::drawSFX(int scrollX, int scrollY) {
+void shower::placeSFX(int scrollX, int scrollY) {
   if (!enabled) return;
   placeOnScreen(scrollX, scrollY);
   if (*ctrlX >= startX) started = true;
   if (!started) return;
-  clear_to_color(work, maskColour);
+  shownDrops = activeDrops;
   for (int i = 0; i < activeDrops; ++i) {
-    drawDrop(dropX[i], dropY[i]);
+    shownX[i] = dropX[i];
+    shownY[i] = dropY[i];
     fall(i);
   }
   if (activeDrops < dropCount && timers[RAMP].isOn()) ++activeDrops;
+}
+
+void shower::drawSFX(int, int) const {
+  if (!enabled || !started) return;
+  clear_to_color(work, maskColour);
+  for (int i = 0; i < shownDrops; ++i) drawDrop(shownX[i], shownY[i]);
   masked_blit(work, outBitmap, 2, 0, 0, 0, 380, 224);
 }

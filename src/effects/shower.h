@@ -17,7 +17,10 @@ class shower : public sfx {
 
   // layer 0: the back object; any other value: the front one.
   void resetSFX(bool on, int layer);
-  void drawSFX(int scrollX, int scrollY);
+  // Placed; the shower starts once the hero reaches its start. Each drop is then shown
+  // where it is and falls on, and one more joins on the ramp's timer.
+  void placeSFX(int scrollX, int scrollY);
+  void drawSFX(int scrollX, int scrollY) const;
 
   kind_t kind;
   int dropCount;
@@ -27,6 +30,10 @@ class shower : public sfx {
   int* dropX;
   int* dropY;
   int* dropSpeed;
+  // Where the drops are drawn this frame: where they were before they fell on.
+  int shownDrops = 0;
+  int* shownX;
+  int* shownY;
   BITMAP* work;  // shared by every shower, drawn anew each time
   int maskColour = 0;
   int colours[3] = {};
@@ -35,7 +42,7 @@ class shower : public sfx {
   static const int RAMP = 0;  // timer slot
 
   void placeDrop(int i);
-  void drawDrop(int x, int y);
+  void drawDrop(int x, int y) const;
   void fall(int i);
 };
 

@@ -69,10 +69,8 @@ void thunder::drawThunder(int x0, int y0, int depth, int drift, int stepY, int m
   }
 }
 
-void thunder::drawSFX(int scrollX, int scrollY) {
-  if (!enabled) return;
-  placeOnScreen(scrollX, scrollY);
-  if (alpha <= 0) return;
+void thunder::drawSFX(int, int) const {
+  if (!enabled || alpha <= 0) return;
   beginTranslucent(alpha);
   draw_trans_sprite(outBitmap, bolt, screenX, screenY);
   endTranslucent();

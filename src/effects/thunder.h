@@ -14,7 +14,7 @@ class thunder : public sfx {
 
   void resetSFX(bool on);
   void animSFX();
-  void drawSFX(int scrollX, int scrollY);
+  void drawSFX(int scrollX, int scrollY) const;
   void setDeep(int d) { deep = d; }
   // The tick of the strike timer.
   void setScrollSpeed(int tick) { timers[STRIKE].setTick(tick); }

@@ -36,12 +36,16 @@ void water::bob() {
   if (timers[WAVE].isOn()) waveOffset += waveDir;
 }
 
-void water::drawSFX(int scrollX, int scrollY) {
+void water::placeSFX(int scrollX, int scrollY) {
   if (!enabled) return;
   placeOnScreen(scrollX, scrollY);
   if (alpha <= 0) return;
   if (timers[SCROLL].isOn()) band.rotateLeft();
   bob();
+}
+
+void water::drawSFX(int, int) const {
+  if (!enabled || alpha <= 0) return;
   beginTranslucent(alpha);
   for (int i = 0; i < waterLen; ++i)
     draw_trans_sprite(outBitmap, band.picture, i * COPY_SPACING + screenX + FIRST_COPY_X, screenY + waveOffset);

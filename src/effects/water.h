@@ -15,7 +15,9 @@ class water : public sfx {
   void resetSFX(bool on);
   // The band as loaded: its drift goes on from try to try, but a game starts afresh.
   void startGame() { band.restart(); }
-  void drawSFX(int scrollX, int scrollY);
+  // Placed; while it shows, its band turned on its timer and its wave bobbing.
+  void placeSFX(int scrollX, int scrollY);
+  void drawSFX(int scrollX, int scrollY) const;
   void setScrollSpeed(int tick) { timers[SCROLL].setTick(tick); }
   // -1 stops the bobbing (and keeps the tick); any other value is the wave timer's tick.
   void setWaveSpeed(int tick);

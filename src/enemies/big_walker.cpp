@@ -125,16 +125,21 @@ void big_walker::platformSprite() {
   platY = ground::surfaceBelow(*platformMap, worldX, worldY);
 }
 
-void big_walker::drawSprite(int scrollX, int scrollY) {
+void big_walker::place(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
   flagContacts({kind.harmful[0], kind.harmful[1]}, {kind.hittable[0], kind.hittable[1]});
   if (inScreen()) {
-    // Once when the foot comes down: the step frame stays up for several drawn frames, and a
+    // Once when the foot comes down: the step frame stays up for several frames, and a
     // sound on each of them would stack into a drone.
     if (actFrame == STEP_SOUND_FRAME && !stepHeard) playSample(STEP_SOUND);
     stepHeard = actFrame == STEP_SOUND_FRAME;
-    drawFrameAt(actFrame, screenX, screenY, flip);
   }
-  updateBullets(scrollX, scrollY);
+  placeBullets(scrollX, scrollY);
+}
+
+void big_walker::drawSprite(int, int) const {
+  if (!active) return;
+  if (inScreen()) drawFrameAt(actFrame, screenX, screenY, flip);
+  drawBullets();
 }

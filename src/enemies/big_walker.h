@@ -33,7 +33,9 @@ class big_walker : public enemy {
   void animSprite();
   // The prototype steps onto ground close above or below it.
   void platformSprite();
-  void drawSprite(int scrollX, int scrollY);
+  // Placed and flagged from its frame; the step sound when a foot comes down on screen.
+  void place(int scrollX, int scrollY);
+  void drawSprite(int scrollX, int scrollY) const;
   // Fires the first idle bullet at the hero while a shot is pending.
   void shootBullet() {
     if (shotPending) shootAtHero(worldX, worldY);

@@ -62,10 +62,13 @@ void bullet::hit() {
   actFrame = 0;
 }
 
-void bullet::drawSprite(int scrollX, int scrollY) {
+void bullet::place(int scrollX, int scrollY) {
   placeOnScreen(scrollX, scrollY);
+  if (fired && timers[0].isOn() && ++actFrame > lastFrame) actFrame = firstFrame;
+}
+
+void bullet::drawSprite() const {
   if (!fired) return;
-  if (timers[0].isOn() && ++actFrame > lastFrame) actFrame = firstFrame;
   // Drawn without a visibility test: the flight ends as soon as the bullet leaves the screen.
   if (flip)
     draw_sprite_h_flip(outBitmap, frames[actFrame], screenX, screenY);

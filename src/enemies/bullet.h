@@ -24,7 +24,9 @@ class bullet : public sprite {
   void lendFrames(const sprite* owner, int count);
 
   void animSprite();
-  void drawSprite(int scrollX, int scrollY);
+  // Its screen position; in flight its frame turns.
+  void place(int scrollX, int scrollY);
+  void drawSprite() const;
   // Fires from (x, y) toward the target; ignored while in flight. Mode 1 forces the
   // horizontal step into the facing direction, at least 2 pixels per frame.
   void shoot(int x, int y, int targetX, int targetY, bool facingLeft);

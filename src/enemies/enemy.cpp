@@ -41,10 +41,16 @@ void enemy::resetObj(bool on) {
   for (int i = 0; i < nBullets; ++i) bullets[i]->resetObj();
 }
 
-void enemy::drawSprite(int scrollX, int scrollY) {
+void enemy::place(int scrollX, int scrollY) {
   if (!active) return;
-  placeAndDraw(scrollX, scrollY);
-  updateBullets(scrollX, scrollY);
+  placeOnScreen(scrollX, scrollY);
+  placeBullets(scrollX, scrollY);
+}
+
+void enemy::drawSprite(int, int) const {
+  if (!active) return;
+  drawFrame();
+  drawBullets();
 }
 
 int enemy::getScore() {
@@ -90,9 +96,17 @@ void enemy::shootAtHero(int x, int y) {
   }
 }
 
-void enemy::updateBullets(int scrollX, int scrollY) {
+void enemy::placeBullets(int scrollX, int scrollY) {
+  for (int i = 0; i < nBullets; ++i) bullets[i]->place(scrollX, scrollY);
+}
+
+void enemy::drawBullets() const {
+  for (int i = 0; i < nBullets; ++i) bullets[i]->drawSprite();
+}
+
+void enemy::moveBullets() {
+  if (!active) return;
   for (int i = 0; i < nBullets; ++i) {
-    bullets[i]->drawSprite(scrollX, scrollY);
     bullets[i]->timeSprite();
     bullets[i]->animSprite();
   }

@@ -1,8 +1,8 @@
 // The enemy family: what all eighteen kinds share. Every kind derives from `enemy` (no
 // virtual operations); the passes call each kind through its own array (templates over the
-// kind), so a kind gives its own `resetObj`, `animSprite`, `platformSprite` or `drawSprite`
-// where it behaves, and inherits the quiet defaults below where it does not yet. Nothing
-// here calls those four: the component's own operations (the contact flags, the strike
+// kind), so a kind gives its own `resetObj`, `animSprite`, `platformSprite`, `place` or
+// `drawSprite` where it behaves, and inherits the quiet defaults below where it does not yet.
+// Nothing here calls those five: the component's own operations (the contact flags, the strike
 // handling, the vase, the bullets) are not hidden by any kind. A kind's own file holds its
 // row, its constants, its state machine and its drawing details.
 #pragma once
@@ -75,8 +75,13 @@ class enemy : public sprite {
   void resetObj(bool on);
   void animSprite() {}
   void platformSprite() {}
-  // Places and draws the current frame, then moves the object's bullets.
-  void drawSprite(int scrollX, int scrollY);
+  // Before anything is drawn: the screen position (and a kind's contact flags of its frame),
+  // and its bullets'.
+  void place(int scrollX, int scrollY);
+  // The current frame and the bullets in flight, where placed; drawing changes nothing.
+  void drawSprite(int scrollX, int scrollY) const;
+  // After drawing: the bullets fly on (timed and moved), each from where it was drawn.
+  void moveBullets();
   // What the strike just registered is worth; called before the object handles it, so
   // `energy` still counts that strike. A carrier that pays lets its vase fall.
   int getScore();
@@ -138,8 +143,8 @@ class enemy : public sprite {
   void shootAheadAtHero() { shootAtHero(worldX + (flip ? -23 : 23), worldY + 7); }
   // A step of `speed` pixels from the anchor toward the hero's anchor.
   step aimAtHero(int speed) const { return aimedStep(worldX, worldY, *ctrlX, *ctrlY, speed); }
-  // Each bullet in index order: drawn, timed, moved.
-  void updateBullets(int scrollX, int scrollY);
+  void placeBullets(int scrollX, int scrollY);
+  void drawBullets() const;
 
   int startX = 0, startY = 0;
   int platY = 0;

@@ -69,9 +69,12 @@ void flyer::dieOnFrame() {
   if (stepTowardFrame(DEATH_TIMER, DEATH_END_FRAME)) rewait();
 }
 
-void flyer::drawSprite(int scrollX, int scrollY) {
+void flyer::place(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
   flagContacts({HARMFUL}, {HITTABLE});
-  if (inWindow()) drawFrameAt(actFrame, screenX, screenY, flip);
+}
+
+void flyer::drawSprite(int, int) const {
+  if (active && inWindow()) drawFrameAt(actFrame, screenX, screenY, flip);
 }

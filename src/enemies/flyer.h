@@ -29,7 +29,9 @@ class flyer : public enemy {
 
   // Waiting at its start, facing left.
   void resetObj(bool on);
-  void drawSprite(int scrollX, int scrollY);
+  // Placed and flagged from its frame; drawn while in its window.
+  void place(int scrollX, int scrollY);
+  void drawSprite(int scrollX, int scrollY) const;
   // Its window: the columns up to the kind's right bound, or the kind's band of rows.
   bool inWindow() const {
     return (placement.marginLeft <= screenX && screenX <= kind.windowRight) ||

@@ -126,9 +126,12 @@ void ghost::dieOnFrame() {
   if (stepTowardFrame(DEATH_TIMER, DEATH_END_FRAME)) backToIdle();
 }
 
-void ghost::drawSprite(int scrollX, int scrollY) {
+void ghost::place(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
   flagContacts({HARMFUL}, {HITTABLE});
-  if (inWindow()) drawFrameAt(actFrame, screenX, screenY, flip);
+}
+
+void ghost::drawSprite(int, int) const {
+  if (active && inWindow()) drawFrameAt(actFrame, screenX, screenY, flip);
 }

@@ -25,7 +25,9 @@ class ghost : public enemy {
 
   void resetObj(bool on);
   void animSprite();
-  void drawSprite(int scrollX, int scrollY);
+  // Placed and flagged from its frame; drawn while in its window.
+  void place(int scrollX, int scrollY);
+  void drawSprite(int scrollX, int scrollY) const;
   // The ghost's view is much wider than the screen, and also counts a band of heights.
   bool inWindow() const;
 

@@ -18,7 +18,7 @@ void lurker::resetObj(bool on) {
   dx = dy = 0;
 }
 
-void lurker::drawSprite(int scrollX, int scrollY) {
+void lurker::place(int scrollX, int scrollY) {
   if (!active) return;
   if (state == HIDDEN) {
     harmful = hittable = hard = false;
@@ -26,9 +26,14 @@ void lurker::drawSprite(int scrollX, int scrollY) {
     placeOnScreen(scrollX, scrollY);
     flagContacts({kind.harmful}, {kind.hittable});
     hard = kind.hard.holds(actFrame);
-    if (inView()) drawFrameAt(actFrame, screenX, screenY, flip);
   }
-  updateBullets(scrollX, scrollY);
+  placeBullets(scrollX, scrollY);
+}
+
+void lurker::drawSprite(int, int) const {
+  if (!active) return;
+  if (state != HIDDEN && inView()) drawFrameAt(actFrame, screenX, screenY, flip);
+  drawBullets();
 }
 
 bool lurker::leftBehind() const {

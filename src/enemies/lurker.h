@@ -33,9 +33,10 @@ class lurker : public enemy {
 
   // Hidden, at a random x from 0 to PLACE_RANGE and the start y, standing still.
   void resetObj(bool on);
-  // Hidden: only the contact flags go off. Otherwise placed, flagged from its frame and
-  // drawn. The bullets move either way.
-  void drawSprite(int scrollX, int scrollY);
+  // Hidden: only the contact flags go off. Otherwise placed and flagged from its frame. Its
+  // bullets are placed either way.
+  void place(int scrollX, int scrollY);
+  void drawSprite(int scrollX, int scrollY) const;
   // Drawn and heard only here: the component's columns and the kind's rows.
   bool inView() const { return inScreen() && kind.screenTop <= screenY && screenY <= kind.screenBottom; }
   bool isHard() const { return hard; }

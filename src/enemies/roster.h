@@ -66,9 +66,12 @@ void forEveryEnemyKind(Visit&& visit) {
   update_order::forEach(visit);
 }
 
-// The enemies' part of the sprite layer: every kind in drawing order, each over its
-// slots from 0 upward, with the front layer's scroll.
+// The enemies' part of the sprite layer, every kind in drawing order, each over its slots
+// from 0 upward, with the front layer's scroll: placed before anything is drawn, drawn, and
+// their bullets moved on after the drawing.
+void placeEnemiesOnScreen(int scrollX, int scrollY);
 void drawEnemies(int scrollX, int scrollY);
+void moveEnemyBullets();
 
 namespace kind_orders {
 template <class T, class... K>

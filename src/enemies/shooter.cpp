@@ -84,9 +84,9 @@ void stationary_shooter::shootBullet() {
   if (shotPending) shootAtHero(worldX, worldY);
 }
 
-void stationary_shooter::drawSprite(int scrollX, int scrollY) {
+void stationary_shooter::place(int scrollX, int scrollY) {
   if (!active) return;
   // The remains (frame 0) still stop a weapon, though they hurt no one.
   flagContacts({IDLE, OPEN}, {REMAINS_AND_IDLE, OPEN});
-  enemy::drawSprite(scrollX, scrollY);
+  enemy::place(scrollX, scrollY);
 }

@@ -23,8 +23,8 @@ class stationary_shooter : public enemy {
 
   void resetObj(bool on);
   void animSprite();
-  // Sets the contact flags from the frame, draws it and moves the projectiles.
-  void drawSprite(int scrollX, int scrollY);
+  // Sets the contact flags from the frame, then places it and its projectiles.
+  void place(int scrollX, int scrollY);
   // Fires the first idle bullet at the hero while a shot is pending; with all of them in
   // flight the shot is lost.
   void shootBullet();

@@ -29,7 +29,7 @@ const int VASE_CHANCE = 200, VASE_DX = 0, VASE_DY = 2;
 skeleton::skeleton(const char* file, int startX, int startY, BITMAP* out, int shared, skeleton* prototype)
     : undead(SKELETON, file, startX, startY, out, shared, prototype, {3, 8, 1, 1, 0}) {}
 
-void skeleton::drawSprite(int scrollX, int scrollY) {
+void skeleton::drawSprite(int scrollX, int scrollY) const {
   undead::drawSprite(scrollX, scrollY);
   if (!active || !inScreen()) return;
   BITMAP* overlay = frames[OVERLAY_ROW + actFrame];

@@ -21,7 +21,8 @@ class skeleton : public undead {
 
   skeleton(const char* file, int startX, int startY, BITMAP* out, int shared, skeleton* prototype);
 
-  void drawSprite(int scrollX, int scrollY);
+  // The body, then the bones' overlay.
+  void drawSprite(int scrollX, int scrollY) const;
   // Takes the vase with a chance of one in 201, only while not rising.
   void attachVase(bonus* v);
 };

@@ -115,9 +115,12 @@ void undead::platformSprite() {
   if (!sink) wall = ground::wallAhead(*platformMap, worldX, worldY, flip);
 }
 
-void undead::drawSprite(int scrollX, int scrollY) {
+void undead::place(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
   flagContacts({{FIRST_HARMFUL_FRAME, kind.lastHarmfulFrame}}, {{FIRST_HITTABLE_FRAME, kind.lastHittableFrame}});
-  drawFrame();
+}
+
+void undead::drawSprite(int, int) const {
+  if (active) drawFrame();
 }

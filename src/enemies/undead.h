@@ -33,8 +33,9 @@ class undead : public enemy {
   void resetObj(bool on);
   void animSprite();
   void platformSprite();
-  // Places the object, sets its contact flags from the frame and draws it.
-  void drawSprite(int scrollX, int scrollY);
+  // Places the object and sets its contact flags from the frame.
+  void place(int scrollX, int scrollY);
+  void drawSprite(int scrollX, int scrollY) const;
 
   bool isRising() const { return rise; }
   bool isWalking() const { return walk; }

@@ -127,9 +127,9 @@ void vexmire::holdStunned() {
   if (timers[STUN_TIMER].isOn()) stun = false;
 }
 
-void vexmire::drawSprite(int scrollX, int scrollY) {
+void vexmire::place(int scrollX, int scrollY) {
   if (!active) return;
   // Asleep, flying or stunned it hurts and can be struck; the death frames are harmless.
   flagContacts({LIVING}, {LIVING});
-  enemy::drawSprite(scrollX, scrollY);
+  enemy::place(scrollX, scrollY);
 }

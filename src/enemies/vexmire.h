@@ -25,8 +25,8 @@ class vexmire : public enemy {
 
   void resetObj(bool on);
   void animSprite();
-  // Sets the contact flags from the frame, then places and draws it.
-  void drawSprite(int scrollX, int scrollY);
+  // Sets the contact flags from the frame, then places it.
+  void place(int scrollX, int scrollY);
 
   bool isSleep() const { return sleep; }
   bool isAwake() const { return awake; }

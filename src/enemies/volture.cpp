@@ -70,9 +70,9 @@ void volture::recoil(strike_result strike) {
   timers[RECOIL_TIMER].reset();
 }
 
-void volture::drawSprite(int scrollX, int scrollY) {
+void volture::place(int scrollX, int scrollY) {
   if (!active) return;
   // Perched, flying or recoiling it hurts and can be struck; the death frames are harmless.
   flagContacts({LIVING, RECOILING}, {LIVING, RECOILING});
-  enemy::drawSprite(scrollX, scrollY);
+  enemy::place(scrollX, scrollY);
 }

@@ -25,7 +25,8 @@ class volture : public enemy {
 
   void resetObj(bool on);
   void animSprite();
-  void drawSprite(int scrollX, int scrollY);
+  // Sets the contact flags from the frame, then places it and its bullets.
+  void place(int scrollX, int scrollY);
 
   bool isFlying() const { return flying; }
   bool isHurt() const { return hurt; }

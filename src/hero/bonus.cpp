@@ -164,10 +164,12 @@ void bonus::platformSprite() {
   platY = ground::surfaceBelow(*platformMap, worldX, worldY);
 }
 
-void bonus::drawSprite(int scrollX, int scrollY) {
+void bonus::place(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
-  if (!inScreen()) return;
-  if (type != VASE && timers[T_FRAME].isOn() && ++actFrame > loopEnd) actFrame = loopStart;
-  drawFrame();
+  if (inScreen() && type != VASE && timers[T_FRAME].isOn() && ++actFrame > loopEnd) actFrame = loopStart;
+}
+
+void bonus::drawSprite(int, int) const {
+  if (active && inScreen()) drawFrame();
 }

@@ -33,7 +33,9 @@ class bonus : public sprite {
 
   void animSprite();
   void platformSprite();
-  void drawSprite(int scrollX, int scrollY);
+  // Before anything is drawn: its screen place and, on screen, its turning frame.
+  void place(int scrollX, int scrollY);
+  void drawSprite(int scrollX, int scrollY) const;
 
   bool isActive() const { return active; }
   bool isTaked() const { return taked != 0; }

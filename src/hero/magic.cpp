@@ -166,7 +166,7 @@ void magic::moveFountain(int i) {
   }
 }
 
-void magic::drawSprite(int scrollX, int scrollY) {
+void magic::place(int scrollX, int scrollY) {
   for (int i = 0; i < HERO_SPRITE; ++i) {
     if (spriteState[i] == BURSTING) continue;
     spriteX[i] = spriteWX[i] - scrollX - (flip ? 17 : 23);
@@ -177,6 +177,12 @@ void magic::drawSprite(int scrollX, int scrollY) {
   // The hero sprite's world position follows him, so that its impacts show where it struck.
   spriteWX[HERO_SPRITE] = spriteX[HERO_SPRITE] + scrollX + 23;
   spriteWY[HERO_SPRITE] = spriteY[HERO_SPRITE] + scrollY + 12;
+  if (fired && castsSprites())
+    for (int i = 0; i < N_SPRITES; ++i)
+      if (isSpriteShown(i)) turnSpriteFrame(i);
+}
+
+void magic::drawSprite(int scrollX, int scrollY) const {
   if (fired && castsSprites())
     for (int i = 0; i < N_SPRITES; ++i)
       if (isSpriteShown(i)) drawSpriteFrame(i);
@@ -191,12 +197,15 @@ bool magic::isSpriteShown(int i) const {
 
 bool magic::canSpriteStrike(int i) const { return castsSprites() && spriteState[i] != OFF; }
 
-void magic::drawSpriteFrame(int i) {
+void magic::turnSpriteFrame(int i) {
   if (timers[T_LOOP].isOn() && ++spriteFrame[i] > spriteLoopEnd[i]) spriteFrame[i] = spriteLoopStart[i];
+  if (kind == KIND_FOUNTAIN && i == HERO_SPRITE && timeLeft < FOUNTAIN_LATE)
+    spriteFrame[i] = spriteLoopStart[i] = spriteLoopEnd[i] = FOUNTAIN_LATE_FRAME;
+}
+
+void magic::drawSpriteFrame(int i) const {
   bool mirrored = flip;
   if (kind == KIND_FOUNTAIN) {
-    if (i == HERO_SPRITE && timeLeft < FOUNTAIN_LATE)
-      spriteFrame[i] = spriteLoopStart[i] = spriteLoopEnd[i] = FOUNTAIN_LATE_FRAME;
     // Rising sparks come out of the ground: hidden until they are above the hero's top.
     if (spriteState[i] == RISING && spriteY[i] >= *playerYP) return;
     mirrored = (i % 2 == 1) != flip;

@@ -18,7 +18,10 @@ class magic : public sprite {
   void shoot(int x, int y, bool left, int moveDir, int platLayer, bool, bool, bool);
 
   void animSprite();
-  void drawSprite(int scrollX, int scrollY);
+  // Before anything is drawn: the sprites' screen places (the hero's own follows him) and
+  // their turning frames.
+  void place(int scrollX, int scrollY);
+  void drawSprite(int scrollX, int scrollY) const;
 
   int getNSprites() const { return N_SPRITES; }
   int getX(int i) const { return spriteX[i]; }
@@ -61,7 +64,8 @@ class magic : public sprite {
   void advanceImpacts();
   void moveRain(int i);
   void moveFountain(int i);
-  void drawSpriteFrame(int i);
+  void turnSpriteFrame(int i);
+  void drawSpriteFrame(int i) const;
 
   int index = 0;
   int platLayer = 0;

@@ -50,16 +50,13 @@ void osd::setActWeapon(int kind, bool powered) {
   if (kind >= 0 && kind < weapon::KINDS) weaponFrame = FIRST_WEAPON_ICON + kind;
 }
 
-void osd::drawTranslucentAt(int frame, int x, int y) {
+void osd::drawTranslucentAt(int frame, int x, int y) const {
   draw_trans_sprite(outBitmap, frames[frame], originX + x, originY + y);
 }
 
-void osd::drawOSD(int, int) {
-  timeOSD();
-  originX = originY = 0;
-  alpha = ALPHA;
+void osd::drawOSD(int, int) const {
   drawing_mode(DRAW_MODE_TRANS, nullptr, 0, 0);
-  set_trans_blender(0, 0, 0, alpha);
+  set_trans_blender(0, 0, 0, ALPHA);
   drawTime();
   drawWeaponBox();
   drawScore();
@@ -71,28 +68,28 @@ void osd::drawOSD(int, int) {
   drawing_mode(DRAW_MODE_SOLID, nullptr, 0, 0);
 }
 
-void osd::drawTime() {
+void osd::drawTime() const {
   drawTranslucentAt(FRAME_TIME_LEFT, 7, 28);
   drawTranslucentAt(FRAME_TIME_RIGHT, 39, 28);
   textPrint(outBitmap, originX + 16, originY + 24, red(), "Time");
   textPrint(outBitmap, originX + 16, originY + 35, grey(), *secP < 10 ? "%d:0%d" : "%d:%d", *minP, *secP);
 }
 
-void osd::drawWeaponBox() {
+void osd::drawWeaponBox() const {
   drawTranslucentAt(FRAME_BOX, 170, 194);
   drawTranslucentAt(powerUp ? POWERED_ICON_SHIFT + weaponFrame : weaponFrame, 178, 201);
 }
 
-void osd::drawScore() {
+void osd::drawScore() const {
   textPrint(outBitmap, originX + 8, originY + 0, red(), "Player 1");
   textPrint(outBitmap, originX + 16, originY + 12, grey(), "%d", *scoreP);
 }
 
-void osd::drawLives() {
+void osd::drawLives() const {
   for (int i = 0; i <= *livesP - 2; ++i) drawTranslucentAt(FRAME_LIFE, LIFE_X - LIFE_STEP * i, LIFE_Y);
 }
 
-void osd::energyBar() {
+void osd::energyBar() const {
   if (!*magicpwP) return;
   const int gauge = *magicGaugeP;
   for (const gauge_piece& piece : GAUGE_PIECES)

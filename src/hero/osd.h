@@ -22,7 +22,7 @@ class osd : public sprite {
   // Kinds 0 to 5 pick their icon; other values keep the current one.
   void setActWeapon(int kind, bool powered);
 
-  void drawOSD(int, int);
+  void drawOSD(int, int) const;
   void timeOSD() { timeSprite(); }
   void animOSD() {}
   void debug() {}
@@ -31,12 +31,12 @@ class osd : public sprite {
 
  private:
   // Draws a frame translucently at (x, y) from the display's origin.
-  void drawTranslucentAt(int frame, int x, int y);
-  void drawTime();
-  void drawWeaponBox();
-  void drawScore();
-  void drawLives();
-  void energyBar();
+  void drawTranslucentAt(int frame, int x, int y) const;
+  void drawTime() const;
+  void drawWeaponBox() const;
+  void drawScore() const;
+  void drawLives() const;
+  void energyBar() const;
 
   int originX = 0, originY = 0;
   int* livesP = nullptr;
@@ -45,7 +45,6 @@ class osd : public sprite {
   int* minP = nullptr;
   int* secP = nullptr;
   int weaponFrame = 6;
-  int alpha = 0;
   bool powerUp = false;
   bool* magicpwP = nullptr;
 };

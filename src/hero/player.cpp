@@ -103,7 +103,7 @@ void player::resetPlayer(int x, int y, bool init) {
   vx = vy = jumpTime = 0;
   actFrame = F_STAND;
   dress = STEEL;
-  gaugeFrame = GLOW_FIRST;
+  gaugeFrame = shownGaugeFrame = GLOW_FIRST;
   magicGauge = 0;
   armourTime = shieldTime = 0;
   fireReady = standing = hittable = true;
@@ -114,7 +114,7 @@ void player::resetPlayer(int x, int y, bool init) {
   armourFlying = armourFlipped = shieldFlying = shieldFlipped = shield = keyTaked = false;
   if (init) return;
   platformSprite();
-  drawSprite();
+  place();
 }
 
 void player::startGame() {
@@ -748,13 +748,18 @@ void player::changeWeapon(int kind) {
 
 // ---- Drawing ---------------------------------------------------------------------------
 
-void player::drawSprite() {
+void player::place() {
   scrollAndPlace();
-  const bool blinking = !hittable && dress != DYING;
-  if (!blinking || timers[T_BLINK].isOn() || actFrame == F_KNOCKED) {
+  if (armourFlying) moveArmour();
+  if (shieldFlying) moveShild();
+  if (!blinking()) turnGauge();
+}
+
+void player::drawSprite() const {
+  if (!blinking() || timers[T_BLINK].isOn() || actFrame == F_KNOCKED) {
     drawShild(true);
     drawCloak();
-    if (!blinking) drawGauge();
+    if (!blinking()) drawGauge();
     drawOverlay(bodyFrame());
     drawShild(false);
   }
@@ -798,31 +803,25 @@ void player::scrollAndPlace() {
 
 int player::bodyFrame() const { return dress * FRAMES_PER_DRESS + actFrame; }
 
-void player::drawOverlay(int frame) { drawFrameAt(frame, screenX, screenY, flip); }
+void player::drawOverlay(int frame) const { drawFrameAt(frame, screenX, screenY, flip); }
 
-void player::drawGoldShield() { drawOverlay(actFrame == F_JUMP_MOVING ? O_SHIELD_GOLD_JUMP : O_SHIELD_GOLD); }
+void player::drawGoldShield() const { drawOverlay(actFrame == F_JUMP_MOVING ? O_SHIELD_GOLD_JUMP : O_SHIELD_GOLD); }
 
-void player::drawFlyingPieces() {
-  if (armourFlying) {
-    moveArmour();
-    if (armourFlying)
-      for (int i = 0; i < 6; ++i) drawFrameAt(O_ARMOUR + 6 * dress + i, armourX[i], armourY[i], armourFlipped);
-  }
-  if (shieldFlying) {
-    moveShild();
-    if (shieldFlying)
-      for (int i = 0; i < 2; ++i) drawFrameAt(O_SHIELD_PIECE, shieldX[i], shieldY[i], shieldFlipped);
-  }
+void player::drawFlyingPieces() const {
+  if (armourFlying)
+    for (int i = 0; i < 6; ++i) drawFrameAt(O_ARMOUR + 6 * dress + i, armourX[i], armourY[i], armourFlipped);
+  if (shieldFlying)
+    for (int i = 0; i < 2; ++i) drawFrameAt(O_SHIELD_PIECE, shieldX[i], shieldY[i], shieldFlipped);
 }
 
-void player::drawShild(bool behind) {
+void player::drawShild(bool behind) const {
   if (!shield || gold || dress == DYING || actFrame >= F_GOLD_FIRST) return;
   const bool inFront = actFrame == F_STAND || actFrame == F_CROUCH || actFrame == F_JUMP_STANDING ||
                        (actFrame >= F_CLIMB_FIRST && actFrame <= F_CLIMB_DOWN);
   if (inFront != behind) drawOverlay(O_HELD_SHIELD + actFrame);
 }
 
-void player::drawCloak() {
+void player::drawCloak() const {
   if (dress != GOLD) return;
   if (actFrame >= F_WALK_FIRST && actFrame <= F_JUMP_MOVING)
     drawFrameAt(O_CAPE + actFrame, flip ? screenX + 46 : screenX - 46, screenY, flip);
@@ -830,10 +829,16 @@ void player::drawCloak() {
     drawFrameAt(O_CAPE_STANDING_JUMP, screenX, screenY + 46, flip);
 }
 
-void player::drawGauge() {
+// The glow starts afresh as the gauge passes 25 and 69; the frame drawn is the one before
+// the glow timer turns it.
+void player::turnGauge() {
   if (magicGauge == 25 || magicGauge == 69) gaugeFrame = GLOW_FIRST;
-  if (magicGauge > GAUGE_GLOW_FROM) drawOverlay((magicGauge == FULL_GAUGE ? O_GLOW_FULL : O_GLOW) + gaugeFrame);
+  shownGaugeFrame = gaugeFrame;
   if (timers[T_GLOW].isOn() && ++gaugeFrame > GLOW_LAST) gaugeFrame = GLOW_FIRST;
+}
+
+void player::drawGauge() const {
+  if (magicGauge > GAUGE_GLOW_FROM) drawOverlay((magicGauge == FULL_GAUGE ? O_GLOW_FULL : O_GLOW) + shownGaugeFrame);
 }
 
 void player::debug() {

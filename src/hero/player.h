@@ -36,7 +36,10 @@ class player : public sprite {
   void animSprite();
   void moveSprite();
   void platformSprite();
-  void drawSprite();
+  // Before anything is drawn: the scroll and his screen place, the flying pieces of armour
+  // and shield, the gauge's glow.
+  void place();
+  void drawSprite() const;
 
   void calcMax();
   // Works out the scroll that keeps him in view, and his place on the screen.
@@ -104,9 +107,9 @@ class player : public sprite {
   void moveArmour();
   void resetShild();
   void moveShild();
-  void drawShild(bool behind);
-  void drawCloak();
-  void drawGauge();
+  void drawShild(bool behind) const;
+  void drawCloak() const;
+  void drawGauge() const;
 
  private:
   void createWeapons(BITMAP* out);
@@ -149,9 +152,12 @@ class player : public sprite {
   void clearShootFlags();
 
   int bodyFrame() const;
-  void drawOverlay(int frame);
-  void drawGoldShield();
-  void drawFlyingPieces();
+  // Blinking while he cannot be hurt (and is not dying): drawn only on the blink timer.
+  bool blinking() const { return !hittable && dress != DYING; }
+  void turnGauge();
+  void drawOverlay(int frame) const;
+  void drawGoldShield() const;
+  void drawFlyingPieces() const;
 
   int actPlatLayer = 0;
   int maxShots = 2;
@@ -174,6 +180,7 @@ class player : public sprite {
   int armourTime = 0, shieldTime = 0;
   int goldFrame = sheets::player_frames::O_SPARKLE;
   int gaugeFrame = sheets::player_frames::GLOW_FIRST;
+  int shownGaugeFrame = sheets::player_frames::GLOW_FIRST;  // the glow frame drawn this frame
   bonus* shildP = nullptr;
   int magicGauge = 0;
   bool magicpw = false, fireReady = true, movingLeft = false, standing = true, walking = false;

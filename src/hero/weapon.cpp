@@ -229,11 +229,15 @@ void weapon::strikeFloor(int scrollX, int scrollY) {
   if (platformMap->getActPlatLayerValue(px, py, platLayer, FLOOR_REACH) + FLOOR_SINK < py) hitHard();
 }
 
-void weapon::drawSprite(int scrollX, int scrollY) {
+void weapon::place(int scrollX, int scrollY) {
   placeOnScreen(scrollX, scrollY);
+  if (!fired) return;
+  if (animLoop && timers[T_LOOP].isOn() && ++actFrame > loopEnd) actFrame = loopStart;
+  if (kind == KIND_BLADE) placeBlade();
+}
+
+void weapon::drawSprite(int scrollX, int scrollY) const {
   if (fired) {
-    if (animLoop && timers[T_LOOP].isOn() && ++actFrame > loopEnd) actFrame = loopStart;
-    if (kind == KIND_BLADE) placeBlade();
     if (kind == KIND_AXE && powerUp && actFrame % 2 == 0)
       draw_character_ex(outBitmap, colFrames[flip ? 1 : 0][actFrame - 1], screenX, screenY,
                         makecol(TRAIL_R, TRAIL_G, TRAIL_B), -1);

@@ -27,7 +27,9 @@ class weapon : public sprite {
   void shoot(int x, int y, bool left, int moveDir, int platLayer, bool crouch, bool up, bool down, bool powered);
 
   void animSprite();
-  void drawSprite(int scrollX, int scrollY);
+  // Before anything is drawn: its screen place, its frame in flight, the blade beside the hero.
+  void place(int scrollX, int scrollY);
+  void drawSprite(int scrollX, int scrollY) const;
   // A forward throw that has sunk more than 10 pixels into the floor of the layer it was
   // thrown on strikes it. The hero's scroll turns the screen position back into the world.
   void strikeFloor(int scrollX, int scrollY);

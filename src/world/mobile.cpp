@@ -140,12 +140,15 @@ void mobile::takeHit() {
   timers[T_OPEN].reset();
 }
 
-void mobile::drawSprite(int scrollX, int scrollY) {
+void mobile::place(int scrollX, int scrollY) {
   if (!active) return;
   placeOnScreen(scrollX, scrollY);
   hittable = type == CHEST ? CHEST_HITTABLE_FROM <= actFrame && actFrame <= CHEST_SECOND_HIT : actFrame > 0;
   if (type == ANIMATED_RIDING || type == RIDING) ride();
-  drawFrame();
+}
+
+void mobile::drawSprite(int, int) const {
+  if (active) drawFrame();
 }
 
 // One pixel a frame; the direction turns once a limit has been passed.

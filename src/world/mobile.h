@@ -24,7 +24,10 @@ class mobile : public sprite {
   void loadMobile(const char* datFile);
   void resetObj(bool on);
   void animSprite();
-  void drawSprite(int scrollX, int scrollY);
+  // Before anything is drawn: its screen place, whether it can be struck, a riding
+  // platform's ride.
+  void place(int scrollX, int scrollY);
+  void drawSprite(int scrollX, int scrollY) const;
   void debug();
   // The bonus type a chest releases; only its place in the sequence and the dress decide.
   int getBonusSeq(int dress, bool shield, bool powerUp) const;

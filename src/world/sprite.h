@@ -61,11 +61,6 @@ class sprite {
   void drawFrame() const;
   // Draws any frame of the kind at a screen position (impact pictures, extra parts).
   void drawFrameAt(int frame, int x, int y, bool mirrored) const;
-  // The common drawSprite: place, then draw when visible.
-  void placeAndDraw(int scrollX, int scrollY) {
-    placeOnScreen(scrollX, scrollY);
-    drawFrame();
-  }
 
   int getPosX() const { return screenX; }
   int getPosY() const { return screenY; }

@@ -15,6 +15,78 @@
 #include "world/map.h"
 #include "world/mobile.h"
 
+namespace {
+
+// The effects tick and move before anything is drawn; drawing them only draws.
+template <class T>
+void stepEffect(T* effect, int scrollX, int scrollY) {
+  effect->timeSFX();
+  effect->animSFX();
+  effect->placeSFX(scrollX, scrollY);
+}
+
+map* frontMap() { return MAP1[STAGE]; }
+int frontX() { return frontMap()->getScrollX(); }
+int frontY() { return frontMap()->getScrollY(); }
+
+void placePlatforms(bool inFront) {
+  for (int i = 0; i < MOBILES; ++i)
+    if (MOBILE[i]->getFGround() == inFront) MOBILE[i]->place(frontX(), frontY());
+}
+
+void drawPlatforms(bool inFront) {
+  for (int i = 0; i < MOBILES; ++i)
+    if (MOBILE[i]->getFGround() == inFront) MOBILE[i]->drawSprite(frontX(), frontY());
+}
+
+// The placement of each layer, in the order its drawing goes.
+void placeBack() { stepEffect(FL_SFX, 0, 0); }
+
+void placeLayer0() {
+  map* back = MAP0[STAGE];
+  for (thunder* bolt : TH_SFX) stepEffect(bolt, back->getScrollX(), back->getScrollY());
+}
+
+void placeLayer1() {
+  stepEffect(RA_SFX[0], frontX(), frontY());
+  stepEffect(SN_SFX[0], frontX(), frontY());
+  stepEffect(FI_SFX, frontX(), frontY());
+  placePlatforms(false);
+}
+
+void placeSprites() {
+  const int x = frontX(), y = frontY();
+  placeEnemiesOnScreen(x, y);
+  for (bonus* container : BONUSB) container->place(x, y);
+  for (int k = VASES - 1; k >= 0; --k) BVASE[k]->place(x, y);
+  SHILD->place(x, y);
+  KEY->place(x, y);
+  PL->place();
+  placePlatforms(true);
+  for (int i = 0; i < PL->getNWeapon(); ++i) PL->getWeapon(i)->place(x, y);
+  PL->getMagic()->place(x, y);
+}
+
+void placeLayerH() {
+  const int x = frontX(), y = frontY();
+  stepEffect(RA_SFX[1], x, y);
+  stepEffect(SN_SFX[1], x, y);
+  stepEffect(WA_SFX[0], x, y);
+  stepEffect(WA_SFX[1], x, y);
+  stepEffect(FO_SFX, x, y);
+}
+
+}  // namespace
+
+void placeForDrawing() {
+  placeBack();
+  placeLayer0();
+  placeLayer1();
+  placeSprites();
+  placeLayerH();
+  OSD->timeOSD();
+}
+
 void drawLayers() {
   if (L_B) layer_back();
   if (L_0) layer_0();
@@ -24,49 +96,31 @@ void drawLayers() {
   if (L_OSD) layer_OSD(50);
 }
 
-namespace {
-
-// An effect's frame: tick, animate, draw with the given scroll.
-template <class T>
-void runEffect(T* effect, int scrollX, int scrollY) {
-  effect->timeSFX();
-  effect->animSFX();
-  effect->drawSFX(scrollX, scrollY);
-}
-
-map* frontMap() { return MAP1[STAGE]; }
-
-void drawPlatforms(bool inFront, int scrollX, int scrollY) {
-  for (int i = 0; i < MOBILES; ++i)
-    if (MOBILE[i]->getFGround() == inFront) MOBILE[i]->drawSprite(scrollX, scrollY);
-}
-
-}  // namespace
+void afterDrawing() { moveEnemyBullets(); }
 
 void layer_back() {
   clear_to_color(VSCR, makecol(0, 0, 0));
-  runEffect(FL_SFX, 0, 0);
+  FL_SFX->drawSFX(0, 0);
 }
 
 void layer_0() {
   map* back = MAP0[STAGE];
-  for (thunder* bolt : TH_SFX) runEffect(bolt, back->getScrollX(), back->getScrollY());
+  for (thunder* bolt : TH_SFX) bolt->drawSFX(back->getScrollX(), back->getScrollY());
   back->drawMap();
 }
 
 void layer_1() {
-  const int x = frontMap()->getScrollX(), y = frontMap()->getScrollY();
-  runEffect(RA_SFX[0], x, y);
-  runEffect(SN_SFX[0], x, y);
+  RA_SFX[0]->drawSFX(frontX(), frontY());
+  SN_SFX[0]->drawSFX(frontX(), frontY());
   // The burning town's flames rise behind its ground and its houses: over the floor they
   // would hide the street, and in front of the hero he would seem to wade through them.
-  runEffect(FI_SFX, x, y);
+  FI_SFX->drawSFX(frontX(), frontY());
   frontMap()->drawMap();
-  drawPlatforms(false, x, y);
+  drawPlatforms(false);
 }
 
 void layer_s() {
-  const int x = frontMap()->getScrollX(), y = frontMap()->getScrollY();
+  const int x = frontX(), y = frontY();
   drawEnemies(x, y);
   for (bonus* container : BONUSB) container->drawSprite(x, y);
   // Descending, so that each vase is drawn over the content in the slot above it.
@@ -74,19 +128,19 @@ void layer_s() {
   SHILD->drawSprite(x, y);
   KEY->drawSprite(x, y);
   PL->drawSprite();
-  drawPlatforms(true, x, y);
+  drawPlatforms(true);
   for (int i = 0; i < PL->getNWeapon(); ++i) PL->getWeapon(i)->drawSprite(x, y);
   PL->getMagic()->drawSprite(x, y);
 }
 
 void layer_h() {
   MAPH[STAGE]->drawMap();
-  const int x = frontMap()->getScrollX(), y = frontMap()->getScrollY();
-  runEffect(RA_SFX[1], x, y);
-  runEffect(SN_SFX[1], x, y);
-  runEffect(WA_SFX[0], x, y);
-  runEffect(WA_SFX[1], x, y);
-  runEffect(FO_SFX, x, y);
+  const int x = frontX(), y = frontY();
+  RA_SFX[1]->drawSFX(x, y);
+  SN_SFX[1]->drawSFX(x, y);
+  WA_SFX[0]->drawSFX(x, y);
+  WA_SFX[1]->drawSFX(x, y);
+  FO_SFX->drawSFX(x, y);
 }
 
 void layer_OSD(int) {

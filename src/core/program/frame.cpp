@@ -24,10 +24,11 @@ void debugStep() {
 void showStep() { rePaint(MFPS); }
 
 // Drawing comes before moving: objects are drawn as the last frame left them, and the
-// screen positions worked out while drawing are the ones the collision passes test.
+// screen positions placed for the drawing are the ones the collision passes test.
 const play_step PLAY_STEPS[] = {
-    {"layers", drawLayers}, {"hero", Player},   {"enemies", Enemies},  {"collisions", Collision},
-    {"debug", debugStep},   {"scroll", Scroll}, {"clock", checkTimer}, {"show", showStep},
+    {"placing", placeForDrawing}, {"layers", drawLayers}, {"bullets", afterDrawing}, {"hero", Player},
+    {"enemies", Enemies},         {"collisions", Collision}, {"debug", debugStep},    {"scroll", Scroll},
+    {"clock", checkTimer},        {"show", showStep},
 };
 
 }  // namespace
