@@ -1,5 +1,6 @@
 #include "core/base/helpers.h"
 
+#include <chrono>
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
@@ -20,9 +21,22 @@ void sleepAtMost(int left) { rest(left > 1 ? left - 1 : 1); }
 }  // namespace
 
 void count() { counter = counter + 1; }
-END_OF_FUNCTION(count)
 
-int AR_Clock() { return counter; }
+namespace {
+bool liveClock = false;
+std::chrono::steady_clock::time_point liveStart;
+}  // namespace
+
+void startLiveClock() {
+  liveStart = std::chrono::steady_clock::now() - std::chrono::milliseconds(counter);
+  liveClock = true;
+}
+
+int AR_Clock() {
+  if (!liveClock) return counter;
+  const auto since = std::chrono::steady_clock::now() - liveStart;
+  return static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(since).count());
+}
 
 void wait(int ms) {
   const int end = AR_Clock() + ms;

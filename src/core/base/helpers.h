@@ -2,9 +2,13 @@
 #pragma once
 #include <allegro.h>
 
-// The tick callback: one call per millisecond from the library's timer thread.
+// One millisecond more on `counter`: how the headless harness and the benchmark move the
+// clock on (see WAIT_TICK).
 void count();
+// Milliseconds: `counter`, or once startLiveClock has run, the system's steady clock since
+// then (from where `counter` stood). The live clock needs no timer waking every millisecond.
 int AR_Clock();
+void startLiveClock();
 // Waits until counter has advanced by ms, sleeping meanwhile.
 void wait(int ms);
 // While set, wait() calls this on every spin instead of relying on the timer thread:

@@ -208,7 +208,8 @@ void Intro() {
   stretch_blit(picture, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);
   textout_ex(screen, font, "press any key...", (SCREENX - 96) >> 1, SCREENY - 24, makecol32(50, 50, 50), -1);
   clear_keybuf();
-  while (!keypressed() && !padHeldAny()) wait(1);
+  // Asleep until the next frame would be due, not woken every millisecond.
+  while (!keypressed() && !padHeldAny()) wait(FRAME_MS);
   for (int step = 0; step < 18; ++step) {
     fade32(picture);
     stretch_blit(picture, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);

@@ -23,6 +23,8 @@ void init() {
     fprintf(stderr, "vexmire: cannot open a window: %s\n", allegro_error);
     exit(1);
   }
+  // The library's timer plays the songs and repeats keys; the game's clock needs none of it.
+  install_timer();
   install_keyboard();
   installMixer(DIGI_AUTODETECT, MIDI_AUTODETECT);
   reportUnusablePatches();
@@ -37,9 +39,7 @@ void init() {
   installInput();
   installGamepad();
   CONTROLS = readControls();
-  LOCK_VARIABLE(counter);
-  LOCK_FUNCTION(count);
-  install_int_ex(count, 1193);
+  startLiveClock();
   STAGE = 0;
   initObjects();
 }

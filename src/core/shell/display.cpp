@@ -18,7 +18,9 @@ void rePaint(int framesPerSecond) {
 void showFrame(int framesPerSecond) {
   if (PICTURE_SHOWN) PICTURE_SHOWN(VSCR);
   showPicture(VSCR, SCANLINES);
-  if (VSYNC) vsync();
+  // A window has no retrace of its own: the library would only poll the one it makes up,
+  // every millisecond, while the pacing below sleeps until the frame is due anyway.
+  if (VSYNC && !is_windowed_mode()) vsync();
   if (AR_Clock() >= MS + 1193) {
     MS = AR_Clock();
     fps = FPS;
