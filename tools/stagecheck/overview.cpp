@@ -1,19 +1,42 @@
 #include "overview.h"
 
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "common/image.h"
+#include "core/game/stage_plans.h"
+#include "effects/fire.h"
 
 namespace {
 
 const int VIEW_W = 384, VIEW_H = 224;
 
+// The stage's fire, if it burns, with the values the stage gives it, burnt for a while so
+// that its flames stand full.
+std::unique_ptr<fire> stageFire(const stage_world& w, BITMAP* view) {
+  const stage_plan& plan = STAGE_PLANS[w.plan.stage];
+  for (int i = 0; i < plan.effectCount; ++i) {
+    const effect_spot& e = plan.effects[i];
+    if (e.slot != FIRE) continue;
+    auto flames = std::make_unique<fire>(e.x, e.y, view, 0, nullptr);
+    if (e.power != KEEP) flames->setPower(e.power);
+    flames->setFade(e.fade);
+    for (int frame = 0; frame < 120; ++frame) {
+      flames->timeSFX();
+      flames->placeSFX(0, 0);
+    }
+    return flames;
+  }
+  return nullptr;
+}
+
 // Each screen-sized window is drawn as the game draws it there: the back layer at half
-// the scroll, then the main and the top layer.
+// the scroll, the fire, then the main and the top layer.
 BITMAP* composeLayers(const stage_world& w) {
   BITMAP* whole = create_bitmap_ex(32, w.width(), w.height());
   BITMAP* view = create_bitmap_ex(32, VIEW_W, VIEW_H);
+  std::unique_ptr<fire> flames = stageFire(w, view);
   clear_to_color(whole, makecol32(0, 0, 0));
   for (map* m : {w.back, w.main, w.top}) m->setOutBitmap(view);
   for (int sy = 0; sy < w.height(); sy += VIEW_H)
@@ -25,10 +48,14 @@ BITMAP* composeLayers(const stage_world& w) {
         m->setHScroll(false, sx);
         m->setVScroll(false, sy);
       }
-      for (map* m : {w.back, w.main}) {
-        m->scrollMap();
-        m->drawMap();
+      w.back->scrollMap();
+      w.back->drawMap();
+      if (flames) {
+        flames->placeSFX(sx, sy);
+        flames->drawSFX(sx, sy);
       }
+      w.main->scrollMap();
+      w.main->drawMap();
       // The platforms at their start places, with the draw offset of the mobile class.
       for (const placed_platform& p : w.plan.platforms)
         draw_sprite(view, w.mobiles.front()->frames[p.frame], p.x - 24 - sx, p.y - 20 - sy);

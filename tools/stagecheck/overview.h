@@ -4,6 +4,6 @@
 
 #include "world.h"
 
-// Writes BASE.png (the three layers and the platforms as the player sees them) and
+// Writes BASE.png (the three layers, the platforms and the fire as the player sees them) and
 // BASE-collision.png (the same with surfaces, walls, ladders and placements marked).
 void writeOverviews(const stage_world& w, const std::string& base);
