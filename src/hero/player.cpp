@@ -8,6 +8,7 @@
 #include "hero/bonus.h"
 #include "hero/magic.h"
 #include "hero/osd.h"
+#include "hero/hero_moves.h"
 #include "hero/weapon.h"
 #include "world/ground.h"
 #include "world/map.h"
@@ -26,26 +27,20 @@ const int S_GAUGE_DOWN = 0, S_LAND = 1, S_ARMOUR_HIT = 2, S_DEAD = 3, S_ARMOUR_U
 
 // The sheet's frames by name (core/base/sheets.h).
 using namespace sheets::player_frames;
+using namespace hero_moves;
 // Leaving a cleared stage he holds the key up: the second frame of the upward throw.
 const int F_VICTORY = F_THROW_UP + 1;
 
-const int JUMP_SPEED = -4, JUMP_RISE_FRAMES = 21, FALL_START_SPEED = 2;
-const int WALK_SPEED = 2, KNOCK_SPEED = 2, CLIMB_SPEED = 2;
 const int PIECES_FLY_FRAMES = 85;
 const int FULL_GAUGE = 76, GAUGE_GLOW_FROM = 30, GAUGE_SOUND_AT = 25, GAUGE_DRAIN = 15;
 const int SHIELD_DROP_HEIGHT = 38;
 const int TREASURE_POINTS[] = {200, 500, 800, 1100, 0};
 
 // The screen area the hero's anchor is kept inside.
-const int MIN_POS_X = 22, MAX_POS_X = 366, MIN_POS_Y = 0, MAX_POS_Y = 250;
-const int SCREEN_BOTTOM = 224, TOP_PUSH_BELOW = -4;
 
 bool held(int k) { return key[k] != 0; }
 
-// Falling speed grows by one whenever the position lands on a multiple of 5.
-void accelerate(int step, int* speed) {
-  if (step % 5 == 0 && *speed < ground::MAX_FALL) ++*speed;
-}
+void accelerate(int count, int* speed) { *speed = spedUp(count, *speed); }
 
 }  // namespace
 
@@ -98,8 +93,8 @@ void player::resetPlayer(int x, int y, bool init) {
   worldX = posX = x;
   worldY = posY = platY = y;
   scrollX = scrollY = 0;
-  scrollCenterX = 192;
-  scrollCenterY = 112;
+  scrollCenterX = SCROLL_CENTRE_X;
+  scrollCenterY = SCROLL_CENTRE_Y;
   vx = vy = jumpTime = 0;
   actFrame = F_STAND;
   dress = STEEL;
@@ -264,7 +259,7 @@ void player::grabLadder(int frame) {
   standing = walking = false;
   actFrame = frame;
   const int tileW = platformMap->getTileW();
-  worldX = tileW * (worldX / tileW) + 16;
+  worldX = tileW * (worldX / tileW) + LADDER_CENTRE;
 }
 
 void player::airControl() {
@@ -796,7 +791,7 @@ void player::scrollAndPlace() {
     posY = MAX_POS_Y;
     worldY = maxScrollY + MAX_POS_Y;
   }
-  if (screenY < TOP_PUSH_BELOW) worldY += 2;
+  if (screenY < TOP_PUSH_BELOW) worldY += TOP_PUSH;
   screenX = posX - placement.dx;
   screenY = posY - placement.dy;
 }

@@ -6,6 +6,7 @@
 #pragma once
 #include <allegro.h>
 
+#include "hero/hero_moves.h"
 #include "world/sprite.h"
 
 class weapon;
@@ -165,7 +166,7 @@ class player : public sprite {
   int scrollX = 0, scrollY = 0;
   int jumpTime = 0;
   int startX = 0, startY = 0;
-  int scrollCenterX = 192, scrollCenterY = 112;
+  int scrollCenterX = hero_moves::SCROLL_CENTRE_X, scrollCenterY = hero_moves::SCROLL_CENTRE_Y;
   int maxScrollX = 0, maxScrollY = 0;
   int* stageP = nullptr;
   int* livesP = nullptr;

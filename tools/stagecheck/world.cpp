@@ -5,6 +5,7 @@
 
 #include "core/base/data_files.h"
 #include "core/base/sheets.h"
+#include "hero/hero_moves.h"
 
 namespace {
 
@@ -68,6 +69,6 @@ int stage_world::wall(bool left, int x, int y) const {
 }
 
 int stage_world::scrollCentre(int x) const {
-  if (plan.heldUntilX == 0) return 130;
-  return viewHeld(x) ? 2 : 106;
+  if (plan.heldUntilX == 0) return hero_moves::CENTRE_Y;
+  return viewHeld(x) ? hero_moves::HELD_CENTRE_Y : hero_moves::CENTRE_Y_AFTER_HOLD;
 }

@@ -15,6 +15,7 @@
 #include "core/shell/sound_settings.h"
 #include "core/game/stage_map.h"
 #include "core/game/stages.h"
+#include "hero/hero_moves.h"
 #include "hero/player.h"
 #include "world/map.h"
 
@@ -33,12 +34,12 @@ void applyCameraRule() {
   const int holdUntil = STAGE_RULES[STAGE].holdViewUntilX;
   const bool hold = holdUntil >= 0 && PL->getGlobX() <= holdUntil;
   if (hold) {
-    PL->setScrollCenterY(2);
+    PL->setScrollCenterY(hero_moves::HELD_CENTRE_Y);
     MAP1[STAGE]->setVScroll(false, 448);
     MAP0[STAGE]->setVScroll(false, 224);
     MAPH[STAGE]->setVScroll(false, 448);
   } else {
-    PL->setScrollCenterY(holdUntil >= 0 ? 106 : 130);
+    PL->setScrollCenterY(holdUntil >= 0 ? hero_moves::CENTRE_Y_AFTER_HOLD : hero_moves::CENTRE_Y);
     MAP1[STAGE]->setVScroll(true, 0);
     MAP0[STAGE]->setVScroll(true, 0);
     MAPH[STAGE]->setVScroll(true, 0);
