@@ -118,6 +118,30 @@ TEST_F(MapScroll, TilesAreDrawnAsTheirClassAsks) {
   EXPECT_EQ(getpixel(VSCR, 64 + 10, 10), background);
 }
 
+// Only the stage played keeps its tile pictures: a layer given them back draws nothing, and
+// cuts them again from its sheet, which is checked again.
+TEST_F(MapScroll, ReleasedTilesAreCutAgainWhenHeld) {
+  test_stage stage = emptyStage(1, 1, 2, 1);
+  std::unique_ptr<map> layer = stage.load();
+  layer->scrollMap();
+  const int background = makecol32(1, 2, 3);
+  clear_to_color(VSCR, background);
+  layer->releaseTiles();
+  layer->drawMap();
+  EXPECT_EQ(getpixel(VSCR, 5, 5), background);
+  EXPECT_EQ(layer->classOfTile(0), map::OPAQUE_TILE) << "the classes stay";
+  layer->holdTiles();
+  layer->drawMap();
+  EXPECT_EQ(getpixel(VSCR, 5, 5), test_stage::tileColour(0));
+
+  layer->releaseTiles();
+  BITMAP* tooSmall = create_bitmap_ex(32, 20, 20);
+  clear_to_color(tooSmall, makecol32(255, 0, 255));
+  save_bmp("map1.bmp", tooSmall, nullptr);
+  destroy_bitmap(tooSmall);
+  EXPECT_TRUE(harness::rejects([&] { layer->holdTiles(); }, "'map1.bmp' is .* not whole tiles")) << "a sheet changed since";
+}
+
 TEST_F(MapScroll, TileNumbersAreHexadecimalSheetIndices) {
   test_stage stage = emptyStage(1, 1, 2, 2);
   stage.text["1.map"] = "1 1 32 32 1 1 2 2\n1f 20\n0 0\n";

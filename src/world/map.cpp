@@ -14,35 +14,23 @@ namespace {
 int NO_CONTROL = 0;
 
 // A cell grid of a stage file, row after row, each row left to right, stored [column][row].
-void readCells(number_file& in, int cells[][map::MAX_CELLS], int cols, int rows, int lo, int hi, const char* what) {
+void readCells(number_file& in, cell_grid& cells, int cols, int rows, int lo, int hi, const char* what) {
+  cells.resize(cols, rows);
   for (int r = 0; r < rows; ++r)
     for (int c = 0; c < cols; ++c) {
       const int v = in.next();
       if (v > hi) in.reject("refers to %s %d at column %d, row %d, beyond the %d defined", what, v, c, r, hi + 1);
       if (v < lo) in.reject("has %d at column %d, row %d, which is no %s", v, c, r, what);
-      cells[c][r] = v;
+      cells.set(c, r, v);
     }
   in.expectEnd();
-}
-
-void fillCells(int cells[][map::MAX_CELLS], int value) {
-  for (int c = 0; c < map::MAX_CELLS; ++c)
-    for (int r = 0; r < map::MAX_CELLS; ++r) cells[c][r] = value;
-}
-
-using cell_grid = int[map::MAX_CELLS][map::MAX_CELLS];
-
-int (*filledGrid(int value))[map::MAX_CELLS] {
-  int(*cells)[map::MAX_CELLS] = new cell_grid;
-  fillCells(cells, value);
-  return cells;
 }
 
 }  // namespace
 
 map::map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const char* platformFile,
          const char* platformDat, const char* stairFile, const char* wallFile, const char* wallDat, bool collision)
-    : ctrlXP(&NO_CONTROL), ctrlYP(&NO_CONTROL), masked(masked), grids(collision) {
+    : ctrlXP(&NO_CONTROL), ctrlYP(&NO_CONTROL), masked(masked) {
   loadMap(sheet, mapFile);
   if (collision) {
     loadPlatform(platformFile, platformDat);
@@ -56,32 +44,28 @@ map::map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const
   offX = offY = firstCol = firstRow = 0;
 }
 
-map::tile_set::~tile_set() {
-  for (BITMAP* tile : at)
+void map::tile_set::release() {
+  for (BITMAP*& tile : at) {
     if (tile) destroy_bitmap(tile);
-}
-
-map::collision_grids::collision_grids(bool own) : owned(own) {
-  if (own) {
-    platforms = filledGrid(NO_PLATFORM);
-    stairs = filledGrid(NO_STAIR);
-    walls = filledGrid(NO_WALL);
-    return;
+    tile = nullptr;
   }
-  // The one set of every layer without collision layers: nothing anywhere.
-  static int(*const noPlatforms)[MAX_CELLS] = filledGrid(NO_PLATFORM);
-  static int(*const noStairs)[MAX_CELLS] = filledGrid(NO_STAIR);
-  static int(*const noWalls)[MAX_CELLS] = filledGrid(NO_WALL);
-  platforms = noPlatforms;
-  stairs = noStairs;
-  walls = noWalls;
 }
 
-map::collision_grids::~collision_grids() {
-  if (!owned) return;
-  delete[] platforms;
-  delete[] stairs;
-  delete[] walls;
+void map::releaseTiles() {
+  tiles.release();
+  tilesHeld = false;
+}
+
+void map::holdTiles() {
+  if (tilesHeld) return;
+  cutTiles(sheetFile.c_str());
+  checkTilesExist(sheetFile.c_str(), tileMapFile.c_str());
+}
+
+void cell_grid::resize(int c, int r) {
+  cols = c;
+  rows = r;
+  cells.assign(static_cast<std::size_t>(c) * r, outside);
 }
 
 void map::loadMap(const char* sheet, const char* mapFile) {
@@ -96,14 +80,16 @@ void map::loadMap(const char* sheet, const char* mapFile) {
   mapCols = in.nextIn(0, MAX_CELLS, "a column count");
   mapRows = in.nextIn(0, MAX_CELLS, "a row count");
   noPlatformY = numRow * tileH * screensY + 328;
-  fillCells(tileMap, NO_TILE);
+  tileMap.resize(mapCols, mapRows);
   for (int r = 0; r < mapRows; ++r)
     for (int c = 0; c < mapCols; ++c) {
       const int n = in.nextHex();
       if (n >= MAX_TILES) in.reject("has tile %x at column %d, row %d, beyond a sheet's %d tiles", n, c, r, MAX_TILES);
-      tileMap[c][r] = n;
+      tileMap.set(c, r, n);
     }
   in.expectEnd();
+  sheetFile = sheet;
+  tileMapFile = mapFile;
   cutTiles(sheet);
   checkTilesExist(sheet, mapFile);
 }
@@ -118,11 +104,13 @@ bool wholeTiles(int side) {
 }  // namespace
 
 void map::cutTiles(const char* sheet) {
+  releaseTiles();
+  for (bool& held : tiles.held) held = false;
   // Only the tiles the grid shows are kept: a sheet's unused places would cost memory.
   bool used[MAX_TILES] = {};
   for (int r = 0; r < mapRows; ++r)
     for (int c = 0; c < mapCols; ++c)
-      if (tileMap[c][r] != NO_TILE) used[tileMap[c][r]] = true;
+      if (tileMap.at(c, r) != NO_TILE) used[tileMap.at(c, r)] = true;
   BITMAP* picture = requireBitmap(sheet);
   if (!wholeTiles(picture->w) || !wholeTiles(picture->h)) {
     char problem[120];
@@ -147,6 +135,7 @@ void map::cutTiles(const char* sheet) {
         tiles.at[n] = tile;
     }
   destroy_bitmap(picture);
+  tilesHeld = true;
 }
 
 // A hole is a pixel that the library's sprite drawing skips: exactly its mask colour.
@@ -164,9 +153,9 @@ map::tile_class map::classOf(BITMAP* tile) {
 void map::checkTilesExist(const char* sheet, const char* mapFile) const {
   for (int r = 0; r < mapRows; ++r)
     for (int c = 0; c < mapCols; ++c)
-      if (!tiles.held[tileMap[c][r]]) {
+      if (!tiles.held[tileMap.at(c, r)]) {
         char problem[200];
-        snprintf(problem, sizeof problem, "uses tile %x at column %d, row %d, which '%s' does not hold", tileMap[c][r],
+        snprintf(problem, sizeof problem, "uses tile %x at column %d, row %d, which '%s' does not hold", tileMap.at(c, r),
                  c, r, sheet);
         dataFileError(mapFile, problem);
       }
@@ -204,11 +193,12 @@ void map::loadWall(const char* mapFile, const char* datFile) {
 }
 
 void map::drawMap() {
+  if (!tilesHeld) return;
   for (int c = 0; c <= numCol; ++c)
     for (int r = 0; r <= numRow; ++r) {
-      const int col = firstCol + c, row = firstRow + r;
-      if (!inGrid(col, row) || tileMap[col][row] == NO_TILE) continue;
-      const int n = tileMap[col][row], x = c * tileW - offX, y = r * tileH - offY;
+      const int n = tileMap.at(firstCol + c, firstRow + r);
+      if (n == NO_TILE) continue;
+      const int x = c * tileW - offX, y = r * tileH - offY;
       switch (tiles.drawnAs[n]) {
         case EMPTY_TILE:
           break;
@@ -262,7 +252,7 @@ int map::firstSurfaceReached(int x, int y) const {
   int c, xm;
   if (!columnOf(x, &c, &xm)) return noPlatformY;
   for (int r = 0; r < getTotRow(); ++r) {
-    if (platformCells[c][r] < 0) continue;
+    if (platformCells.at(c, r) < 0) continue;
     const int surface = surfaceOf(c, r, xm);
     if (y <= surface + 8) return surface;
   }
@@ -274,7 +264,7 @@ int map::getActPlatLayer(int x, int y, int maxLayer, bool clamp) const {
   if (aboveStage(y) || !columnOf(x, &c, &xm)) return 0;
   int count = 0;
   for (int r = getTotRow() - 1; r >= 0; --r) {
-    const int p = platformCells[c][r];
+    const int p = platformCells.at(c, r);
     if (p == NO_PLATFORM) continue;
     ++count;
     if (clamp && count > maxLayer) return maxLayer;
@@ -289,7 +279,7 @@ int map::getActPlatLayerValue(int x, int y, int layer, int maxDist) const {
   if (aboveStage(y) || !columnOf(x, &c, &xm)) return noPlatformY;
   int count = 0;
   for (int r = getTotRow() - 1; r >= 0; --r) {
-    const int p = platformCells[c][r];
+    const int p = platformCells.at(c, r);
     if (p == NO_PLATFORM || ++count != layer) continue;
     if (p == PLATFORM_BREAK) return noPlatformY;
     const int surface = surfaceOf(c, r, xm);
@@ -307,8 +297,8 @@ int map::getActWall(bool left, int x, int y) const {
 int map::wallAgainst(bool left, int x, int y, bool wide) const {
   int c, xm;
   const int r = y / tileH, ym = y % tileH;
-  if (!columnOf(x, &c, &xm) || r >= MAX_CELLS) return 0;
-  const int w = wallMap[c][r];
+  if (!columnOf(x, &c, &xm)) return 0;
+  const int w = wallMap.at(c, r);
   if (w < 0) return 0;
   const int wx = wallDefs[w][0], h = wallDefs[w][1];
   const int ahead = left ? xm - wx : wx - xm;
@@ -320,9 +310,9 @@ int map::wallAgainst(bool left, int x, int y, bool wide) const {
 int map::getActStair(int x, int y) const {
   int c, xm;
   const int r = y / tileH, ym = y % tileH;
-  if (aboveStage(y) || !columnOf(x, &c, &xm) || r >= MAX_CELLS) return 0;
+  if (aboveStage(y) || !columnOf(x, &c, &xm)) return 0;
   if (xm < 5 || xm > 29) return 0;
-  const int s = stairMap[c][r];
+  const int s = stairMap.at(c, r);
   if (s >= 0 && s <= 31) return ym <= s % tileH ? 1 : 0;
   if (s >= 32 && s <= 63) return 1;
   if (s >= 64 && s <= 95) return ym >= s % tileH ? 2 : 0;
@@ -372,12 +362,11 @@ void map::debug() {
 void map::debugCell(int col, int row, int c, int r) {
   const int cellX = col * tileW - offX, cellY = row * tileH - offY;
   putpixel(outBitmap, cellX, cellY + 32, makecol32(255, 255, 255));
-  if (!inGrid(c, r)) return;
-  const int p = platformCells[c][r];
+  const int p = platformCells.at(c, r);
   if (p >= 0)
     for (int i = 0; i < TILE_SIZE; ++i)
       putpixel(outBitmap, cellX + i, cellY - profiles[p][i] + 32, makecol32(255, 255, 0));
-  const int w = wallMap[c][r];
+  const int w = wallMap.at(c, r);
   if (w < 0) return;
   const int wx = wallDefs[w][0], h = wallDefs[w][1];
   // Red: a wall rising from the cell's bottom; magenta: one hanging from its top.

@@ -5,7 +5,28 @@
 #pragma once
 #include <allegro.h>
 
+#include <string>
+#include <vector>
+
 class mobile;
+
+// A grid of a stage's cells, [column][row], only as large as its file: a stage fills a
+// few thousand of the 300 x 300 cells a layer may have. A cell beyond it holds `outside`.
+class cell_grid {
+ public:
+  explicit cell_grid(int outside) : outside(outside) {}
+  // cols x rows cells, all `outside`.
+  void resize(int c, int r);
+  int at(int c, int r) const {
+    return c >= 0 && c < cols && r >= 0 && r < rows ? cells[static_cast<std::size_t>(c) * rows + r] : outside;
+  }
+  void set(int c, int r, int v) { cells[static_cast<std::size_t>(c) * rows + r] = v; }
+
+ private:
+  int outside;
+  int cols = 0, rows = 0;
+  std::vector<int> cells;
+};
 
 class map {
  public:
@@ -27,6 +48,12 @@ class map {
   map& operator=(const map&) = delete;
 
   void loadMap(const char* sheet, const char* mapFile);
+  // The tile pictures are needed only while the layer's stage is played. A layer built holds
+  // them; releaseTiles gives them back (how each tile is drawn is kept) and holdTiles cuts
+  // them from the sheet again, which must still hold every tile the grid uses. A layer
+  // without its pictures draws nothing.
+  void releaseTiles();
+  void holdTiles();
   void loadPlatform(const char* mapFile, const char* datFile);
   void loadStairs(const char* mapFile);
   void loadWall(const char* mapFile, const char* datFile);
@@ -88,11 +115,10 @@ class map {
 
   void cutTiles(const char* sheet);
   void checkTilesExist(const char* sheet, const char* mapFile) const;
-  bool inGrid(int c, int r) const { return c >= 0 && c < MAX_CELLS && r >= 0 && r < MAX_CELLS; }
   bool aboveStage(int y) const { return y / tileH < 0; }
   // The column of x and the pixel inside it; false left of the stage or beyond the grid.
   bool columnOf(int x, int* c, int* xm) const;
-  int surfaceOf(int c, int r, int xm) const { return 32 * r - profiles[platformCells[c][r]][xm]; }
+  int surfaceOf(int c, int r, int xm) const { return 32 * r - profiles[platformCells.at(c, r)][xm]; }
   // The top-down scan shared by the hero's and the enemies' platform tests.
   int firstSurfaceReached(int x, int y) const;
   // A mover stops on the column 2 pixels in front of a wall; `wide` also catches it 1 pixel off.
@@ -123,30 +149,20 @@ class map {
     tile_set() = default;
     tile_set(const tile_set&) = delete;
     tile_set& operator=(const tile_set&) = delete;
-    ~tile_set();
+    ~tile_set() { release(); }
+    void release();
   };
   tile_set tiles;
+  bool tilesHeld = false;
+  std::string sheetFile, tileMapFile;  // where holdTiles cuts the pictures again
   BITMAP* outBitmap = nullptr;
   mobile** mobiles = nullptr;
   int numMobiles = 0;
-  int tileMap[MAX_CELLS][MAX_CELLS];
-  // The platform, stair and wall grids: a layer's own when it has collision layers; the
-  // others share one set that holds nothing, so that the back and top layers cost no memory
-  // for them. Own grids go with the layer, also when it is rejected while being built.
-  struct collision_grids {
-    int (*platforms)[MAX_CELLS];
-    int (*stairs)[MAX_CELLS];
-    int (*walls)[MAX_CELLS];
-    bool owned;
-    explicit collision_grids(bool own);
-    collision_grids(const collision_grids&) = delete;
-    collision_grids& operator=(const collision_grids&) = delete;
-    ~collision_grids();
-  };
-  collision_grids grids;
-  int (*platformCells)[MAX_CELLS] = grids.platforms;
+  cell_grid tileMap{NO_TILE};
+  // The platform, stair and wall grids; a layer without collision layers keeps them empty.
+  cell_grid platformCells{NO_PLATFORM};
   int profiles[MAX_PROFILES][TILE_SIZE] = {};
-  int (*stairMap)[MAX_CELLS] = grids.stairs;
-  int (*wallMap)[MAX_CELLS] = grids.walls;
+  cell_grid stairMap{NO_STAIR};
+  cell_grid wallMap{NO_WALL};
   int wallDefs[MAX_WALLS][2] = {};
 };

@@ -232,6 +232,7 @@ void placeStage() {
   if (known) placeHero();
   switchBonusesOff();
   if (!known) return;
+  holdStageTiles(STAGE);
   const stage_plan& stage = STAGE_PLANS[STAGE];
   startClock(STAGE_RULES[STAGE]);
   PL->resetPlayer(RESTART_X, RESTART_Y, false);

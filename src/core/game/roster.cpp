@@ -152,6 +152,9 @@ void buildMaps() {
     MAP1[s]->setMobileP(MOBILE, MOBILES);
     MAPH[s] = new map(names[9], names[10], VSCR, true, "", "", "", "", "", false);
     followHeroScroll(MAPH[s], 2);
+    // Checked whole now; cut again when the stage is played (holdStageTiles). Released at
+    // once, so that the next stage's tiles take the same memory.
+    for (map* layer : {MAP0[s], MAP1[s], MAPH[s]}) layer->releaseTiles();
   }
 }
 
@@ -228,6 +231,16 @@ void initObjects() {
   tryScreenFiles();
   drawBar(100, yellow(), SCREENX);
   destroy_bitmap(background);
+}
+
+void holdStageTiles(int stage) {
+  static int held = -1;
+  if (stage == held) return;
+  if (held >= 0)
+    for (map* layer : {MAP0[held], MAP1[held], MAPH[held]}) layer->releaseTiles();
+  held = -1;
+  for (map* layer : {MAP0[stage], MAP1[stage], MAPH[stage]}) layer->holdTiles();
+  held = stage;
 }
 
 void startEverySpriteAsNew() {

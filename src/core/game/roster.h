@@ -42,6 +42,9 @@ extern thunder* TH_SFX[4];
 
 // Loading screen, every resource, every object.
 void initObjects();
+// The tile pictures of the stage's three layers, cut from their sheets, and those of the
+// stage held before given back: only the stage played keeps its pictures in memory.
+void holdStageTiles(int stage);
 // Every drawn object as the program's first game has it: timers, screen places, enemy
 // starts, and what the hero and the kinds keep from one try to the next. A game start must
 // not depend on earlier play.
