@@ -4,10 +4,36 @@
 #include <allegro.h>
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "../tools/artgen/enemies/catalog.h"
+#include "enemies/roster.h"
 #include "world/sprite.h"
 
 namespace {
+
+// The art catalogue and the kind list name the same kinds: an entry of a kind not in the
+// list, or a kind without an entry (its sheet then never art-tested), stops the build.
+template <class... K>
+constexpr bool ofAListedKind(const artcat::SheetInfo* info, kind_list<K...>) {
+  return ((std::string_view(info->path) == K::ROW.sheet.path) || ...);
+}
+constexpr bool catalogued(const char* path) {
+  for (const artcat::SheetInfo* info : artcat::kEnemySheets)
+    if (std::string_view(info->path) == path) return true;
+  return false;
+}
+template <class... K>
+constexpr bool everyKindCatalogued(kind_list<K...>) {
+  return (catalogued(K::ROW.sheet.path) && ...);
+}
+constexpr bool everyEntryListed() {
+  for (const artcat::SheetInfo* info : artcat::kEnemySheets)
+    if (!ofAListedKind(info, enemy_kinds{})) return false;
+  return true;
+}
+static_assert(everyEntryListed(), "an art catalogue entry is of no kind in the kind list (enemies/kinds.h)");
+static_assert(everyKindCatalogued(enemy_kinds{}), "a kind of the kind list has no art catalogue entry");
 
 struct Solid {
   int lowest = -1;        // lowest row with a solid pixel

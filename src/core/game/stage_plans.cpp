@@ -40,7 +40,7 @@ constexpr kind_plan CASTLE_GIANTS =
     giants(placing::ON_SET_ON, {{1340, 1640}, {1700, 2300}, {1950, 2700}, {2000, 2780}, {1900, 2750}, {1700, 2750}});
 
 // Stage 0: graveyard and forest by night.
-const kind_plan STAGE0_ENEMIES[] = {
+constexpr kind_plan STAGE0_ENEMIES[] = {
     {&blade::ROW,
      placing::SET_THEN_ON,
      7,
@@ -104,7 +104,7 @@ const effect_spot STAGE0_EFFECTS[] = {
 };
 
 // Stage 1: the burning town.
-const kind_plan STAGE1_ENEMIES[] = {
+constexpr kind_plan STAGE1_ENEMIES[] = {
     {&plant_mk2::ROW,
      placing::SET_THEN_ON,
      7,
@@ -145,7 +145,7 @@ const platform_spot STAGE1_PARKED[] = {chest(9, 0, 0, 0, 0), chest(10, 0, 0, 0, 
 const effect_spot STAGE1_EFFECTS[] = {fireSpot(3996, 415, 130, true)};
 
 // Stage 2: the flooded shore at night in the rain.
-const kind_plan STAGE2_ENEMIES[] = {
+constexpr kind_plan STAGE2_ENEMIES[] = {
     {&plant_mk2::ROW,
      placing::ALL_OFF_FIRST,
      7,
@@ -216,8 +216,8 @@ constexpr kind_plan ICE_VEXMIRES = {&red_vexmire::ROW, placing::ALL_OFF_FIRST, 2
 constexpr kind_plan ICE_KING = {&red_vexmire_king::ROW, placing::SET_THEN_ON, 1, {{0, 6050, 600}}};
 constexpr kind_plan ICE_BATS = alike(&bat::ROW, 8, 0, 6000);
 
-const kind_plan STAGE3_ENEMIES[] = {ICE_PLANTS, ICE_VOLTURE, ICE_VEXMIRES, ICE_KING, ICE_BATS, FORTRESS_GIANTS};
-const kind_plan STAGE4_ENEMIES[] = {ICE_PLANTS, ICE_VOLTURE, ICE_VEXMIRES, ICE_KING, ICE_BATS, CASTLE_GIANTS};
+constexpr kind_plan STAGE3_ENEMIES[] = {ICE_PLANTS, ICE_VOLTURE, ICE_VEXMIRES, ICE_KING, ICE_BATS, FORTRESS_GIANTS};
+constexpr kind_plan STAGE4_ENEMIES[] = {ICE_PLANTS, ICE_VOLTURE, ICE_VEXMIRES, ICE_KING, ICE_BATS, CASTLE_GIANTS};
 
 const platform_spot STAGE3_PLATFORMS[] = {
     chest(0, 30, 598, 130, 0),
@@ -275,6 +275,19 @@ template <int N>
 constexpr platform_group parked(const platform_spot (&spots)[N]) {
   return {spots, N, false};
 }
+
+// Every row of a stage's enemies names a kind of the kind list: a kind taken out of the list
+// would otherwise be skipped by the placement without a word.
+template <int N>
+constexpr bool namesListedKinds(const kind_plan (&plans)[N]) {
+  for (const kind_plan& plan : plans)
+    if (!rowOfAListedKind(plan.kind)) return false;
+  return true;
+}
+static_assert(namesListedKinds(STAGE0_ENEMIES) && namesListedKinds(STAGE1_ENEMIES) &&
+                  namesListedKinds(STAGE2_ENEMIES) && namesListedKinds(STAGE3_ENEMIES) &&
+                  namesListedKinds(STAGE4_ENEMIES),
+              "a stage row names a kind that is not in the kind list (enemies/kinds.h)");
 
 }  // namespace
 

@@ -1,5 +1,5 @@
 // The placement tables of the five stages, as data: which enemies, moving platforms and
-// effects each stage uses, with their start values. resetObj applies them.
+// effects each stage uses, with their start values. placeStage applies them.
 #pragma once
 
 #include <climits>
