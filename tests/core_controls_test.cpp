@@ -194,11 +194,37 @@ TEST_F(InputStep, InTheMenusTheKeyboardKeepsItsOwnKeys) {
   EXPECT_EQ(key[KEY_LEFT], 0);
 }
 
+TEST(PadMapping, AnAnalogueStickCountsOnlyPastTheDeadZone) {
+  struct lean_case {
+    int axis, pos;
+    int action;  // -1: none
+  };
+  const lean_case cases[] = {
+      {0, -128, WALK_LEFT},          {0, 127, WALK_RIGHT},          {1, -128, CLIMB},
+      {1, 127, CROUCH},              {0, PAD_DEAD_ZONE, WALK_RIGHT}, {1, -PAD_DEAD_ZONE, CLIMB},
+      {0, PAD_DEAD_ZONE - 1, -1},    {0, -(PAD_DEAD_ZONE - 1), -1},  {1, 40, -1},
+      {1, 0, -1},
+  };
+  for (const lean_case& c : cases) {
+    JOYSTICK_INFO joystick = {};
+    joystick.num_sticks = 1;
+    joystick.stick[0].num_axis = 2;
+    joystick.stick[0].flags = JOYFLAG_ANALOGUE | JOYFLAG_SIGNED;
+    joystick.stick[0].axis[c.axis].pos = c.pos;
+    // The library's own halves already count from a quarter of the way: they are not read.
+    joystick.stick[0].axis[c.axis].d1 = c.pos < -32;
+    joystick.stick[0].axis[c.axis].d2 = c.pos > 32;
+    const pad_state pad = padFrom(joystick);
+    for (int a = 0; a < CONTROL_ACTIONS; ++a)
+      EXPECT_EQ(pad.holds[a], a == c.action) << "axis " << c.axis << " at " << c.pos << ": " << CONTROL_ACTION[a].word;
+  }
+}
+
 TEST(PadMapping, SticksAndButtonsHoldTheirActions) {
   struct pad_case {
     const char* what;
     int stick, axis;
-    bool low, high;  // the axis' digital halves: left or up, right or down
+    bool low, high;  // a digital axis' halves: left or up, right or down
     int button;      // -1: none
     control_action action;
   };

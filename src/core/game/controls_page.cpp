@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "core/base/helpers.h"
+#include "core/shell/gamepad.h"
 
 namespace {
 
@@ -12,9 +13,12 @@ const int LINES = CONTROL_ACTIONS + 1;  // Back, then one line per action
 const int TOP = 117;
 const int ITEM_X = 155;
 const int NOTE_Y = TOP + 12 * LINES;
+// The gamepad's part of each action, beside its key (the pad's buttons are fixed).
+const int PAD_X = 328;
 
 int red() { return makecol32(255, 0, 0); }
 int yellow() { return makecol32(255, 255, 0); }
+int orange() { return makecol32(255, 170, 60); }
 
 // Key names come from the keyboard driver; without one (headless) the scan code stands in.
 void keyName(int scancode, char* out, int size) {
@@ -95,6 +99,8 @@ void controls_page::draw(BITMAP* out, BITMAP* cursorPicture) const {
     const bool waiting = waitingForKey && cursor == a + 1;
     textprintf_ex(out, font, ITEM_X, TOP + 12 * (a + 1), yellow(), -1, "%s%s", CONTROL_ACTION[a].label,
                   waiting ? "..." : name);
+    padInputName(a, name, sizeof name);
+    textout_ex(out, font, name, PAD_X, TOP + 12 * (a + 1), orange(), -1);
   }
   textout_ex(out, font, note, 1, NOTE_Y, red(), -1);
   if (cursorPicture) draw_sprite(out, cursorPicture, ITEM_X - 19, TOP - 3 + 12 * cursor);

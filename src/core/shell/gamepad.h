@@ -12,8 +12,13 @@ struct pad_state {
 
 // No joystick: nothing is installed and nothing is said.
 void installGamepad();
+// How far an analogue stick must lean (of the library's 128) before it counts: a worn
+// stick that rests a little off its centre walks nobody anywhere.
+const int PAD_DEAD_ZONE = 48;
+
 // The actions that a joystick's state holds: the first two axes of every stick walk, climb
-// and crouch; the buttons of PAD_BUTTONS jump, throw and pause.
+// and crouch (an analogue one past the dead zone, a digital one by its halves); the
+// buttons of PAD_BUTTONS jump, throw and pause.
 pad_state padFrom(const JOYSTICK_INFO& joystick);
 // The first joystick's actions now (none held without one).
 pad_state readGamepad();
@@ -27,3 +32,6 @@ struct pad_button {
 const int PAD_BUTTON_COUNT = 3;
 // A, B and Start of the usual pads' order under Linux.
 const pad_button PAD_BUTTONS[PAD_BUTTON_COUNT] = {{0, JUMP}, {1, THROW}, {7, PAUSE}};
+
+// What of the pad holds `action`, as the Controls page shows it ("pad <", "pad 1").
+void padInputName(int action, char* out, int size);
