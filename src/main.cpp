@@ -8,6 +8,7 @@
 #include "core/program/launch.h"
 #include "core/base/paths.h"
 #include "core/base/resources.h"
+#include "core/game/score_screens.h"
 #include "core/game/title.h"
 
 int main(int argc, char* argv[]) {
@@ -31,11 +32,13 @@ int main(int argc, char* argv[]) {
     init();
     if (!options.replayFile.empty()) return playReplayInWindow(options.replayFile, replay);
     loadDemoRuns();
+    loadBestScores();
     Intro();
     for (;;) {
-      const title_choice chosen = Title(haveDemo());
+      // Left alone, the title always has something to show: a demo or the best scores.
+      const title_choice chosen = Title(true);
       if (chosen.demo)
-        playDemo();
+        playIdleTurn();
       else
         playChosenGame(chosen.stage, chosen.lives, recordFile);
       clear_keybuf();

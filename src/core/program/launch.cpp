@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "core/game/flow.h"
+#include "core/game/score_screens.h"
 #include "core/program/frame.h"
 #include "core/base/globals.h"
 #include "core/base/resources.h"
@@ -48,6 +49,17 @@ void leaveReplay() {
 }
 
 bool gameRecorded = false;
+// The title left alone shows the demo and the best scores in turn.
+bool scoresNext = false;
+
+// What the table keeps of a game that ended at game over or at the closing screen.
+score_entry finishedGame() {
+  score_entry e;
+  e.score = SCORE;
+  e.stage = STAGE + 1;
+  e.cleared = GAME_CLEARED;
+  return e;
+}
 
 }  // namespace
 
@@ -94,6 +106,7 @@ void playChosenGame(int stage, int lives, const std::string& recordFile) {
   }
   startGameOf(header);
   playGame();
+  if (GAME_OVER) offerBestScore(finishedGame());
   if (!record) return;
   gameRecorded = true;
   const replay_log& log = stopSession();
@@ -148,4 +161,12 @@ headless_result replayHeadless(const replay_log& log) {
   stopSession();
   CLOCK_LOCKED = wasLocked;
   return result;
+}
+
+void playIdleTurn() {
+  if (haveDemo() && !scoresNext)
+    playDemo();
+  else
+    showBestScores(-1);
+  scoresNext = !scoresNext;
 }

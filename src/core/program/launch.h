@@ -16,13 +16,17 @@ void loadDemoRuns();
 bool haveDemo();
 
 // A game chosen at the title; recorded into `recordFile` when one is given and no game has
-// been recorded yet.
+// been recorded yet. A game that ends at game over or at the closing screen with a score
+// for the best-score table asks for the player's name.
 void playChosenGame(int stage, int lives, const std::string& recordFile);
 // Replays a run in the window at the normal pace until its end or a key; returns the exit
 // code: 0 when every hash matched, 1 when the game drifted from the recording.
 int playReplayInWindow(const std::string& file, const replay_log& log);
 // The next of the demo runs, stage after stage, until its end or a key.
 void playDemo();
+// What the title left alone shows: the next demo run and the best scores in turn (only
+// the scores when there is no demo run).
+void playIdleTurn();
 
 // A whole run headless, frame-locked: what a test or the benchmark checks.
 struct headless_result {
