@@ -201,18 +201,34 @@ void title_menu::changeVolume(int* step, bool lower, bool higher) {
   writeSoundSettings(volumes);
 }
 
+namespace {
+
+// The 640 x 480 intro picture keeps its shape on any screen: as large as the screen holds,
+// centred on black (a 4 : 3 mode it fills whole, as it always did).
+void showIntroPicture(BITMAP* picture) {
+  int w = SCREENX, h = SCREENX * 480 / 640;
+  if (h > SCREENY) {
+    h = SCREENY;
+    w = SCREENY * 640 / 480;
+  }
+  stretch_blit(picture, screen, 0, 0, 640, 480, (SCREENX - w) / 2, (SCREENY - h) / 2, w, h);
+}
+
+}  // namespace
+
 void Intro() {
   BITMAP* picture = requireBitmap(data_files::pictures::INTRO);
   MIDI* song = requireMidi(data_files::songPath(data_files::TITLE_SONG));
   playMusic(song, false);
-  stretch_blit(picture, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);
+  clear_to_color(screen, makecol(0, 0, 0));  // the loading screen, where the picture leaves a border
+  showIntroPicture(picture);
   textout_ex(screen, font, "press any key...", (SCREENX - 96) >> 1, SCREENY - 24, makecol32(50, 50, 50), -1);
   clear_keybuf();
   // Asleep until the next frame would be due, not woken every millisecond.
   while (!keypressed() && !padHeldAny()) wait(FRAME_MS);
   for (int step = 0; step < 18; ++step) {
     fade32(picture);
-    stretch_blit(picture, screen, 0, 0, 640, 480, 0, 0, SCREENX, SCREENY);
+    showIntroPicture(picture);
     vsync();
   }
   clear_to_color(screen, makecol(0, 0, 0));
