@@ -11,11 +11,12 @@ void Intro();
 const int DEMO_AFTER_MS = 20000;
 
 struct title_choice {
-  bool demo;  // left alone: play a demo, then come back
+  bool demo;  // left alone: play a demo or show the best scores, then come back
   int stage, lives;
 };
-// Returns when the player starts a game (its stage and lives) or, when there is a demo to
-// play, the title has been left alone long enough for it.
+// Returns when the player starts a game (its stage and lives) or, when there is something
+// to show the idle title (a demo, the best scores), the title has been left alone long
+// enough for it.
 title_choice Title(bool demoWaiting);
 
 // The title screen's pages and working state, one frame at a time, so that the menus can be
