@@ -45,9 +45,11 @@ map::map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const
 }
 
 void map::tile_set::release() {
-  for (BITMAP*& tile : at) {
-    if (tile) destroy_bitmap(tile);
-    tile = nullptr;
+  for (int n = 0; n < MAX_TILES; ++n) {
+    if (at[n]) destroy_bitmap(at[n]);
+    if (runs[n]) destroy_rle_sprite(runs[n]);
+    at[n] = nullptr;
+    runs[n] = nullptr;
   }
 }
 
@@ -129,10 +131,12 @@ void map::cutTiles(const char* sheet) {
       blit(picture, tile, x, y, 0, 0, TILE_SIZE, TILE_SIZE);
       tiles.held[n] = true;
       tiles.drawnAs[n] = classOf(tile);
-      if (tiles.drawnAs[n] == EMPTY_TILE)
-        destroy_bitmap(tile);
-      else
+      if (tiles.drawnAs[n] == OPAQUE_TILE) {
         tiles.at[n] = tile;
+        continue;
+      }
+      if (tiles.drawnAs[n] == HOLED_TILE) tiles.runs[n] = get_rle_sprite(tile);
+      destroy_bitmap(tile);
     }
   destroy_bitmap(picture);
   tilesHeld = true;
@@ -206,7 +210,7 @@ void map::drawMap() {
           blit(tiles.at[n], outBitmap, 0, 0, x, y, TILE_SIZE, TILE_SIZE);
           break;
         case HOLED_TILE:
-          draw_sprite(outBitmap, tiles.at[n], x, y);
+          draw_rle_sprite(outBitmap, tiles.runs[n], x, y);
           break;
       }
     }

@@ -99,7 +99,8 @@ class map {
   void debug();
 
   // How a tile is drawn, worked out once when the sheet is cut: not at all (every pixel is
-  // the mask colour), by a plain copy (none is), or skipping the mask colour (some are).
+  // the mask colour), by a plain copy (none is), or skipping the mask colour (some are:
+  // kept as runs of the pixels that are not).
   enum tile_class : unsigned char { EMPTY_TILE, OPAQUE_TILE, HOLED_TILE };
   static tile_class classOf(BITMAP* tile);
   // The class of tile n of the layer's sheet (EMPTY_TILE for one the layer does not hold).
@@ -144,6 +145,8 @@ class map {
   // also when a later file of the layer is rejected while it is being built.
   struct tile_set {
     BITMAP* at[MAX_TILES] = {};
+    // A tile with holes as runs of pixels: drawn a run at a time, holes skipped unseen.
+    RLE_SPRITE* runs[MAX_TILES] = {};
     tile_class drawnAs[MAX_TILES] = {};
     bool held[MAX_TILES] = {};
     tile_set() = default;
