@@ -9,6 +9,7 @@
 #include "core/shell/display.h"
 #include "core/shell/gamepad.h"
 #include "core/shell/input.h"
+#include "core/shell/screen_scale.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ void showBestScores(int highlight) {
   releaseKeys();
   const int until = AR_Clock() + TABLE_SHOWN_MS;
   while (AR_Clock() < until && !keypressed() && !padHeldAny()) {
+    takeScreenKeys(false);
     blit(picture, VSCR, 0, 0, 0, 0, G_RESX, G_RESY);
     drawScoreTable(VSCR, table, highlight);
     rePaint(MFPS);
