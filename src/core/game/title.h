@@ -7,7 +7,7 @@
 
 void Intro();
 
-// After this long without a key the title plays a demo.
+// After this long without a key the title plays a demo or shows the best scores.
 const int DEMO_AFTER_MS = 20000;
 
 struct title_choice {
