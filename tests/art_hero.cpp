@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../tools/artgen/catalog/hero.h"
+#include "core/base/data_files.h"
 #include "world/sprite.h"
 
 namespace {
@@ -105,17 +106,11 @@ TEST(ArtHero, DressesArePlainToSeeAndShareTheirPoses) {
 }
 
 TEST(ArtScreens, PicturesHaveTheirSizes) {
-  struct Pic {
-    const char* path;
-    int w, h;  // h exact; w at least
-  };
-  for (const Pic& p :
-       {Pic{"data/background.bmp", 640, 480}, Pic{"data/competition.bmp", 640, 480}, Pic{"data/title.bmp", 384, 224},
-        Pic{"data/stagemap.bmp", 688, 224}, Pic{"data/stagemark.bmp", 18, 30}, Pic{"data/sfx/fog.bmp", 551, 224},
-        Pic{"data/sfx/water.bmp", 192, 40}}) {
+  using namespace data_files::pictures;
+  for (const data_files::picture_file& p : {LOADING, INTRO, TITLE, CURSOR, STAGE_MAP, STAGE_MARK, FOG, WATER}) {
     BITMAP* b = load_bmp(p.path, nullptr);
     ASSERT_NE(b, nullptr) << p.path;
-    EXPECT_GE(b->w, p.w) << p.path;
+    EXPECT_EQ(b->w, p.w) << p.path;
     EXPECT_EQ(b->h, p.h) << p.path;
     destroy_bitmap(b);
   }

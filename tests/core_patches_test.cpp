@@ -1,6 +1,7 @@
 // Instrument patches: each file of the list that is missing or damaged is named, so that the
 // game can say which instruments its songs play without.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -65,6 +66,71 @@ TEST(Patches, TheGeneratedListCutAtAnyLineEndIsNamedAsCutShort) {
 
 TEST(Patches, TheGeneratedInstrumentsAreWhole) {
   EXPECT_EQ(unusablePatches("data/sound/patches/default.cfg"), std::vector<std::string>{});
+}
+
+// A folder where a patch should be, or a list line naming the patch folder itself ("5 ."),
+// is named and skipped like a missing patch: reading a folder as a file used to throw.
+TEST(Patches, AFolderInPlaceOfAPatchOrTheListIsNamedAndSkipped) {
+  harness::TempDir dir;
+  mkdir("p005.pat", 0755);
+  harness::writeFile("list.cfg", "5 p005\n7 .\n129 begin_multipatch\nend_multipatch\n");
+  const std::vector<std::string> expected = {"instrument patch 'p005.pat' is not a regular file",
+                                             "instrument patch '.' is not a regular file"};
+  EXPECT_EQ(unusablePatches("list.cfg"), expected);
+  mkdir("folder.cfg", 0755);
+  EXPECT_EQ(unusablePatches("folder.cfg"),
+            std::vector<std::string>{"instrument list 'folder.cfg' is not a regular file"});
+}
+
+// What the synthesiser plays by: one instrument of one layer, the sample count (repeated
+// as the header's waveform count), and each sample's length, loop, rate and keys. Offsets
+// into a real patch: the first sample's header starts at 239.
+TEST(Patches, APatchWhoseHeaderChangedMeaningIsNamed) {
+  char cwd[4096];
+  const std::string whole = realPatch(getcwd(cwd, sizeof cwd) ? cwd : ".");
+  harness::TempDir dir;
+  struct byte_change {
+    size_t at;
+    uint8_t flip;
+    const char* fault;
+  } cases[] = {
+      {3, 0x01, "is not an instrument patch"},
+      {19, 0x01, "is not an instrument patch"},
+      {82, 0x01, "instrument, layer or sample counts"},
+      {85, 0x01, "instrument, layer or sample counts"},
+      {151, 0x03, "instrument, layer or sample counts"},
+      {198, 0xff, "instrument, layer or sample counts"},
+      {239 + 8, 0x01, "no whole length"},
+      {239 + 11, 0x80, "is cut short"},
+      {239 + 18, 0x01, "loop outside its sample"},
+      {239 + 14, 0xff, "loop outside its sample"},
+  };
+  for (const byte_change& c : cases) {
+    std::string b = whole;
+    b[c.at] = char(uint8_t(b[c.at]) ^ c.flip);
+    harness::writeFile("bad.pat", b);
+    EXPECT_NE(patchFault("bad.pat").find(c.fault), std::string::npos) << "byte " << c.at << ": " << patchFault("bad.pat");
+  }
+  std::string rateless = whole;
+  rateless[239 + 20] = rateless[239 + 21] = 0;
+  harness::writeFile("bad.pat", rateless);
+  EXPECT_EQ(patchFault("bad.pat"), "has a sample without a rate, root key or key range");
+  harness::writeFile("bad.pat", whole + "x");
+  EXPECT_EQ(patchFault("bad.pat"), "holds more than its samples");
+  harness::writeFile("good.pat", whole);
+  EXPECT_EQ(patchFault("good.pat"), "");
+}
+
+// The generator names each patch by its program or drum key: a flipped digit of the
+// program would give a song another instrument.
+TEST(Patches, AGeneratedPatchOnAnotherProgramIsNamed) {
+  harness::TempDir dir;
+  harness::writeFile("list.cfg", "4 p005\n129 begin_multipatch\nend_multipatch\n");
+  EXPECT_EQ(unusablePatches("list.cfg"),
+            std::vector<std::string>{"instrument list 'list.cfg' line 1: gives a program the patch of another"});
+  harness::writeFile("list.cfg", "129 begin_multipatch\n37 d036\nend_multipatch\n");
+  EXPECT_EQ(unusablePatches("list.cfg"),
+            std::vector<std::string>{"instrument list 'list.cfg' line 2: gives a program the patch of another"});
 }
 
 }  // namespace

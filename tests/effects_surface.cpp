@@ -25,8 +25,8 @@ class SurfaceEffects : public HeadlessTest {
   void SetUp() override {
     HeadlessTest::SetUp();
     std::filesystem::create_directories("data/sfx");
-    BITMAP* band = harness::solidBitmap(768, 4, FOG_COLOUR);
-    vline(band, 0, 0, 3, makecol32(255, 0, 0));
+    BITMAP* band = harness::solidBitmap(768, 224, FOG_COLOUR);
+    vline(band, 0, 0, 223, makecol32(255, 0, 0));
     save_bmp("data/sfx/fog.bmp", band, nullptr);
     destroy_bitmap(band);
     BITMAP* surface = harness::solidBitmap(192, 40, WATER_COLOUR);

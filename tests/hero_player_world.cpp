@@ -42,9 +42,10 @@ void writeSheet(const char* file, const sheet_layout& grid, int block) {
 }
 
 // A few bytes of silence in an 8-bit mono WAV file.
+// Four silent 8-bit frames at the effects' rate, 22050 Hz.
 void writeSound(const char* file) {
   const unsigned char wav[] = {'R', 'I', 'F', 'F', 40,  0,   0,   0,   'W',  'A',  'V', 'E', 'f',  'm',  't', ' ',
-                               16,  0,   0,   0,   1,   0,   1,   0,   0x11, 0x2B, 0,   0,   0x11, 0x2B, 0,   0,
+                               16,  0,   0,   0,   1,   0,   1,   0,   0x22, 0x56, 0,   0,   0x22, 0x56, 0,   0,
                                1,   0,   8,   0,   'd', 'a', 't', 'a', 4,    0,    0,   0,   128,  128,  128, 128};
   FILE* f = fopen(file, "wb");
   fwrite(wav, 1, sizeof wav, f);

@@ -44,6 +44,10 @@ TEST(MapLoading, BadFilesAreRejectedNamingTheFile) {
       {"platform.map", "-1 -1 -1\n-1 1 -1\n-1 -1 -1\n", "profile 1 .*beyond"},
       {"platform.map", "-1 -1 -1\n-1 -3 -1\n-1 -1 -1\n", "-3 .*no platform profile"},
       {"platform.map", "-1 -1 -1\n", "ends early"},
+      // A flipped bit turns "-1" into "-0" and "12" into "02": no generator writes them.
+      {"platform.map", "-1 -1 -1\n-1 -0 -1\n-1 -1 -1\n", "line 2: holds '-0'"},
+      {"1.map", "02 2 32 32 1 1 3 3\n", "line 1: holds '02', a number with a leading zero"},
+      {"wall.dat", "+1\n16 20\n", "line 1: holds '\\+1', which is not a number"},
       {"platform.dat", "101\n", "profile count"},
       {"platform.dat", "1\n" + uniformGrid(31, 1, "0"), "ends early"},
       // Heights from the stage's height (2 rows of 32) below the row line up to 10000 above.
@@ -96,6 +100,44 @@ TEST(MapLoading, ATileSheetOfBrokenTilesIsRejected) {
     else
       EXPECT_TRUE(harness::rejects([&] { stage.open(); }, "'map1.bmp' is .* not whole tiles of 32"))
           << c.w << " x " << c.h;
+  }
+}
+
+// A stage's layers are as the stage compiler writes them: the screen's window of 12 x 7
+// tiles of 32, the stage's cells one more column and row than its screens, and all three
+// layers of one size. Each case is a one-bit flip of a real header, 12 7 32 32 16 3 193 22.
+TEST(MapLoading, AStageLayerWhoseHeaderChangedMeaningIsRejected) {
+  struct header_case {
+    const char* header;
+    const char* message;
+  } cases[] = {
+      {"12 7 32 32 16 3 193 22", nullptr},
+      {"12 7 32 32 16 2 193 15", "gives the stage another size than its other layers"},
+      {"12 7 32 32 16 2 193 22", "disagrees with itself"},
+      {"12 7 32 32 17 3 193 22", "disagrees with itself"},
+      {"13 7 32 32 16 3 193 22", "not a window of the screen's size"},
+      {"12 6 32 32 16 3 193 22", "not a window of the screen's size"},
+      {"12 7 22 32 16 3 193 22", "not a window of the screen's size"},
+  };
+  test_stage first = emptyStage(12, 7, 193, 22);
+  first.text["1.map"] = std::string(cases[0].header) + "\n" + uniformGrid(193, 22, "0");
+  for (const header_case& c : cases) {
+    harness::TempDir dir;
+    int numCol, numRow, tileH, tileW, screensX, screensY, cols, rows;
+    ASSERT_EQ(sscanf(c.header, "%d %d %d %d %d %d %d %d", &numCol, &numRow, &tileH, &tileW, &screensX, &screensY,
+                     &cols, &rows),
+              8);
+    test_stage stage = first;
+    stage.write();
+    const std::unique_ptr<map> main = stage.open();
+    stage.text["1.map"] = std::string(c.header) + "\n" + uniformGrid(cols, rows, "0");
+    stage.collision = false;
+    const std::unique_ptr<map> other = stage.load();
+    const auto check = [&] { other->requireStageLayer("1.map", 384, 224, main.get()); };
+    if (c.message)
+      EXPECT_TRUE(harness::rejects(check, std::string("'1.map' has a header .*") + c.message)) << c.header;
+    else
+      EXPECT_NO_THROW(check());
   }
 }
 

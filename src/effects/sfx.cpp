@@ -48,7 +48,7 @@ void endTranslucent() {
 }
 
 namespace {
-BITMAP* requirePicture32(const char* file) {
+BITMAP* requirePicture32(const data_files::picture_file& file) {
   BITMAP* loaded = requireBitmap(file);
   if (bitmap_color_depth(loaded) == 32) return loaded;
   BITMAP* picture = create_bitmap_ex(32, loaded->w, loaded->h);
@@ -58,7 +58,7 @@ BITMAP* requirePicture32(const char* file) {
 }
 }  // namespace
 
-rolling_picture::rolling_picture(const char* file)
+rolling_picture::rolling_picture(const data_files::picture_file& file)
     : picture(requirePicture32(file)), column(create_bitmap_ex(32, 1, picture->h)) {}
 
 rolling_picture::~rolling_picture() {

@@ -8,6 +8,7 @@
 
 #include <initializer_list>
 
+#include "core/base/data_files.h"
 #include "core/base/timer.h"
 
 class sfx {
@@ -61,7 +62,7 @@ void endTranslucent();
 // rotating its columns in place rather than being drawn twice: fog and water.
 class rolling_picture {
  public:
-  explicit rolling_picture(const char* file);
+  explicit rolling_picture(const data_files::picture_file& file);
   ~rolling_picture();
   rolling_picture(const rolling_picture&) = delete;
   rolling_picture& operator=(const rolling_picture&) = delete;

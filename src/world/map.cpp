@@ -165,6 +165,22 @@ void map::checkTilesExist(const char* sheet, const char* mapFile) const {
       }
 }
 
+void map::requireStageLayer(const char* mapFile, int screenW, int screenH, const map* sameStage) const {
+  char problem[200];
+  const auto reject = [&](const char* what) {
+    snprintf(problem, sizeof problem,
+             "has a header (%d x %d tiles of %d x %d, %d x %d screens, %d x %d cells) that %s", numCol, numRow,
+             tileW, tileH, screensX, screensY, mapCols, mapRows, what);
+    dataFileError(mapFile, problem);
+  };
+  if (tileW != TILE_SIZE || tileH != TILE_SIZE || numCol * tileW != screenW || numRow * tileH != screenH)
+    reject("is not a window of the screen's size in 32-pixel tiles");
+  if (mapCols != getTotCol() + 1 || mapRows != getTotRow() + 1)
+    reject("disagrees with itself: a stage's cells are its screens' and one more column and row");
+  if (sameStage && (getTotCol() != sameStage->getTotCol() || getTotRow() != sameStage->getTotRow()))
+    reject("gives the stage another size than its other layers");
+}
+
 void map::loadPlatform(const char* mapFile, const char* datFile) {
   number_file dat(datFile);
   const int count = dat.nextIn(0, MAX_PROFILES, "a profile count");

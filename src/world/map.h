@@ -82,6 +82,9 @@ class map {
   int getTileOffsetX() const { return (scrollX + *ctrlXP) % tileW; }
   int getActTileY() const { return (scrollY + *ctrlYP) / tileH; }
   int getTileOffsetY() const { return (scrollY + *ctrlYP) % tileH; }
+  // Columns and rows of tile numbers in the map file.
+  int getMapCols() const { return mapCols; }
+  int getMapRows() const { return mapRows; }
   // What the platform queries answer when there is no platform: below the stage's bottom.
   int getNoPlatformY() const { return noPlatformY; }
 
@@ -105,6 +108,12 @@ class map {
   static tile_class classOf(BITMAP* tile);
   // The class of tile n of the layer's sheet (EMPTY_TILE for one the layer does not hold).
   tile_class classOfTile(int n) const { return n >= 0 && n < MAX_TILES ? tiles.drawnAs[n] : EMPTY_TILE; }
+
+  // Stops on a layer of a stage that is not as the stage compiler writes every layer: a
+  // window of 32-pixel tiles as large as the game's screen (`screenW` x `screenH`), one
+  // more column and row of tiles than the stage (drawing touches them at the far edges),
+  // and, given the stage's first layer `sameStage`, as many screens as it.
+  void requireStageLayer(const char* mapFile, int screenW, int screenH, const map* sameStage) const;
 
  private:
   // Cell values meaning "nothing here".

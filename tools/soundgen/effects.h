@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/source.h"
+#include "core/base/data_files.h"
 
 namespace soundgen {
 
@@ -14,7 +15,7 @@ using common::source_error;
 using common::source_file;
 using common::source_line;
 
-constexpr int kEffectRate = 22050;
+constexpr int kEffectRate = data_files::EFFECT_RATE;
 
 enum class Wave { Sine, Triangle, Square, Saw, Noise };
 enum class FilterKind { None, Lowpass, Highpass, Bandpass };

@@ -86,7 +86,7 @@ Bytes midiFile(const Song& song) {
   Bytes file;
   putText(file, "MThd");
   putBig(file, 6, 4);
-  putBig(file, 1, 2);
+  putBig(file, data_files::SONG_FORMAT, 2);
   putBig(file, static_cast<uint32_t>(song.tracks.size() + 1), 2);
   putBig(file, kTicksPerBeat, 2);
   const Bytes first = conductor(song, endTick);

@@ -2,13 +2,14 @@
 // read them.
 #pragma once
 #include "common/bytes.h"
+#include "core/base/data_files.h"
 #include "song.h"
 
 namespace soundgen {
 
 using common::Bytes;
 
-constexpr int kTicksPerBeat = 96;
+constexpr int kTicksPerBeat = data_files::SONG_TICKS_PER_BEAT;
 
 // One conductor track with the tempo, then one track per song track. Every note ends by
 // the song's last tick and every track ends exactly there, so a looping player comes back

@@ -26,12 +26,6 @@ fs::path findPatch(const std::string& freepats, const char* bank, int number) {
   return {};
 }
 
-std::string patchName(char kind, int number) {
-  char name[8];
-  std::snprintf(name, sizeof name, "%c%03d", kind, number);
-  return name;
-}
-
 void copyPatch(const fs::path& from, const std::string& folder, const std::string& name) {
   fs::copy_file(from, fs::path(folder) / (name + ".pat"), fs::copy_options::overwrite_existing);
 }
@@ -62,13 +56,13 @@ void writePatchSet(const std::vector<SongSource>& songs, const std::string& free
   index << "# The instruments of the game's songs, by General MIDI program (counted from 1),\n"
            "# and the drums by key inside the drum block.\n";
   for (int program : programs) {
-    const std::string name = patchName('p', program);
+    const std::string name(data_files::patch_list::patchName(data_files::patch_list::PROGRAM_PATCH, program));
     copyPatch(findPatch(freepats, "Tone_000", program - 1), folder, name);
     index << program << " " << name << "\n";
   }
   index << data_files::patch_list::DRUM_PROGRAM << " " << data_files::patch_list::DRUMS_BEGIN << "\n";
   for (int key : drums) {
-    const std::string name = patchName('d', key);
+    const std::string name(data_files::patch_list::patchName(data_files::patch_list::DRUM_PATCH, key));
     copyPatch(findPatch(freepats, "Drum_000", key), folder, name);
     index << key << " " << name << "\n";
   }

@@ -49,6 +49,9 @@ inline constexpr const char* ALL[] = {
 };
 }  // namespace fx
 
+// Every effect is a PCM WAV file of this sample rate; the game plays no other.
+inline constexpr int EFFECT_RATE = 22050;
+
 // The path of an effect's file, e.g. effectPath(fx::LAND) is "data/sound/fx/land.wav".
 struct effectPath {
   char text[64];
@@ -60,6 +63,10 @@ struct effectPath {
 // the title play the title song once.
 inline constexpr const char* STAGE_SONGS[] = {"l1", "l2", "l3", "l4", "l5"};
 inline constexpr const char* TITLE_SONG = "l6";
+
+// Every song is a standard MIDI file of this format and this many ticks to the beat.
+inline constexpr int SONG_FORMAT = 1;
+inline constexpr int SONG_TICKS_PER_BEAT = 96;
 
 struct songPath {
   char text[64];
@@ -105,18 +112,31 @@ namespace patch_list {
 inline constexpr int DRUM_PROGRAM = 129;
 inline constexpr const char* DRUMS_BEGIN = "begin_multipatch";
 inline constexpr const char* DRUMS_END = "end_multipatch";
+// The generator names a program's patch p005 (program 5) and a drum's d036 (key 36).
+inline constexpr char PROGRAM_PATCH = 'p', DRUM_PATCH = 'd';
+struct patchName {
+  char text[8];
+  patchName(char kind, int number) { std::snprintf(text, sizeof text, "%c%03d", kind, number % 1000); }
+  operator const char*() const { return text; }
+};
 }  // namespace patch_list
 
-// Screen pictures, drawn by the art generator.
+// Screen pictures, drawn by the art generator at these sizes; the game draws them at these
+// sizes too, so it takes no picture of another size.
+struct picture_file {
+  const char* path;
+  int w, h;
+  constexpr operator const char*() const { return path; }
+};
 namespace pictures {
-inline constexpr const char* LOADING = "data/background.bmp";
-inline constexpr const char* INTRO = "data/competition.bmp";
-inline constexpr const char* TITLE = "data/title.bmp";
-inline constexpr const char* CURSOR = "data/kestro.bmp";
-inline constexpr const char* STAGE_MAP = "data/stagemap.bmp";
-inline constexpr const char* STAGE_MARK = "data/stagemark.bmp";
-inline constexpr const char* FOG = "data/sfx/fog.bmp";
-inline constexpr const char* WATER = "data/sfx/water.bmp";
+inline constexpr picture_file LOADING = {"data/background.bmp", 640, 480};
+inline constexpr picture_file INTRO = {"data/competition.bmp", 640, 480};
+inline constexpr picture_file TITLE = {"data/title.bmp", 384, 224};
+inline constexpr picture_file CURSOR = {"data/kestro.bmp", 18, 14};
+inline constexpr picture_file STAGE_MAP = {"data/stagemap.bmp", 704, 224};
+inline constexpr picture_file STAGE_MARK = {"data/stagemark.bmp", 18, 30};  // the mark of core/game/stage_map.h
+inline constexpr picture_file FOG = {"data/sfx/fog.bmp", 768, 224};
+inline constexpr picture_file WATER = {"data/sfx/water.bmp", 192, 40};
 }  // namespace pictures
 
 }  // namespace data_files

@@ -10,6 +10,7 @@
 #include "core/base/resources.h"
 
 number_file::number_file(const char* fileName) : name(fileName) {
+  requireRegularFile(fileName);
   FILE* f = fopen(fileName, "rb");
   if (!f) dataFileError(fileName, "is missing or unreadable");
   char buffer[4096];
@@ -28,15 +29,19 @@ std::string number_file::word() {
 
 int number_file::parse(const std::string& w, int base) {
   if (w.empty()) reject("ends early");
-  // Only digits, and a sign on a decimal number: strtol alone would also take "0x" and
+  // Only digits, and a minus on a decimal number: strtol alone would also take "0x" and
   // a sign on a hexadecimal one, and stop at the first letter without a word.
-  const size_t sign = base == 10 && (w[0] == '-' || w[0] == '+') ? 1 : 0;
+  const size_t sign = base == 10 && w[0] == '-' ? 1 : 0;
   bool digits = w.size() > sign;
   for (size_t i = sign; i < w.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(w[i]);
     digits = digits && (base == 16 ? isxdigit(c) : isdigit(c));
   }
   if (!digits) reject("holds '%.20s', which is not a number", w.c_str());
+  // Written as the generators write numbers: no leading zero, no "-0". A flipped bit that
+  // turns "-1" into "-0" or "19" into "09" is damage, not another value.
+  if (w[sign] == '0' && w.size() > sign + 1) reject("holds '%.20s', a number with a leading zero", w.c_str());
+  if (sign && w == "-0") reject("holds '-0', which no generator writes");
   errno = 0;
   const long v = strtol(w.c_str(), nullptr, base);
   if (errno == ERANGE || v < INT_MIN || v > INT_MAX) reject("holds %.20s, too large a number", w.c_str());

@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/base/data_files.h"
+
 class data_file_error : public std::runtime_error {
  public:
   data_file_error(const std::string& file, const std::string& problem);
@@ -24,8 +26,16 @@ struct picture_size {
 // also of that size. Both are checked before the library's loader reads the file.
 BITMAP* requireBitmap(const char* file);
 BITMAP* requireBitmap(const char* file, const picture_size& size);
+// A screen picture, at the size the game draws it.
+BITMAP* requireBitmap(const data_files::picture_file& picture);
+// A PCM WAV file as the sound generator writes it (one format chunk, then one of samples
+// at the effects' rate, mono or stereo, 8 or 16 bits, filling the file) and a MIDI song of
+// the generator's format and beat whose tracks all lie inside the file: checked before the
+// library's loaders, which would otherwise take a damaged header's sizes on trust.
 SAMPLE* requireSample(const char* file);
 MIDI* requireMidi(const char* file);
+// Stops on a path that is not a regular file (missing, a folder, a device).
+void requireRegularFile(const char* file);
 [[noreturn]] void dataFileError(const char* file, const char* problem);
 // Ends the program for a rejected data file: text mode, the message, exit code 1.
 [[noreturn]] void stopOnDataFault(const data_file_error& fault);

@@ -152,6 +152,9 @@ void buildMaps() {
     MAP1[s]->setMobileP(MOBILE, MOBILES);
     MAPH[s] = new map(names[9], names[10], VSCR, true, "", "", "", "", "", false);
     followHeroScroll(MAPH[s], 2);
+    MAP1[s]->requireStageLayer(names[3], G_RESX, G_RESY, nullptr);
+    MAP0[s]->requireStageLayer(names[1], G_RESX, G_RESY, MAP1[s]);
+    MAPH[s]->requireStageLayer(names[10], G_RESX, G_RESY, MAP1[s]);
     // Checked whole now; cut again when the stage is played (holdStageTiles). Released at
     // once, so that the next stage's tiles take the same memory.
     for (map* layer : {MAP0[s], MAP1[s], MAPH[s]}) layer->releaseTiles();
@@ -203,7 +206,7 @@ void loadMusic() {
 // The intro, the title and the stage map load their own pictures and sounds each time they
 // show; loading each once here stops start-up on a damaged one, not a game in its middle.
 void tryScreenFiles() {
-  for (const char* picture :
+  for (const picture_file& picture :
        {pictures::INTRO, pictures::TITLE, pictures::CURSOR, pictures::STAGE_MAP, pictures::STAGE_MARK})
     destroy_bitmap(requireBitmap(picture));
   destroy_midi(requireMidi(songPath(TITLE_SONG)));

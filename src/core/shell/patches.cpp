@@ -1,6 +1,8 @@
 #include "core/shell/patches.h"
 
 #include <allegro.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
 #include <cstdint>
@@ -13,35 +15,81 @@
 
 namespace {
 
-// A Gravis patch: a 129-byte header, the instrument's 63 bytes, the first layer's 47 (its
-// sample count at byte 6), then each sample's 96-byte header (its length at byte 8) and data.
-const size_t PATCH_HEADER = 129, INSTRUMENT = 63, LAYER = 47, SAMPLE = 96;
-const char* const PATCH_MAGIC = "GF1PATCH1";
+// A Gravis patch: a 129-byte header, the instrument's 63 bytes, the first layer's 47, then
+// each sample's 96-byte header and its data. What the library's synthesiser reads of it
+// and plays by: the magic, one instrument of one layer, the layer's sample count (which the
+// header's waveform count repeats), and of each sample its length, loop, rate, key range,
+// root key and mode.
+const size_t PATCH_HEADER = 129, INSTRUMENT = 63, LAYER = 47, SAMPLE_HEADER = 96;
+const char PATCH_MAGIC[] = "GF1PATCH110\0ID#000002";  // with its final NUL: 22 bytes
+const char OLD_PATCH_MAGIC[] = "GF1PATCH100\0ID#000002";
+const size_t INSTRUMENTS_AT = 82, WAVEFORMS_AT = 85, LAYERS_AT = PATCH_HEADER + 22;
+const size_t SAMPLES_AT = PATCH_HEADER + INSTRUMENT + 6;
+const int MODE_16_BITS = 1;
 
-uint32_t le32(const std::string& b, size_t at) {
-  return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8 | uint8_t(b[at + 2]) << 16 | uint32_t(uint8_t(b[at + 3])) << 24;
+uint32_t le16(const std::string& b, size_t at) { return uint8_t(b[at]) | uint8_t(b[at + 1]) << 8; }
+uint32_t le32(const std::string& b, size_t at) { return le16(b, at) | le16(b, at + 2) << 16; }
+
+bool regularFile(const std::string& file) {
+  struct stat st;
+  return stat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
-// Why the patch cannot be used, or "" when it is whole.
+// Why one sample's header (at `at`) cannot be played, or "".
+std::string sampleFault(const std::string& b, size_t at) {
+  const uint32_t length = le32(b, at + 8), loopStart = le32(b, at + 12), loopEnd = le32(b, at + 16);
+  const uint32_t rate = le16(b, at + 20), low = le32(b, at + 22), high = le32(b, at + 26), root = le32(b, at + 30);
+  const bool wide = (uint8_t(b[at + 55]) & MODE_16_BITS) != 0;
+  if (length == 0 || (wide && length % 2 != 0)) return "has a sample of no whole length";
+  if (loopStart > loopEnd || loopEnd > length) return "has a sample loop outside its sample";
+  if (rate == 0 || root == 0 || low > high) return "has a sample without a rate, root key or key range";
+  return "";
+}
+
+}  // namespace
+
 std::string patchFault(const std::string& file) {
+  if (!regularFile(file)) return access(file.c_str(), F_OK) == 0 ? "is not a regular file" : "is missing";
   std::ifstream in(file, std::ios::binary);
   if (!in) return "is missing";
   const std::string b((std::istreambuf_iterator<char>(in)), {});
   const size_t firstSample = PATCH_HEADER + INSTRUMENT + LAYER;
-  if (b.size() < firstSample || b.compare(0, 9, PATCH_MAGIC) != 0) return "is not an instrument patch";
-  const int samples = uint8_t(b[PATCH_HEADER + INSTRUMENT + 6]);
+  if (b.size() < firstSample ||
+      (b.compare(0, sizeof PATCH_MAGIC, PATCH_MAGIC, sizeof PATCH_MAGIC) != 0 &&
+       b.compare(0, sizeof OLD_PATCH_MAGIC, OLD_PATCH_MAGIC, sizeof OLD_PATCH_MAGIC) != 0))
+    return "is not an instrument patch";
+  const uint32_t samples = uint8_t(b[SAMPLES_AT]);
+  if (b[INSTRUMENTS_AT] != 1 || b[LAYERS_AT] != 1 || samples == 0 || le16(b, WAVEFORMS_AT) != samples)
+    return "has a header whose instrument, layer or sample counts are not one patch's";
   uint64_t at = firstSample;
-  for (int s = 0; s < samples; ++s) {
-    if (at + SAMPLE > b.size()) return "is cut short";
-    at += SAMPLE + le32(b, at + 8);
+  for (uint32_t s = 0; s < samples; ++s) {
+    if (at + SAMPLE_HEADER > b.size()) return "is cut short";
+    const std::string fault = sampleFault(b, at);
+    if (!fault.empty()) return fault;
+    at += SAMPLE_HEADER + le32(b, at + 8);
   }
-  return at > b.size() ? "is cut short" : "";
+  if (at > b.size()) return "is cut short";
+  return at < b.size() ? "holds more than its samples" : "";
 }
+
+namespace {
 
 bool plainName(const std::string& name) {
   for (char c : name)
     if (!isalnum(static_cast<unsigned char>(c)) && c != '_' && c != '-' && c != '.') return false;
   return true;
+}
+
+// A patch named as the sound generator names them (p005, d036) stands on its own program
+// or drum key: a damaged number would give a song another instrument. Other names are a
+// list made by hand and go unchecked.
+bool onItsNumber(const std::string& name, const std::string& program, bool drums) {
+  using namespace data_files::patch_list;
+  const bool generated = name.size() == 4 && (name[0] == PROGRAM_PATCH || name[0] == DRUM_PATCH) &&
+                         name.find_first_not_of("0123456789", 1) == std::string::npos;
+  if (!generated) return true;
+  const int n = program.size() > 4 ? -1 : std::stoi(program);
+  return name == std::string(patchName(drums ? DRUM_PATCH : PROGRAM_PATCH, n));
 }
 
 // What a list holds: the patch names of its "program name" lines (# comments and the drum
@@ -50,6 +98,7 @@ bool plainName(const std::string& name) {
 struct list_entries {
   std::vector<std::string> names;
   int badLine = 0;
+  const char* problem = "";
   bool ended = false;
 };
 
@@ -57,6 +106,7 @@ list_entries readEntries(std::istream& list) {
   using namespace data_files::patch_list;
   list_entries entries;
   int number = 0;
+  bool drums = false;
   for (std::string line; std::getline(list, line);) {
     ++number;
     std::istringstream words(line.substr(0, line.find('#')));
@@ -67,9 +117,18 @@ list_entries readEntries(std::istream& list) {
     const bool isProgram = program.find_first_not_of("0123456789") == std::string::npos;
     if (!isProgram || !(words >> name) || words >> more || !plainName(name)) {
       entries.badLine = number;
+      entries.problem = "is not a program and a patch name";
       return entries;
     }
-    if (name == DRUMS_BEGIN) continue;
+    if (name == DRUMS_BEGIN) {
+      drums = true;
+      continue;
+    }
+    if (!onItsNumber(name, program, drums)) {
+      entries.badLine = number;
+      entries.problem = "gives a program the patch of another";
+      return entries;
+    }
     entries.names.push_back(name.find('.') == std::string::npos ? name + ".pat" : name);
   }
   return entries;
@@ -77,7 +136,7 @@ list_entries readEntries(std::istream& list) {
 
 // Why the list itself cannot be used, or "" when it is whole.
 std::string listFault(const list_entries& entries) {
-  if (entries.badLine > 0) return "line " + std::to_string(entries.badLine) + ": is not a program and a patch name";
+  if (entries.badLine > 0) return "line " + std::to_string(entries.badLine) + ": " + entries.problem;
   if (entries.names.empty()) return "names no instrument";
   if (!entries.ended) return std::string("is cut short: it does not end with ") + data_files::patch_list::DRUMS_END;
   return "";
@@ -86,6 +145,8 @@ std::string listFault(const list_entries& entries) {
 }  // namespace
 
 std::vector<std::string> unusablePatches(const std::string& list) {
+  if (!regularFile(list))
+    return {"instrument list '" + list + "' " + (access(list.c_str(), F_OK) == 0 ? "is not a regular file" : "is missing")};
   std::ifstream in(list);
   if (!in) return {"instrument list '" + list + "' is missing"};
   const std::string folder = list.find('/') == std::string::npos ? "" : list.substr(0, list.rfind('/') + 1);

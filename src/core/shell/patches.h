@@ -8,5 +8,8 @@
 // Each patch file of the list (or the list itself) that is missing or damaged, with why; a
 // list that does not end as the sound generator ends it was cut short.
 std::vector<std::string> unusablePatches(const std::string& list);
+// Why one patch file cannot be played ("is missing", "is not a regular file", ...), or ""
+// when it is whole.
+std::string patchFault(const std::string& file);
 // Says once on standard error which instrument files the songs will play without.
 void reportUnusablePatches();

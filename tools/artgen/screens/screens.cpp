@@ -264,11 +264,12 @@ void water(Canvas& c, Context&) {
 
 }  // namespace
 
-ARTGEN_PICTURE(data_files::pictures::LOADING, 640, 480, background);
-ARTGEN_PICTURE(data_files::pictures::INTRO, 640, 480, competition);
-ARTGEN_PICTURE(data_files::pictures::TITLE, 384, 224, titleScreen);
-ARTGEN_SPRITE(data_files::pictures::CURSOR, 18, 14, cursor);
-ARTGEN_PICTURE(data_files::pictures::STAGE_MAP, stage_map::WIDTH, stage_map::HEIGHT, stageMap);
-ARTGEN_SPRITE(data_files::pictures::STAGE_MARK, stage_map::MARK_W, stage_map::MARK_H, stageMark);
-ARTGEN_SPRITE(data_files::pictures::FOG, 768, 224, fog);
-ARTGEN_SPRITE(data_files::pictures::WATER, 192, 40, water);
+namespace pictures = data_files::pictures;
+ARTGEN_PICTURE(pictures::LOADING.path, pictures::LOADING.w, pictures::LOADING.h, background);
+ARTGEN_PICTURE(pictures::INTRO.path, pictures::INTRO.w, pictures::INTRO.h, competition);
+ARTGEN_PICTURE(pictures::TITLE.path, pictures::TITLE.w, pictures::TITLE.h, titleScreen);
+ARTGEN_SPRITE(pictures::CURSOR.path, pictures::CURSOR.w, pictures::CURSOR.h, cursor);
+ARTGEN_PICTURE(pictures::STAGE_MAP.path, pictures::STAGE_MAP.w, pictures::STAGE_MAP.h, stageMap);
+ARTGEN_SPRITE(pictures::STAGE_MARK.path, pictures::STAGE_MARK.w, pictures::STAGE_MARK.h, stageMark);
+ARTGEN_SPRITE(pictures::FOG.path, pictures::FOG.w, pictures::FOG.h, fog);
+ARTGEN_SPRITE(pictures::WATER.path, pictures::WATER.w, pictures::WATER.h, water);
