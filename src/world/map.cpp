@@ -30,8 +30,13 @@ void readCells(number_file& in, cell_grid& cells, int cols, int rows, int lo, in
 
 map::map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const char* platformFile,
          const char* platformDat, const char* stairFile, const char* wallFile, const char* wallDat, bool collision)
+    : map(nullptr, sheet, mapFile, out, masked, platformFile, platformDat, stairFile, wallFile, wallDat, collision) {}
+
+map::map(BITMAP* loadedSheet, const char* sheet, const char* mapFile, BITMAP* out, bool masked,
+         const char* platformFile, const char* platformDat, const char* stairFile, const char* wallFile,
+         const char* wallDat, bool collision)
     : ctrlXP(&NO_CONTROL), ctrlYP(&NO_CONTROL), masked(masked) {
-  loadMap(sheet, mapFile);
+  loadMap(sheet, mapFile, loadedSheet);
   if (collision) {
     loadPlatform(platformFile, platformDat);
     loadStairs(stairFile);
@@ -70,7 +75,7 @@ void cell_grid::resize(int c, int r) {
   cells.assign(static_cast<std::size_t>(c) * r, outside);
 }
 
-void map::loadMap(const char* sheet, const char* mapFile) {
+void map::loadMap(const char* sheet, const char* mapFile, BITMAP* loadedSheet) {
   number_file in(mapFile);
   numCol = in.nextIn(1, MAX_CELLS, "a visible column count");
   numRow = in.nextIn(1, MAX_CELLS, "a visible row count");
@@ -92,7 +97,7 @@ void map::loadMap(const char* sheet, const char* mapFile) {
   in.expectEnd();
   sheetFile = sheet;
   tileMapFile = mapFile;
-  cutTiles(sheet);
+  cutTiles(sheet, loadedSheet);
   checkTilesExist(sheet, mapFile);
 }
 
@@ -105,7 +110,7 @@ bool wholeTiles(int side) {
 }
 }  // namespace
 
-void map::cutTiles(const char* sheet) {
+void map::cutTiles(const char* sheet, BITMAP* loaded) {
   releaseTiles();
   for (bool& held : tiles.held) held = false;
   // Only the tiles the grid shows are kept: a sheet's unused places would cost memory.
@@ -113,12 +118,12 @@ void map::cutTiles(const char* sheet) {
   for (int r = 0; r < mapRows; ++r)
     for (int c = 0; c < mapCols; ++c)
       if (tileMap.at(c, r) != NO_TILE) used[tileMap.at(c, r)] = true;
-  BITMAP* picture = requireBitmap(sheet);
+  BITMAP* picture = loaded ? loaded : requireBitmap(sheet);
   if (!wholeTiles(picture->w) || !wholeTiles(picture->h)) {
     char problem[120];
     snprintf(problem, sizeof problem, "is %d x %d pixels, which is not whole tiles of %d", picture->w, picture->h,
              TILE_SIZE);
-    destroy_bitmap(picture);
+    if (!loaded) destroy_bitmap(picture);
     dataFileError(sheet, problem);
   }
   for (int r = 0; r < SHEET_COLS; ++r)
@@ -138,7 +143,7 @@ void map::cutTiles(const char* sheet) {
       if (tiles.drawnAs[n] == HOLED_TILE) tiles.runs[n] = get_rle_sprite(tile);
       destroy_bitmap(tile);
     }
-  destroy_bitmap(picture);
+  if (!loaded) destroy_bitmap(picture);
   tilesHeld = true;
 }
 

@@ -44,10 +44,16 @@ class map {
   // The back and top layers pass collision false and empty names for the five collision files.
   map(const char* sheet, const char* mapFile, BITMAP* out, bool masked, const char* platformFile,
       const char* platformDat, const char* stairFile, const char* wallFile, const char* wallDat, bool collision);
+  // The same over a tile sheet already loaded (`sheet` names it in messages), which stays
+  // the caller's: for building many layers over one sheet, as the stage files' fuzz target does.
+  map(BITMAP* loadedSheet, const char* sheet, const char* mapFile, BITMAP* out, bool masked,
+      const char* platformFile, const char* platformDat, const char* stairFile, const char* wallFile,
+      const char* wallDat, bool collision);
   map(const map&) = delete;
   map& operator=(const map&) = delete;
 
-  void loadMap(const char* sheet, const char* mapFile);
+  // The tiles come from `loadedSheet` when one is given, else from the file `sheet`.
+  void loadMap(const char* sheet, const char* mapFile, BITMAP* loadedSheet = nullptr);
   // The tile pictures are needed only while the layer's stage is played. A layer built holds
   // them; releaseTiles gives them back (how each tile is drawn is kept) and holdTiles cuts
   // them from the sheet again, which must still hold every tile the grid uses. A layer
@@ -123,7 +129,7 @@ class map {
   static const int NO_STAIR = -1;
   static const int NO_WALL = -1;
 
-  void cutTiles(const char* sheet);
+  void cutTiles(const char* sheet, BITMAP* loaded = nullptr);
   void checkTilesExist(const char* sheet, const char* mapFile) const;
   bool aboveStage(int y) const { return y / tileH < 0; }
   // The column of x and the pixel inside it; false left of the stage or beyond the grid.

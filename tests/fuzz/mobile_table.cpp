@@ -63,8 +63,10 @@ void showFrame(world& w, int frame) {
   }
 }
 
+// Every third pixel across and every fifth down over the three platforms: a pixel scan
+// of all of them made some 4000 queries a frame, and the target some 200 inputs a second.
 void queryAround(world& w, int x0, int y0) {
-  for (int x = x0 - 60; x <= x0 + 60; ++x)
+  for (int x = x0 - 60; x <= x0 + 60; x += 3)
     for (int y = y0 - 80; y <= y0 + 80; y += 5) {
       w.stage->getActPlatformMobile(x, y);
       w.stage->getActWallMobile(false, x, y);

@@ -28,6 +28,17 @@ case "$name" in
     # The recorded runs, and a short one by the game's own writer.
     cp "$(dirname "$0")"/../replays/*.vexrec "$out/"
     "$binary" --write-seed="$out/short.vexrec" ;;
+  # The generated files, the small ones of each kind: a fuzzer mutates a seed's every byte.
+  picture)
+    for file in kestro.bmp stagemark.bmp sfx/water.bmp; do
+      cp "$run/data/$file" "$out/$(tr / _ <<<"$file")"
+    done ;;
+  sound)
+    cp "$run"/data/sound/fx/*.wav "$out/" ;;
+  song)
+    cp "$run"/data/sound/music/*.mid "$out/" ;;
+  patch)
+    find "$run/data/sound/patches" -name '*.pat' -size -40k -exec cp {} "$out/" \; ;;
   *)
     echo "no seeds for fuzz target $name" >&2; exit 1 ;;
 esac

@@ -17,16 +17,15 @@ const int FILE_COUNT = 6;
 const int FAR = 100000;  // well beyond any stage, as far as a mover of the game ever gets
 
 BITMAP* screenBitmap = nullptr;
-std::string sheet;
+// A sheet holding all 1024 tiles, so that every tile number a seed uses exists. Made once:
+// reading a sheet of this size for every input held the target to some 150 inputs a second.
+BITMAP* fullSheet = nullptr;
 
-// A sheet holding all 1024 tiles, so that every tile number a seed uses exists.
-void writeFullSheet() {
+BITMAP* makeFullSheet() {
   const int side = map::SHEET_COLS * (map::TILE_SIZE + 1);
   BITMAP* full = create_bitmap_ex(32, side, side);
   clear_to_color(full, makecol32(90, 60, 30));
-  sheet = fuzz::scratch("map1.bmp");
-  save_bmp(sheet.c_str(), full, nullptr);
-  destroy_bitmap(full);
+  return full;
 }
 
 // Coordinates where the queries' arithmetic turns: the stage's edges, cell edges, the
@@ -72,15 +71,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::start();
   if (!screenBitmap) {
     screenBitmap = create_bitmap_ex(32, 384, 224);
-    writeFullSheet();
+    fullSheet = makeFullSheet();
   }
   const std::vector<std::string> parts = fuzz::splitParts(data, size, FILE_COUNT);
   std::string path[FILE_COUNT];
   for (int i = 0; i < FILE_COUNT; ++i) fuzz::writeFile(path[i] = fuzz::scratch(FILES[i]), parts[i]);
   std::unique_ptr<map> layer;
   try {
-    layer = std::make_unique<map>(sheet.c_str(), path[0].c_str(), screenBitmap, false, path[1].c_str(), path[2].c_str(),
-                                  path[3].c_str(), path[4].c_str(), path[5].c_str(), true);
+    layer = std::make_unique<map>(fullSheet, "map1.bmp", path[0].c_str(), screenBitmap, false, path[1].c_str(),
+                                  path[2].c_str(), path[3].c_str(), path[4].c_str(), path[5].c_str(), true);
   } catch (const data_file_error&) {
     return 0;  // rejected by name: what a damaged stage must get
   }
