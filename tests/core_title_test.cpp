@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -73,16 +74,24 @@ TEST_F(TitleMenu, GameMenuStageRunsOneToFiveAndLivesThreeFiveSeven) {
   EXPECT_EQ(menu.cursor, 0);
 }
 
-TEST_F(TitleMenu, VideoMenuWritesTheSettingsWhenTheCursorIsBackOnBack) {
+// config.cfg is written as a value changes, and not on the frames between: a save every
+// frame lost the file to a kill that fell in the middle of one.
+TEST_F(TitleMenu, VideoMenuWritesTheSettingsWhenAValueChangesAndOnlyThen) {
   writeConf(3, 0, false, false, true);
   title_menu fresh;
   menu = fresh;
   pressAll({KEY_RIGHT, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
   ASSERT_EQ(menu.page, title_menu::VIDEO);
-  pressAll({KEY_DOWN, KEY_RIGHT, KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT});
-  EXPECT_EQ(harness::readFile("config.cfg"), "[screenres]\n3\n[scanlines]\n0\n[fscreen]\n0\n[stretch]\n0\n[debug]\n1");
-  pressAll({KEY_UP, KEY_UP, KEY_UP, KEY_UP});
+  remove("config.cfg");
+  pressAll({KEY_DOWN, KEY_DOWN, KEY_UP, KEY_UP});
+  EXPECT_FALSE(std::filesystem::exists("config.cfg")) << "no value changed";
+  pressAll({KEY_DOWN, KEY_RIGHT, KEY_RIGHT});
+  EXPECT_EQ(harness::readFile("config.cfg"), "[screenres]\n5\n[scanlines]\n0\n[fscreen]\n0\n[stretch]\n0\n[debug]\n1");
+  pressAll({KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_RIGHT});
   EXPECT_EQ(harness::readFile("config.cfg"), "[screenres]\n5\n[scanlines]\n1\n[fscreen]\n1\n[stretch]\n1\n[debug]\n1");
+  remove("config.cfg");
+  pressAll({KEY_RIGHT, KEY_UP, KEY_UP, KEY_UP, KEY_UP});
+  EXPECT_FALSE(std::filesystem::exists("config.cfg")) << "values at their ends, and the cursor on Back";
   EXPECT_EQ(menu.page, title_menu::VIDEO);
   EXPECT_EQ(SCREENRES, 3) << "the running game keeps its mode";
 }
@@ -98,16 +107,14 @@ TEST_F(TitleMenu, VideoValuesStopAtTheirEnds) {
   EXPECT_EQ(menu.scanlines, 3);
 }
 
-TEST_F(TitleMenu, SoundMenuRewritesTheFileEveryFrameAndGoesBack) {
-  writeConf(2, 2, false, true, false);
-  title_menu fresh;
-  menu = fresh;
+// The Sound page keeps its volumes in sound.cfg (below) and leaves config.cfg alone.
+TEST_F(TitleMenu, SoundMenuLeavesConfigAloneAndGoesBack) {
   pressAll({KEY_RIGHT, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
   ASSERT_EQ(menu.page, title_menu::SOUND);
   remove("config.cfg");
-  press(KEY_UP);
+  pressAll({KEY_DOWN, KEY_LEFT, KEY_UP});
   EXPECT_EQ(menu.cursor, 0);
-  EXPECT_EQ(harness::readFile("config.cfg"), "[screenres]\n2\n[scanlines]\n2\n[fscreen]\n0\n[stretch]\n1\n[debug]\n0");
+  EXPECT_FALSE(std::filesystem::exists("config.cfg"));
   press(KEY_LEFT);
   EXPECT_EQ(menu.page, title_menu::OPTIONS);
 }

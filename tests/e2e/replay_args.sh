@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# --replay and --record refuse bad arguments and unreadable, damaged or newer files with a
+# --replay and --record refuse bad arguments, files that are not regular files, and
+# unreadable, damaged, oversized or newer files with a
 # message naming them and exit code 2, before a window opens or config.cfg is written; a
 # good replay plays in the window and a key press ends it with code 0.
 source "$VEX_E2E_LIB/xgame.sh"
@@ -25,6 +26,13 @@ refused "newer.vexrec: made by a newer version" --replay newer.vexrec
 refused "cut.vexrec: cut short" --replay cut.vexrec
 refused "no/such/folder/run.vexrec: cannot be written" --record no/such/folder/run.vexrec
 refused "cannot be given together" --record a.vexrec --replay cut.vexrec
+# What is no regular file, or larger than any run, is refused before it is read or played.
+mkdir "$XG_PLAY/runs"
+refused "runs: is not a regular file" --record runs
+refused "/dev/zero: is not a regular file" --replay /dev/zero
+refused "runs: is not a regular file" --replay runs
+truncate -s 65M "$XG_PLAY/big.vexrec"
+refused "big.vexrec: is 68157440 bytes, larger than any recorded run" --replay big.vexrec
 [[ ! -e "$XG_PLAY/a.vexrec" ]] || xg_fail "a refused --record made its file"
 
 run=$(ls "$VEX_RUN_DIR"/data/demo/stage*.vexrec 2>/dev/null | head -n 1 || true)

@@ -7,14 +7,25 @@
 #include <cerrno>
 #include <cstdio>
 
+long SAVE_SPACE_LEFT = -1;
+
 namespace {
+
+// What a full disk would have left of the file: its first SAVE_SPACE_LEFT bytes.
+bool fitsOnDisk(int fd, off_t size) {
+  if (SAVE_SPACE_LEFT < 0 || size <= SAVE_SPACE_LEFT) return true;
+  if (ftruncate(fd, SAVE_SPACE_LEFT) != 0) return false;
+  errno = ENOSPC;
+  return false;
+}
 
 // Flushes a written file to the disk and checks it holds at least `leastSize` bytes.
 bool syncWritten(const std::string& file, off_t leastSize) {
-  const int fd = open(file.c_str(), O_RDONLY);
+  const int fd = open(file.c_str(), O_RDWR);
   if (fd < 0) return false;
   struct stat st;
-  const bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size >= leastSize && fsync(fd) == 0;
+  const bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fitsOnDisk(fd, st.st_size) &&
+                     st.st_size >= leastSize && fsync(fd) == 0;
   const int saved = errno;
   close(fd);
   if (!whole && errno == 0) errno = EIO;

@@ -14,5 +14,10 @@ bool saveFile(const std::string& path, const std::string& contents);
 using temp_writer = bool (*)(const char* tempPath, void* context);
 bool saveFileWith(const std::string& path, temp_writer write, void* context);
 
+// For tests: while not -1, every save finds the disk full once its temporary file holds
+// this many bytes (the file is cut there and the save fails with ENOSPC), as a full disk or
+// a write killed halfway would leave it.
+extern long SAVE_SPACE_LEFT;
+
 // The temporary name used for `path`, so that tests and tidy-ups can find a left-over one.
 std::string tempFileFor(const std::string& path);

@@ -1,5 +1,7 @@
 #include "core/game/replay.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -11,6 +13,7 @@
 
 #include "core/game/flow.h"
 #include "core/base/globals.h"
+#include "core/base/safe_save.h"
 #include "core/shell/frame_input.h"
 #include "core/game/roster.h"
 #include "core/game/stages.h"
@@ -222,6 +225,15 @@ void replay_log::addFrame(unsigned keys) {
 }
 
 bool readReplay(const std::string& path, replay_log* log, std::string* error) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+    *error = path + ": is not a regular file";
+    return false;
+  }
+  if (stat(path.c_str(), &st) == 0 && st.st_size > MAX_REPLAY_BYTES) {
+    *error = path + ": is " + std::to_string(st.st_size) + " bytes, larger than any recorded run";
+    return false;
+  }
   std::ifstream in(path);
   if (!in) {
     *error = path + ": cannot be read (" + strerror(errno) + ")";
@@ -254,10 +266,7 @@ bool writeReplay(const std::string& path, const replay_log& log, std::string* er
     out << '\n';
   }
   out << "end\n";
-  std::ofstream file(path, std::ios::trunc);
-  file << out.str();
-  file.close();
-  if (!file) {
+  if (!saveFile(path, out.str())) {
     *error = path + ": cannot be written (" + strerror(errno) + ")";
     return false;
   }

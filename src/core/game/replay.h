@@ -36,7 +36,13 @@ struct replay_log {
   void addFrame(unsigned keys);
 };
 
-// Reads a replay file. On failure returns false and sets `error` to a message naming the
+// A replay file larger than this is refused before it is read: far larger than any real
+// run. A game is at most 7 lives and 5 stages of tries, each ended by a clock of at most
+// 3 min 30 s (some 133 000 frames of 19 ms), and a frame costs at most 17 bytes (a line of
+// its own keys and its share of a hash line): 2.3 MB at the most.
+const long long MAX_REPLAY_BYTES = 64ll << 20;
+
+// Reads a replay file (a regular file of at most MAX_REPLAY_BYTES). On failure returns false and sets `error` to a message naming the
 // file: unreadable, not a replay, made by a newer game, damaged or cut short.
 bool readReplay(const std::string& path, replay_log* log, std::string* error);
 bool writeReplay(const std::string& path, const replay_log& log, std::string* error);

@@ -1,5 +1,6 @@
 #include "core/game/title.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -138,9 +139,9 @@ void title_menu::videoPage(BITMAP* out, BITMAP* cursorPicture) {
   drawLines(out, lines, 6, cursorPicture);
   moveCursor(5);
   const bool left = key[KEY_LEFT], right = key[KEY_RIGHT];
+  const int before[] = {screenres, scanlines, fscreen, stretch};
   switch (cursor) {
     case 0:
-      saveSettings();
       if (left) page = OPTIONS;
       break;
     case 1:
@@ -163,6 +164,9 @@ void title_menu::videoPage(BITMAP* out, BITMAP* cursorPicture) {
       changeScale(left, right);
       break;
   }
+  // config.cfg is written when a value changes, not every frame.
+  const int after[] = {screenres, scanlines, fscreen, stretch};
+  if (!std::equal(before, before + 4, after)) saveSettings();
   releaseLeftRight();
 }
 
@@ -184,7 +188,6 @@ void title_menu::soundPage(BITMAP* out, BITMAP* cursorPicture) {
   drawNote(out, 165, "(Sound menu)");
   drawLines(out, lines, 3, cursorPicture);
   moveCursor(2);
-  saveSettings();
   const bool left = key[KEY_LEFT], right = key[KEY_RIGHT];
   if (cursor == 0 && left) page = OPTIONS;
   if (cursor == 1) changeVolume(&volumes.music, left, right);

@@ -1,9 +1,13 @@
 #include "core/program/launch.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 
 #include "core/game/flow.h"
@@ -11,6 +15,7 @@
 #include "core/program/frame.h"
 #include "core/base/globals.h"
 #include "core/base/resources.h"
+#include "core/base/safe_save.h"
 #include "core/shell/frame_input.h"
 #include "core/game/roster.h"
 #include "core/game/stages.h"
@@ -23,11 +28,18 @@ replay_log demoRuns[STAGES];
 int demoCount = 0;
 int nextDemo = 0;
 
-// A file can be made at `path` when its folder takes new files; nothing is written yet.
-bool canCreate(const std::string& path) {
-  const size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-  return access(folder.c_str(), W_OK) == 0 && (access(path.c_str(), F_OK) != 0 || access(path.c_str(), W_OK) == 0);
+// Why a recorded run could not be saved at `path` at the end of its game, or "": it must be
+// a regular file or none yet, and its folder must take the file the save writes first (made
+// and removed again here, which also holds for root, whom access() lets write anything).
+std::string cannotRecordAt(const std::string& path) {
+  struct stat st;
+  if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return "is not a regular file";
+  const std::string probe = tempFileFor(path);
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+  if (fd < 0) return std::string("cannot be written (") + strerror(errno) + ")";
+  close(fd);
+  unlink(probe.c_str());
+  return "";
 }
 
 // Frames of play until the game ends, Escape is down, or (replaying) the run is over or
@@ -72,8 +84,9 @@ std::string absolute(const std::string& path) {
 bool prepareReplayFiles(std::string* recordFile, const std::string& replayFile, replay_log* replay,
                         std::string* error) {
   if (!replayFile.empty() && !readReplay(replayFile, replay, error)) return false;
-  if (!recordFile->empty() && !canCreate(*recordFile)) {
-    *error = *recordFile + ": cannot be written";
+  const std::string fault = recordFile->empty() ? "" : cannotRecordAt(*recordFile);
+  if (!fault.empty()) {
+    *error = *recordFile + ": " + fault;
     return false;
   }
   *recordFile = absolute(*recordFile);

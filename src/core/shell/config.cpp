@@ -1,9 +1,12 @@
 #include "core/shell/config.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "core/base/globals.h"
 #include "core/base/paths.h"
+#include "core/base/safe_save.h"
 
 const video_mode VIDEO_MODE[VIDEO_MODES] = {
     {320, 200, "Video mode:     320x200"}, {320, 240, "Video mode:     320x240"}, {384, 224, "Video mode:     384x224"},
@@ -59,12 +62,10 @@ void readConf(int* screenres, int* scanlines, bool* fscreen, bool* stretch, bool
 }
 
 void writeConf(int screenres, int scanlines, bool fscreen, bool stretch, bool debug) {
-  FILE* f = fopen(userFile(CONFIG_FILE).c_str(), "w");
-  if (!f) return;  // settings then simply do not survive
-  fprintf(f, "[screenres]\n%d", screenres);
-  fprintf(f, "\n[scanlines]\n%d", scanlines);
-  fprintf(f, "\n[fscreen]\n%d", fscreen ? 1 : 0);
-  fprintf(f, "\n[stretch]\n%d", stretch ? 1 : 0);
-  fprintf(f, "\n[debug]\n%d", debug ? 1 : 0);
-  fclose(f);
+  char text[160];
+  snprintf(text, sizeof text, "[screenres]\n%d\n[scanlines]\n%d\n[fscreen]\n%d\n[stretch]\n%d\n[debug]\n%d", screenres,
+           scanlines, fscreen ? 1 : 0, stretch ? 1 : 0, debug ? 1 : 0);
+  // A file that cannot be written keeps the old settings whole; the new ones do not survive.
+  if (!saveFile(userFile(CONFIG_FILE), text))
+    fprintf(stderr, "vexmire: %s cannot be written (%s)\n", userFile(CONFIG_FILE).c_str(), strerror(errno));
 }

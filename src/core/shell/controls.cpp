@@ -2,10 +2,13 @@
 
 #include <allegro.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/base/paths.h"
+#include "core/base/safe_save.h"
 
 const control_action_info CONTROL_ACTION[CONTROL_ACTIONS] = {
     {"walk_left", "Walk left:  ", KEY_LEFT}, {"walk_right", "Walk right: ", KEY_RIGHT},
@@ -67,8 +70,9 @@ controls readControls() {
 }
 
 void writeControls(const controls& c) {
-  FILE* f = fopen(userFile(CONTROLS_FILE).c_str(), "w");
-  if (!f) return;  // the keys then simply do not survive, as with config.cfg
-  for (int a = 0; a < CONTROL_ACTIONS; ++a) fprintf(f, "%s %d\n", CONTROL_ACTION[a].word, c.key[a]);
-  fclose(f);
+  std::string text;
+  for (int a = 0; a < CONTROL_ACTIONS; ++a) text += std::string(CONTROL_ACTION[a].word) + " " + std::to_string(c.key[a]) + "\n";
+  // As with config.cfg: the old keys stay whole when the new ones cannot be written.
+  if (!saveFile(userFile(CONTROLS_FILE), text))
+    fprintf(stderr, "vexmire: %s cannot be written (%s)\n", userFile(CONTROLS_FILE).c_str(), strerror(errno));
 }

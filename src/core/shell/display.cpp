@@ -16,6 +16,7 @@ void rePaint(int framesPerSecond) {
 }
 
 void showFrame(int framesPerSecond) {
+  drawScreenshotNote(VSCR);
   if (PICTURE_SHOWN) PICTURE_SHOWN(VSCR);
   showPicture(VSCR, SCANLINES);
   // A window has no retrace of its own: the library would only poll the one it makes up,

@@ -1,5 +1,7 @@
 // Screenshots: F12 on any screen saves the picture as a PNG in screenshots/, in the
-// player's folder beside config.cfg, under the first free number, so that none is ever overwritten.
+// player's folder beside config.cfg, under the first free number, so that none is ever
+// overwritten. A picture that cannot be saved is said on standard error and, for a moment,
+// over the picture.
 #pragma once
 #include <allegro.h>
 
@@ -7,3 +9,5 @@
 
 // The path written, or an empty string when the picture could not be saved.
 std::string saveScreenshot(BITMAP* picture);
+// Draws "SCREENSHOT NOT SAVED" over `picture` for the frames after a failed save.
+void drawScreenshotNote(BITMAP* picture);

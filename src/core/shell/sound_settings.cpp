@@ -2,10 +2,12 @@
 
 #include <allegro.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
 #include "core/base/paths.h"
+#include "core/base/safe_save.h"
 
 namespace {
 
@@ -42,10 +44,11 @@ sound_volumes readSoundSettings() {
 }
 
 void writeSoundSettings(const sound_volumes& volumes) {
-  FILE* f = fopen(userFile(SOUND_FILE).c_str(), "w");
-  if (!f) return;  // the volumes then simply do not survive
-  fprintf(f, "[music]\n%d\n[effects]\n%d\n", volumes.music, volumes.effects);
-  fclose(f);
+  char text[64];
+  snprintf(text, sizeof text, "[music]\n%d\n[effects]\n%d\n", volumes.music, volumes.effects);
+  // The old volumes stay whole when the new ones cannot be written.
+  if (!saveFile(userFile(SOUND_FILE), text))
+    fprintf(stderr, "vexmire: %s cannot be written (%s)\n", userFile(SOUND_FILE).c_str(), strerror(errno));
 }
 
 void installMixer(int digiDriver, int midiDriver) {
