@@ -16,8 +16,15 @@ join_parts() {
 }
 case "$name" in
   tile_map)
+    # Each stage's first two screens across, at its whole height: a whole stage is some
+    # 17 000 numbers, which held the fuzzer to a few hundred inputs a second.
     for stage in "$run"/data/maps/l*; do
-      join_parts "$stage"/{1.map,platform.map,platform.dat,stair.map,wall.map,wall.dat} >"$out/$(basename "$stage")"
+      local_dir=$(mktemp -d)
+      awk 'NR == 1 { $5 = 2; $7 = 25; print; next } { NF = 25; print }' "$stage/1.map" >"$local_dir/1.map"
+      for grid in platform.map stair.map wall.map; do awk '{ NF = 25; print }' "$stage/$grid" >"$local_dir/$grid"; done
+      cp "$stage"/{platform.dat,wall.dat} "$local_dir/"
+      join_parts "$local_dir"/{1.map,platform.map,platform.dat,stair.map,wall.map,wall.dat} >"$out/$(basename "$stage")"
+      rm -rf "$local_dir"
     done ;;
   mobile_table)
     cp "$run/data/obj/mobile/mobile.dat" "$out/mobile.dat" ;;

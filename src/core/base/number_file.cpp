@@ -1,11 +1,9 @@
 #include "core/base/number_file.h"
 
 #include <cctype>
-#include <cerrno>
-#include <climits>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
-#include <cstdlib>
 
 #include "core/base/resources.h"
 
@@ -18,34 +16,35 @@ number_file::number_file(const char* fileName) : name(fileName) {
   fclose(f);
 }
 
-std::string number_file::word() {
+std::string_view number_file::word() {
   for (; at < text.size() && isspace(static_cast<unsigned char>(text[at])); ++at)
     if (text[at] == '\n') ++line;
   const size_t start = at;
   if (start < text.size()) wordLine = line;
   while (at < text.size() && !isspace(static_cast<unsigned char>(text[at]))) ++at;
-  return text.substr(start, at - start);
+  return std::string_view(text).substr(start, at - start);
 }
 
-int number_file::parse(const std::string& w, int base) {
+int number_file::parse(std::string_view w, int base) {
   if (w.empty()) reject("ends early");
-  // Only digits, and a minus on a decimal number: strtol alone would also take "0x" and
-  // a sign on a hexadecimal one, and stop at the first letter without a word.
+  // Only digits, and a minus on a decimal number: the whole word is the number, and a
+  // hexadecimal one (a tile) has no sign.
   const size_t sign = base == 10 && w[0] == '-' ? 1 : 0;
   bool digits = w.size() > sign;
   for (size_t i = sign; i < w.size(); ++i) {
     const unsigned char c = static_cast<unsigned char>(w[i]);
     digits = digits && (base == 16 ? isxdigit(c) : isdigit(c));
   }
-  if (!digits) reject("holds '%.20s', which is not a number", w.c_str());
+  const int shown = static_cast<int>(w.size() < 20 ? w.size() : 20);  // of a word in a message
+  if (!digits) reject("holds '%.*s', which is not a number", shown, w.data());
   // Written as the generators write numbers: no leading zero, no "-0". A flipped bit that
   // turns "-1" into "-0" or "19" into "09" is damage, not another value.
-  if (w[sign] == '0' && w.size() > sign + 1) reject("holds '%.20s', a number with a leading zero", w.c_str());
+  if (w[sign] == '0' && w.size() > sign + 1) reject("holds '%.*s', a number with a leading zero", shown, w.data());
   if (sign && w == "-0") reject("holds '-0', which no generator writes");
-  errno = 0;
-  const long v = strtol(w.c_str(), nullptr, base);
-  if (errno == ERANGE || v < INT_MIN || v > INT_MAX) reject("holds %.20s, too large a number", w.c_str());
-  return static_cast<int>(v);
+  int v = 0;
+  if (std::from_chars(w.data(), w.data() + w.size(), v, base).ec != std::errc())
+    reject("holds %.*s, too large a number", shown, w.data());
+  return v;
 }
 
 int number_file::next() { return parse(word(), 10); }
@@ -59,8 +58,8 @@ int number_file::nextIn(int lo, int hi, const char* what) {
 }
 
 void number_file::expectEnd() {
-  const std::string rest = word();
-  if (!rest.empty()) reject("holds more than it should, from '%.20s' on", rest.c_str());
+  const std::string_view rest = word();
+  if (!rest.empty()) reject("holds more than it should, from '%.*s' on", static_cast<int>(rest.size() < 20 ? rest.size() : 20), rest.data());
 }
 
 void number_file::reject(const char* format, ...) {

@@ -3,6 +3,7 @@
 // or left over is rejected with a data_file_error naming the file and the line.
 #pragma once
 #include <string>
+#include <string_view>
 
 class number_file {
  public:
@@ -19,9 +20,10 @@ class number_file {
   [[noreturn]] void reject(const char* format, ...);
 
  private:
-  // The next word, or an empty one at the end of the file.
-  std::string word();
-  int parse(const std::string& w, int base);
+  // The next word, or an empty one at the end of the file: a view of the text, as a stage
+  // file of some 17 000 numbers is read word by word.
+  std::string_view word();
+  int parse(std::string_view w, int base);
 
   std::string name;
   std::string text;
