@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A damaged data file never plays: for one file of each kind, missing, cut to half, cut at
-# a line end near half and replaced by random bytes, the real game ends with code 1 and a
-# message naming the file.
+# a line end near half, replaced by random bytes, with a header byte flipped two ways and
+# replaced by a folder, the real game ends with code 1 and a message naming the file.
 # A damaged config.cfg starts the game with the defaults (the picture size Auto: a 768 x 448
 # window on the tests' 1024 x 768 display). The whole
 # matrix over every file of the data tree is scripts/damage-matrix.
@@ -10,6 +10,7 @@ source "$VEX_E2E_LIB/damage.sh"
 
 files=(
   data/obj/player/player.bmp   # a sprite sheet
+  data/background.bmp          # a screen picture, drawn at its size
   data/maps/l1/map1.bmp        # a tile sheet
   data/sound/fx/land.wav       # a sample
   data/sound/music/l1.mid      # a song
@@ -88,6 +89,7 @@ check_named() {
   echo "named: $file $damage"
 }
 check_named data/sound/patches/p005.pat missing "instrument patch 'data/sound/patches/p005.pat' is missing"
+check_named data/sound/patches/p005.pat folder "instrument patch 'data/sound/patches/p005.pat' is not a regular file"
 check_named data/sound/patches/default.cfg lines "instrument list 'data/sound/patches/default.cfg' is cut short"
 
 [[ $failed == 0 ]] || xg_fail "a damaged file was not handled"
