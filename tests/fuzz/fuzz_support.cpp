@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 namespace fuzz {
@@ -31,7 +32,10 @@ void start() {
   if (install_allegro(SYSTEM_NONE, &errno, atexit) != 0) require(false, "Allegro starts");
   set_color_depth(32);
   set_color_conversion(COLORCONV_TOTAL);
-  char folder[] = "/tmp/vexmire-fuzz-XXXXXX";
+  // In memory where the system has a memory file system: a target writes its input into
+  // files and opens them again for every input, which on a disk took a third of its time.
+  char folder[] = "/dev/shm/vexmire-fuzz-XXXXXX";
+  if (access("/dev/shm", W_OK) != 0) memcpy(folder, "/tmp/vexmire-fuzz-XXXXXX", sizeof "/tmp/vexmire-fuzz-XXXXXX");
   require(mkdtemp(folder) != nullptr, "a scratch folder");
   scratchDir = folder;
   atexit(removeScratch);
