@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -247,7 +248,7 @@ TEST(Sounds, AWavWhoseHeaderChangedMeaningIsRejected) {
       {"data chunk renamed", 37, 0x01, "holds no samples"},
       {"data length one more", 40, 0x01, "is cut short inside a chunk header|past the file's end|not a whole number"},
       {"data length 4 GB", 43, 0xff, "past the file's end"},
-      {"data length shorter", 41, 0x01, "is cut short inside a chunk header|past the file's end|chunk"},
+      {"data length shorter", 41, 0x01, "has no chunk at byte|past the file's end"},
       {"RIFF length", 4, 0x01, "where its RIFF header says"},
       {"not RIFF", 0, 0x01, "is not a WAV sample"},
       {"not PCM", 20, 0x02, "is not a PCM WAV sample"},
@@ -258,6 +259,12 @@ TEST(Sounds, AWavWhoseHeaderChangedMeaningIsRejected) {
       {"format chunk length", 16, 0x02, "past the file's end|chunk"},
   };
   for (const byte_change& c : cases) expectRejected("bad.wav", whole, c, loadSample);
+  // A data length 256 short over a silent end: the rest would read as empty chunks.
+  bytes silentEnd = whole;
+  std::fill(silentEnd.end() - 256, silentEnd.end(), 0);
+  put32(silentEnd, 40, uint32_t(whole.size() - 44 - 256));
+  writeAll("bad.wav", silentEnd);
+  EXPECT_TRUE(harness::rejects([] { loadSample("bad.wav"); }, "has no chunk at byte"));
   // A second chunk of samples (the library's loader would leak the first), and a cut file.
   bytes twice = whole;
   twice.insert(twice.end(), whole.begin() + 36, whole.end());

@@ -169,6 +169,10 @@ void checkWav(const char* file) {
     const uint32_t length = le32(&b[at + 4]);
     if (length > size - at - 8) rejectf(file, "has a chunk of %lld bytes at byte %lld, past the file's end", length, at);
     const uint8_t* id = &b[at];
+    // A chunk's name is four printable characters: a data length cut short by a flipped
+    // byte leaves samples where the next chunk's header would be.
+    for (int i = 0; i < 4; ++i)
+      if (id[i] < ' ' || id[i] > '~') rejectf(file, "has no chunk at byte %lld, where one should start", at);
     if (memcmp(id, "fmt ", 4) == 0) {
       if (format.channels != 0 || samples) dataFileError(file, "has a second format chunk, or one after its samples");
       format = readWavFormat(file, id + 8, length);
