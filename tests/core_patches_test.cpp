@@ -127,10 +127,13 @@ TEST(Patches, AGeneratedPatchOnAnotherProgramIsNamed) {
   harness::TempDir dir;
   harness::writeFile("list.cfg", "4 p005\n129 begin_multipatch\nend_multipatch\n");
   EXPECT_EQ(unusablePatches("list.cfg"),
-            std::vector<std::string>{"instrument list 'list.cfg' line 1: gives a program the patch of another"});
+            std::vector<std::string>{"instrument list 'list.cfg' line 1: names another patch than its program's"});
+  harness::writeFile("list.cfg", "5 q005\n129 begin_multipatch\nend_multipatch\n");
+  EXPECT_EQ(unusablePatches("list.cfg"),
+            std::vector<std::string>{"instrument list 'list.cfg' line 1: names another patch than its program's"});
   harness::writeFile("list.cfg", "129 begin_multipatch\n37 d036\nend_multipatch\n");
   EXPECT_EQ(unusablePatches("list.cfg"),
-            std::vector<std::string>{"instrument list 'list.cfg' line 2: gives a program the patch of another"});
+            std::vector<std::string>{"instrument list 'list.cfg' line 2: names another patch than its program's"});
 }
 
 }  // namespace

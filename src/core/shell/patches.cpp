@@ -80,12 +80,12 @@ bool plainName(const std::string& name) {
   return true;
 }
 
-// A patch named as the sound generator names them (p005, d036) stands on its own program
-// or drum key: a damaged number would give a song another instrument. Other names are a
-// list made by hand and go unchecked.
+// A patch named as the sound generator names them (a letter and three digits: p005, d036)
+// is its own program's or drum key's: a damaged letter or number would give a song another
+// instrument, or none. Other names are a list made by hand and go unchecked.
 bool onItsNumber(const std::string& name, const std::string& program, bool drums) {
   using namespace data_files::patch_list;
-  const bool generated = name.size() == 4 && (name[0] == PROGRAM_PATCH || name[0] == DRUM_PATCH) &&
+  const bool generated = name.size() == 4 && isalpha(static_cast<unsigned char>(name[0])) &&
                          name.find_first_not_of("0123456789", 1) == std::string::npos;
   if (!generated) return true;
   const int n = program.size() > 4 ? -1 : std::stoi(program);
@@ -126,7 +126,7 @@ list_entries readEntries(std::istream& list) {
     }
     if (!onItsNumber(name, program, drums)) {
       entries.badLine = number;
-      entries.problem = "gives a program the patch of another";
+      entries.problem = "names another patch than its program's";
       return entries;
     }
     entries.names.push_back(name.find('.') == std::string::npos ? name + ".pat" : name);
