@@ -15,14 +15,12 @@ game_paths chosen;
 
 bool isSet(const char* value) { return value && *value; }
 
-// The XDG rule: a relative or empty $XDG_CONFIG_HOME is ignored.
-std::string userFolderOf(const char* xdgConfigHome, const char* home, std::string* warning) {
-  if (isSet(xdgConfigHome) && fs::path(xdgConfigHome).is_absolute())
-    return (fs::path(xdgConfigHome) / "vexmire").string();
-  if (isSet(home)) return (fs::path(home) / ".config" / "vexmire").string();
-  const std::string here = fs::current_path().string();
-  *warning = "neither XDG_CONFIG_HOME nor HOME is set: settings are kept in " + here;
-  return here;
+// The XDG rule: a relative or empty $XDG_..._HOME is ignored for HOME/`fallback`; "" when
+// neither is set.
+std::string xdgFolder(const char* xdgHome, const char* home, const char* fallback, const char* below) {
+  if (isSet(xdgHome) && fs::path(xdgHome).is_absolute()) return (fs::path(xdgHome) / below).string();
+  if (isSet(home)) return (fs::path(home) / fallback / below).string();
+  return "";
 }
 
 // The running binary, as the kernel names it (whatever name or link started it).
@@ -34,7 +32,8 @@ std::string ownBinary() {
 
 }  // namespace
 
-game_paths choosePaths(const std::string& binary, const char* xdgConfigHome, const char* home) {
+game_paths choosePaths(const std::string& binary, const char* xdgConfigHome, const char* xdgDataHome,
+                       const char* home) {
   game_paths paths;
   if (binary.empty()) return paths;
   std::error_code error;
@@ -42,11 +41,24 @@ game_paths choosePaths(const std::string& binary, const char* xdgConfigHome, con
   if (error || !fs::is_directory(data / "data", error)) return paths;
   paths.installed = true;
   paths.dataFolder = data.string();
-  paths.userFolder = userFolderOf(xdgConfigHome, home, &paths.warning);
+  const std::string here = fs::current_path().string();
+  // Without either variable the working directory is all there is: said, not silent.
+  auto orHere = [&](std::string folder, const char* variable, const char* what, const fs::path& instead) {
+    if (!folder.empty()) return folder;
+    if (!paths.warning.empty()) paths.warning += "; ";
+    paths.warning += std::string("neither ") + variable + " nor HOME is set: " + what + " " + instead.string();
+    return instead.string();
+  };
+  paths.userFolder = orHere(xdgFolder(xdgConfigHome, home, ".config", "vexmire"), "XDG_CONFIG_HOME",
+                            "settings are kept in", here);
+  paths.screenshotFolder = orHere(xdgFolder(xdgDataHome, home, ".local/share", "vexmire/screenshots"),
+                                  "XDG_DATA_HOME", "screenshots go to", fs::path(here) / "screenshots");
   return paths;
 }
 
-void findPaths() { chosen = choosePaths(ownBinary(), std::getenv("XDG_CONFIG_HOME"), std::getenv("HOME")); }
+void findPaths() {
+  chosen = choosePaths(ownBinary(), std::getenv("XDG_CONFIG_HOME"), std::getenv("XDG_DATA_HOME"), std::getenv("HOME"));
+}
 
 void enterPaths() {
   if (!chosen.installed) return;
@@ -72,6 +84,8 @@ std::string userFile(const std::string& name) {
   return chosen.userFolder.empty() ? name : (fs::path(chosen.userFolder) / name).string();
 }
 
+const std::string& screenshotFolder() { return chosen.screenshotFolder; }
+
 namespace {
 
 std::string shown(const std::string& folder) {
@@ -82,3 +96,7 @@ std::string shown(const std::string& folder) {
 
 std::string shownDataFolder() { return shown(chosen.dataFolder); }
 std::string shownUserFolder() { return shown(chosen.userFolder); }
+std::string shownScreenshotFolder() {
+  if (chosen.installed) return chosen.screenshotFolder;
+  return (fs::current_path() / chosen.screenshotFolder).string() + " (in the working directory)";
+}

@@ -4,7 +4,9 @@
 // directory, as they always were. Installed (the binary in <prefix>/games, its data in
 // <prefix>/share/games/vexmire), the game changes to the data folder, so every "data/..."
 // path is found there, points Allegro at the allegro.cfg there, and keeps the player's
-// files in $XDG_CONFIG_HOME/vexmire (~/.config/vexmire by default).
+// files in $XDG_CONFIG_HOME/vexmire (~/.config/vexmire by default) and its screenshots,
+// which are the player's data rather than settings, in $XDG_DATA_HOME/vexmire/screenshots
+// (~/.local/share/vexmire/screenshots).
 //
 // Every file the player's game writes or keeps (config.cfg, and any later one) is opened
 // through userFile().
@@ -15,12 +17,14 @@ struct game_paths {
   bool installed = false;
   std::string dataFolder;  // absolute when installed; "" is the working directory
   std::string userFolder;  // absolute when installed; "" is the working directory
+  std::string screenshotFolder = "screenshots";  // absolute when installed
   std::string warning;     // why the user folder is not the usual one, when it is not
 };
 
-// The decision itself, from the binary's path and the two environment variables (either may
+// The decision itself, from the binary's path and the three environment variables (any may
 // be null); it looks on disk only for the installed data folder.
-game_paths choosePaths(const std::string& binary, const char* xdgConfigHome, const char* home);
+game_paths choosePaths(const std::string& binary, const char* xdgConfigHome, const char* xdgDataHome,
+                       const char* home);
 
 // Decides for this process (from its own binary and environment) and keeps the answer.
 void findPaths();
@@ -32,6 +36,9 @@ const game_paths& gamePaths();
 
 // The path under which the player's file `name` is read and written.
 std::string userFile(const std::string& name);
-// Both folders as the help text shows them (the working directory spelt out).
+// Where F12 saves its pictures (made when the first is saved).
+const std::string& screenshotFolder();
+// The folders as the help text shows them (the working directory spelt out).
 std::string shownDataFolder();
 std::string shownUserFolder();
+std::string shownScreenshotFolder();

@@ -18,9 +18,15 @@
 
 void init() {
   initEnv();
-  // Without a display the library cannot start, and nothing after this could work.
+  // Without a display the library cannot start, and nothing after this could work. The
+  // library gives no reason then: the likely one is said in words.
   if (install_allegro(SYSTEM_AUTODETECT, &errno, atexit) != 0) {
-    fprintf(stderr, "vexmire: cannot open a window: %s\n", allegro_error);
+    const char* display = getenv("DISPLAY");
+    if (!display || !*display)
+      fprintf(stderr, "vexmire: no display: is DISPLAY set?\n");
+    else
+      fprintf(stderr, "vexmire: no display: cannot open DISPLAY %s%s%s\n", display, *allegro_error ? ": " : "",
+              allegro_error);
     exit(1);
   }
   // The library's timer plays the songs and repeats keys; the game's clock needs none of it.

@@ -14,7 +14,6 @@
 #include "core/base/safe_save.h"
 
 namespace {
-const char* const SCREENSHOT_FOLDER = "screenshots";
 const int MAX_SCREENSHOTS = 9999;
 const char* const NOT_SAVED = "SCREENSHOT NOT SAVED";
 const int NOTE_FRAMES = 150;  // about three seconds at the game's pace
@@ -42,7 +41,7 @@ std::string notSaved(const std::string& what, const char* why) {
 }  // namespace
 
 std::string saveScreenshot(BITMAP* picture) {
-  const std::string folder = userFile(SCREENSHOT_FOLDER);
+  const std::string folder = screenshotFolder();
   std::error_code failed;
   std::filesystem::create_directories(folder, failed);
   char name[32];

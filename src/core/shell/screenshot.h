@@ -1,7 +1,6 @@
-// Screenshots: F12 on any screen saves the picture as a PNG in screenshots/, in the
-// player's folder beside config.cfg, under the first free number, so that none is ever
-// overwritten. A picture that cannot be saved is said on standard error and, for a moment,
-// over the picture.
+// Screenshots: F12 on any screen saves the picture as a PNG in the screenshot folder
+// (paths.h), under the first free number, so that none is ever overwritten. A picture that
+// cannot be saved is said on standard error and, for a moment, over the picture.
 #pragma once
 #include <allegro.h>
 

@@ -78,7 +78,7 @@ xg_wait_window() {
     [[ -n "$id" ]] && break
     if ! kill -0 "$XG_GAME_PID" 2>/dev/null; then
       # A display that is slow to take its first client under load: try once more.
-      if grep -q "cannot open a window" "$XG_DIR/game.log" && [[ -z "${XG_RETRIED:-}" ]]; then
+      if grep -q "no display" "$XG_DIR/game.log" && [[ -z "${XG_RETRIED:-}" ]]; then
         XG_RETRIED=1
         sleep 1
         xg_start_game
