@@ -1,5 +1,5 @@
 # The entry points: `make run` plays, `make test` runs every test, `make package` builds
-# the Debian package vexmire_VERSION_ARCH.deb here.
+# the Debian packages vexmire_VERSION_ARCH.deb and vexmire-data_VERSION_all.deb here.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
@@ -28,9 +28,10 @@ fuzz: build
 	    $(BUILD)/fuzz/corpus/$$name $(BUILD)/fuzz/crashes/$$name & pids="$$pids $$!"; \
 	done; for pid in $$pids; do wait $$pid || failed=1; done; exit $$failed
 
-package: build
-	cd $(BUILD) && cpack -G DEB
-	mv $(BUILD)/vexmire_*.deb .
+# dpkg-buildpackage in a copy of the tree (scripts/package says how), apart from $(BUILD).
+package: setup
+	rm -f vexmire_*.deb vexmire-data_*.deb
+	VEX_PACKAGE_JOBS=$(JOBS) scripts/package .
 # The five recorded runs, found again by the play bot: for a change meant to alter play.
 replays: build
 	tools/playbot/make_replays.sh $(BUILD) .

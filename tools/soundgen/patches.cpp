@@ -26,8 +26,12 @@ fs::path findPatch(const std::string& freepats, const char* bank, int number) {
   return {};
 }
 
-void copyPatch(const fs::path& from, const std::string& folder, const std::string& name) {
-  fs::copy_file(from, fs::path(folder) / (name + ".pat"), fs::copy_options::overwrite_existing);
+// A link to the collection's file, not a copy: installed, the game plays the instruments
+// where the freepats package keeps them (and a package build links them there too).
+void linkPatch(const fs::path& from, const std::string& folder, const std::string& name) {
+  const fs::path link = fs::path(folder) / (name + ".pat");
+  fs::remove(link);
+  fs::create_symlink(fs::absolute(from), link);
 }
 
 }  // namespace
@@ -57,13 +61,13 @@ void writePatchSet(const std::vector<SongSource>& songs, const std::string& free
            "# and the drums by key inside the drum block.\n";
   for (int program : programs) {
     const std::string name(data_files::patch_list::patchName(data_files::patch_list::PROGRAM_PATCH, program));
-    copyPatch(findPatch(freepats, "Tone_000", program - 1), folder, name);
+    linkPatch(findPatch(freepats, "Tone_000", program - 1), folder, name);
     index << program << " " << name << "\n";
   }
   index << data_files::patch_list::DRUM_PROGRAM << " " << data_files::patch_list::DRUMS_BEGIN << "\n";
   for (int key : drums) {
     const std::string name(data_files::patch_list::patchName(data_files::patch_list::DRUM_PATCH, key));
-    copyPatch(findPatch(freepats, "Drum_000", key), folder, name);
+    linkPatch(findPatch(freepats, "Drum_000", key), folder, name);
     index << key << " " << name << "\n";
   }
   index << data_files::patch_list::DRUMS_END << "\n";
