@@ -97,7 +97,7 @@ void printHelp(FILE* out) {
           "\n"
           "Reads its data from:         %s\n"
           "Keeps the player's settings: %s\n"
-          "  (config.cfg, sound.cfg, controls.cfg)\n"
+          "  (config.cfg, sound.cfg, controls.cfg, scale.cfg)\n"
           "Saves screenshots (F12) in:  %s\n",
           VEX_VERSION, shownDataFolder().c_str(), shownUserFolder().c_str(), shownScreenshotFolder().c_str());
 }
