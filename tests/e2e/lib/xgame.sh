@@ -77,10 +77,10 @@ xg_wait_window() {
     id=$(xdotool search --onlyvisible --name '^Vexmire$' 2>/dev/null | head -n 1 || true)
     [[ -n "$id" ]] && break
     if ! kill -0 "$XG_GAME_PID" 2>/dev/null; then
-      # A display that is slow to take its first client under load: try once more.
-      if grep -q "no display" "$XG_DIR/game.log" && [[ -z "${XG_RETRIED:-}" ]]; then
-        XG_RETRIED=1
-        sleep 1
+      # A display that is slow to take its first clients under load: up to three more tries.
+      if grep -q "no display" "$XG_DIR/game.log" && (( ${XG_RETRIED:-0} < 3 )); then
+        XG_RETRIED=$(( ${XG_RETRIED:-0} + 1 ))
+        sleep "$XG_RETRIED"
         xg_start_game
         continue
       fi
