@@ -91,7 +91,8 @@ XG_GAME_PID=$!
 xg_wait_window >/dev/null
 sleep 10      # the stage map, then play
 xg_key F11
-sleep 4
+# A loaded machine may take a while to switch.
+for _ in $(seq 1 40); do full_screen_up && break; sleep 0.5; done
 full_screen_up || xg_fail "F11 in the replay gave no full screen"
 xg_key F11
 xg_wait_exit 90

@@ -2,7 +2,7 @@
 # Versions that rise: the packages carry the version scripts/package gives this tree, which
 # is later than the released one and than the last commit's parent, and rises again with a
 # new commit and with a change not yet committed (in a scratch clone). dpkg itself then
-# upgrades an older build to this one, in an install root of its own.
+# upgrades older builds to this one.
 source "$(dirname "$0")/lib.sh"
 tmp=$(mktemp -d /tmp/vexmire-upgrade-XXXXXX)
 trap 'rm -rf "$tmp"' EXIT
@@ -39,29 +39,42 @@ if git -C "$VEX_SOURCE_ROOT" rev-parse --verify -q HEAD >/dev/null; then
   rises "$next" "$("$package" --version "$clone")" "a change not yet committed"
 fi
 
-# An older build installed, then this one over it: dpkg upgrades (its own database and root;
-# the libraries and freepats are this machine's, not in that database).
-older() {  # deb version out: the package with only its version changed
-  dpkg-deb -R "$1" "$tmp/unpacked"
-  sed -i "s/^Version: .*/Version: $2/; s/(= $built)/(= $2)/" "$tmp/unpacked/DEBIAN/control"
-  dpkg-deb -b --root-owner-group "$tmp/unpacked" "$3" >/dev/null
+# Older builds installed, then this one over them, by dpkg (a database and root of its own;
+# the libraries and freepats are this machine's, not in that database): the split pair of an
+# earlier build, and the one package of 0.46 that held the data itself (vexmire-data takes
+# those files over).
+older() {  # version out deb...: the packages' contents as one package of that version
+  local version=$1 out=$2 deb
+  shift 2
   rm -rf "$tmp/unpacked"
+  for deb; do dpkg-deb -x "$deb" "$tmp/unpacked"; done
+  dpkg-deb -e "$1" "$tmp/unpacked/DEBIAN"
+  sed -i "s/^Version: .*/Version: $version/; s/(= $built)/(= $version)/" "$tmp/unpacked/DEBIAN/control"
+  (( $# == 1 )) || sed -i 's/^Depends: vexmire-data ([^)]*), /Depends: /; /^Replaces:/d' "$tmp/unpacked/DEBIAN/control"
+  dpkg-deb -b --root-owner-group "$tmp/unpacked" "$out" >/dev/null
 }
-older "$VEX_DEB_GAME" "$released" "$tmp/old-game.deb"
-older "$VEX_DEB_DATA" "$released" "$tmp/old-data.deb"
-admin=$tmp/dpkg
-mkdir -p "$admin/info" "$admin/updates" "$tmp/root"
-touch "$admin/status" "$admin/available"
-install() {
-  PATH=/usr/sbin:/sbin:$PATH dpkg --admindir="$admin" --instdir="$tmp/root" --force-not-root --force-depends \
-    --force-script-chrootless --log=/dev/null -i "$@" >>"$tmp/dpkg.log" 2>&1 || pkg_fail "dpkg -i $*: $(cat "$tmp/dpkg.log")"
+upgrade() {  # what, then the older packages
+  local what=$1 admin=$tmp/dpkg-$1 log=$tmp/dpkg-$1.log name now
+  shift
+  mkdir -p "$admin/info" "$admin/updates" "$tmp/root-$what"
+  touch "$admin/status" "$admin/available"
+  for step in "$*" "$VEX_DEB_DATA $VEX_DEB_GAME"; do
+    # shellcheck disable=SC2086
+    PATH=/usr/sbin:/sbin:$PATH dpkg --admindir="$admin" --instdir="$tmp/root-$what" --force-not-root \
+      --force-depends --force-script-chrootless --log=/dev/null -i $step >>"$log" 2>&1 ||
+      pkg_fail "$what: dpkg -i $step: $(cat "$log")"
+  done
+  for name in vexmire vexmire-data; do
+    now=$(dpkg-query --admindir="$admin" -W -f='${Version}' "$name")
+    [[ "$now" == "$built" ]] || pkg_fail "$what: $name is at $now after the upgrade, not $built"
+  done
+  grep -q "Unpacking vexmire ($built) over ($released)" "$log" || pkg_fail "$what: no upgrade: $(cat "$log")"
+  [[ -x "$tmp/root-$what/usr/games/vexmire" && -s "$tmp/root-$what/usr/share/games/vexmire/allegro.cfg" ]] ||
+    pkg_fail "$what: the upgrade left no game or no data"
 }
-install "$tmp/old-data.deb" "$tmp/old-game.deb"
-install "$VEX_DEB_DATA" "$VEX_DEB_GAME"
-for name in vexmire vexmire-data; do
-  now=$(dpkg-query --admindir="$admin" -W -f='${Version}' "$name")
-  [[ "$now" == "$built" ]] || pkg_fail "$name is at $now after the upgrade, not $built"
-done
-grep -q "Unpacking vexmire ($built) over ($released)" "$tmp/dpkg.log" || pkg_fail "no upgrade: $(cat "$tmp/dpkg.log")"
-[[ -x "$tmp/root/usr/games/vexmire" ]] || pkg_fail "the upgrade left no game"
+older "$released" "$tmp/old-game.deb" "$VEX_DEB_GAME"
+older "$released" "$tmp/old-data.deb" "$VEX_DEB_DATA"
+older "$released" "$tmp/old-single.deb" "$VEX_DEB_GAME" "$VEX_DEB_DATA"
+upgrade split "$tmp/old-data.deb" "$tmp/old-game.deb"
+upgrade single "$tmp/old-single.deb"
 echo "upgrade: $released < $built; a later commit and a change not yet committed rise; dpkg upgrades $released to $built"
