@@ -90,11 +90,11 @@ awk -v keep=1200 '
 XG_GAME_PID=$!
 xg_wait_window >/dev/null
 sleep 10      # the stage map, then play
-xg_key F11
-# A loaded machine may take a while to switch.
+# Held longer than a frame of a loaded machine, and given a while to switch.
+xg_key F11 0.5
 for _ in $(seq 1 40); do full_screen_up && break; sleep 0.5; done
-full_screen_up || xg_fail "F11 in the replay gave no full screen"
-xg_key F11
+full_screen_up || xg_fail "F11 in the replay gave no full screen: $(cat "$XG_DIR/game.log")"
+xg_key F11 0.5
 xg_wait_exit 90
 [[ "$XG_EXIT" == 0 ]] || xg_fail "the replay through F11 ended with $XG_EXIT: $(cat "$XG_DIR/game.log")"
 grep -q "replayed to its end" "$XG_DIR/game.log" || xg_fail "no end of the replay: $(cat "$XG_DIR/game.log")"
