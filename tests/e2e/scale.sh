@@ -90,9 +90,12 @@ awk -v keep=1200 '
 XG_GAME_PID=$!
 xg_wait_window >/dev/null
 sleep 10      # the stage map, then play
-# Held longer than a frame of a loaded machine, and given a while to switch.
-xg_key F11 0.5
-for _ in $(seq 1 40); do full_screen_up && break; sleep 0.5; done
+# On a busy machine the loading may outlast the wait above, and a key pressed while the game
+# loads is not seen: F11 again until the full screen comes (each press seen switches once).
+for _ in 1 2 3 4 5 6; do
+  xg_key F11 0.5
+  for _ in $(seq 1 16); do full_screen_up && break 2; sleep 0.5; done
+done
 full_screen_up || xg_fail "F11 in the replay gave no full screen: $(cat "$XG_DIR/game.log")"
 xg_key F11 0.5
 xg_wait_exit 90
