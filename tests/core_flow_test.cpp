@@ -135,10 +135,13 @@ TEST_F(Flow, CheckpointSetsItsClockOnceAndMovesTheRestart) {
 }
 
 TEST_F(Flow, RestartWithNoLivesLeftShowsGameOver) {
+  secondsPass(40);
+  const int minutes = MIN, seconds = SEC;
   LIVES = 0;
   restartStage(STAGE);
   EXPECT_EQ(GAME_OVER, 1);
   EXPECT_TRUE(redTextAt(150, 106));
+  EXPECT_EQ(MIN * 60 + SEC, minutes * 60 + seconds) << "the clock stands as the last try left it";
   EXPECT_FALSE(playFrame()) << "the frame stops right after checkGame";
 }
 

@@ -112,6 +112,21 @@ TEST_F(Pause, LosingTheFocusPausesUntilThePlayerGoesOn) {
   EXPECT_FALSE(gamePaused());
 }
 
+// A try's first moments are a time to pause too: "Ready Go" waits while paused.
+TEST_F(Pause, PausesDuringReadyGo) {
+  steps(10);
+  ASSERT_GT(READY_GO, 0);
+  const int readyGoLeft = READY_GO;
+  pressAndStep(KEY_P);
+  EXPECT_TRUE(gamePaused());
+  steps(200);
+  EXPECT_EQ(READY_GO, readyGoLeft);
+  pressAndStep(KEY_P);
+  EXPECT_FALSE(gamePaused());
+  steps(readyGoLeft);
+  EXPECT_EQ(READY_GO, 0);
+}
+
 TEST_F(Pause, EscapeEndsTheGameFromThePause) {
   steps(100);
   pressAndStep(KEY_P);

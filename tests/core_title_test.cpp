@@ -143,4 +143,27 @@ TEST_F(TitleMenu, SoundMenuSetsTheVolumesAtOnceAndKeepsThem) {
   EXPECT_EQ(harness::readFile("config.cfg").find("music"), std::string::npos) << "config.cfg keeps its ten lines";
 }
 
+// The assists have a page of their own, under the game menu; each change is kept in
+// assists.cfg at once, and config.cfg is not touched.
+TEST_F(TitleMenu, AssistsPageSetsGraceAndSpeedAndKeepsThem) {
+  pressAll({KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
+  ASSERT_EQ(menu.page, title_menu::ASSIST);
+  EXPECT_FALSE(menu.assists.any()) << "all off at first";
+  pressAll({KEY_DOWN, KEY_RIGHT});
+  EXPECT_TRUE(menu.assists.grace);
+  press(KEY_DOWN);
+  for (int expected : {90, 80, 70, 70}) {
+    press(KEY_RIGHT);
+    EXPECT_EQ(menu.assists.speed, expected) << "one step slower, stopping at 70 %";
+  }
+  press(KEY_LEFT);
+  EXPECT_EQ(readAssists(), (assist_settings{true, 80}));
+  EXPECT_EQ(harness::readFile("assists.cfg"), "[grace]\n1\n[speed]\n80\n");
+  EXPECT_EQ(harness::readFile("config.cfg").find("grace"), std::string::npos) << "config.cfg keeps its ten lines";
+  pressAll({KEY_UP, KEY_UP, KEY_LEFT});
+  EXPECT_EQ(menu.page, title_menu::GAME);
+  title_menu reopened;
+  EXPECT_EQ(reopened.assists, (assist_settings{true, 80})) << "read again when the title opens";
+}
+
 }  // namespace

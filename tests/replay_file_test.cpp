@@ -31,12 +31,13 @@ unsigned scriptedKeys(int frame, int pattern) {
 }
 
 // Records `frames` frames of the scripted player on a stage, frame-locked.
-replay_log recordScripted(int stage, unsigned seed, int pattern, int frames) {
+replay_log recordScripted(int stage, unsigned seed, int pattern, int frames, assist_settings assists = {}) {
   CLOCK_LOCKED = true;
   replay_log header;
   header.stage = stage;
   header.lives = 5;
   header.seed = seed;
+  header.assists = assists;
   startRecording(header);
   startGameOf(header);
   for (int f = 0; f < frames && !GAME_OVER; ++f) {
@@ -64,6 +65,22 @@ TEST_F(Replays, TheSameKeysAndSeedGiveTheSameGameAfterOtherPlay) {
   const headless_result again = replayHeadless(first);
   EXPECT_EQ(again.drift.frame, -1) << describeDrift(again.drift);
   EXPECT_EQ(again.framesPlayed, first.frames());
+}
+
+// A run keeps the assists it was played with and replays with them, whatever the assists
+// of the moment; grace changes the game, the game's speed only its pace.
+TEST_F(Replays, ARunRecordedWithAssistsReplaysWithThem) {
+  const replay_log assisted = recordScripted(0, 9, 1, 600, {.grace = true, .speed = 80});
+  ASSISTS = assist_settings{};
+  const headless_result again = replayHeadless(assisted);
+  EXPECT_EQ(again.drift.frame, -1) << describeDrift(again.drift);
+  replay_log stripped = assisted;
+  stripped.assists = assist_settings{};
+  EXPECT_NE(replayHeadless(stripped).drift.frame, -1) << "grace changes what happens";
+  replay_log paced = recordScripted(0, 9, 1, 600);
+  paced.assists.speed = 70;
+  const headless_result slower = replayHeadless(paced);
+  EXPECT_EQ(slower.drift.frame, -1) << "the game's speed alters no hash: " << describeDrift(slower.drift);
 }
 
 TEST_F(Replays, ADriftNamesItsFrameAndPart) {
@@ -103,6 +120,7 @@ TEST_F(ReplayFiles, WrittenAndReadBackTheSame) {
   EXPECT_EQ(back.lives, 5);
   EXPECT_EQ(back.armour, player::GOLD);
   EXPECT_EQ(back.seed, 4000000000u);
+  EXPECT_TRUE(back.assists == log.assists) << "the assists it was played with";
   ASSERT_EQ(back.runs.size(), 2u) << "frames of unchanged keys are one run";
   EXPECT_EQ(back.runs[0].frames, 70);
   EXPECT_EQ(back.runs[1].keys, (1u << PLAY_JUMP) | 1u);
@@ -115,6 +133,18 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   EXPECT_NE(at, std::string::npos) << from;
   if (at != std::string::npos) text.replace(at, from.size(), to);
   return text;
+}
+
+// A run recorded before runs kept their assists was played without any.
+TEST_F(ReplayFiles, AnOlderFormatReadsAsPlayedWithoutAssists) {
+  std::string text = replaced(smallText(), "vexmire-replay 2", "vexmire-replay 1");
+  text = replaced(text, "assists grace 1 speed 80\n", "");
+  write("old.vexrec", text);
+  replay_log log;
+  std::string error;
+  ASSERT_TRUE(readReplay("old.vexrec", &log, &error)) << error;
+  EXPECT_FALSE(log.assists.any());
+  EXPECT_EQ(log.frames(), shortReplayLog().frames());
 }
 
 TEST_F(ReplayFiles, DamagedCutShortOrNewerFilesAreRefusedWithTheirName) {
@@ -132,20 +162,23 @@ TEST_F(ReplayFiles, DamagedCutShortOrNewerFilesAreRefusedWithTheirName) {
   } cases[] = {
       {"empty", "", "not a replay file"},
       {"another kind of file", "[screenres] 3\n", "not a replay file"},
-      {"newer format", replaced(good, "vexmire-replay 1", "vexmire-replay 2"), "newer version"},
+      {"newer format", replaced(good, "vexmire-replay 2", "vexmire-replay 3"), "newer version"},
       {"cut in the keys", good.substr(0, good.find("hashes")), "cut short"},
       {"cut before the end", good.substr(0, good.size() - 4), "cut short"},
       {"no such stage", replaced(good, "stage 2", "stage 9"), "line 2"},
       {"no lives", replaced(good, "lives 5", "lives 0"), "line 3"},
       {"no such armour", replaced(good, "armour gold", "armour wood"), "line 4"},
-      {"a key that is not a play key", replaced(good, "70 .R....", "70 .RX..."), "line 8"},
+      {"a key that is not a play key", replaced(good, "70 .R....", "70 .RX..."), "line 9"},
+      {"no assists line", replaced(good, "assists grace 1 speed 80\n", ""), "line 6"},
+      {"grace neither on nor off", replaced(good, "grace 1", "grace 2"), "no such assists"},
+      {"a speed the game has not", replaced(good, "speed 80", "speed 85"), "no such assists"},
       {"fewer keys than frames", replaced(good, "70 .R....", "69 .R...."), "fewer frames"},
       {"more keys than frames", replaced(good, "70 .R....", "71 .R...."), "more frames"},
       {"a hash off the beat", replaced(good, "\n120 ", "\n119 "), "unexpected frame"},
       {"a short hash", replaced(good, "\n130 ", "\n130 1 "), "hexadecimal"},
       {"a hash written as 0x", hashStarting("0x"), "hexadecimal"},
       {"a hash with a sign", hashStarting("+"), "hexadecimal"},
-      {"more words after the format", replaced(good, "vexmire-replay 1", "vexmire-replay 1 beta"), "line 1"},
+      {"more words after the format", replaced(good, "vexmire-replay 2", "vexmire-replay 2 beta"), "line 1"},
       {"more words after the armour", replaced(good, "armour gold", "armour gold plated"), "line 4"},
       {"text after the end", good + "more\n", "after \"end\""},
   };

@@ -9,9 +9,11 @@
 
 #include "core/base/globals.h"
 #include "core/game/replay.h"
+#include "core/game/roster.h"
 #include "core/game/stages.h"
-#include "support/game.h"
 #include "core/program/launch.h"
+#include "hero/player.h"
+#include "support/game.h"
 
 namespace {
 
@@ -80,6 +82,19 @@ TEST_F(RecordedRuns, ReplaysTheSameWithAnyOneLayerSwitchedOff) {
     LayersOff off({c.layer});
     replayRun(3);
   }
+}
+
+// In the window a replay does not stop on the frame that takes the key: the stage clear is
+// shown to its end, and the replay ends before the next stage's map.
+TEST_F(RecordedRuns, AWindowReplayShowsTheStageClearToItsEnd) {
+  replay_log run;
+  std::string error;
+  if (access(recordedRunFile(0).c_str(), F_OK) != 0) GTEST_SKIP() << recordedRunFile(0) << ": no run yet";
+  ASSERT_TRUE(readReplay(recordedRunFile(0), &run, &error)) << error;
+  EXPECT_EQ(playReplayInWindow(recordedRunFile(0), run), 0);
+  EXPECT_TRUE(PL->getKeyTaked());
+  EXPECT_TRUE(PL->getReadyGo()) << "the hero has left the cleared stage";
+  EXPECT_EQ(STAGE, run.stage) << "the next stage is not opened";
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ class skeleton : public undead {
       .sheet = sheets::SKELETON,
       .count = 8,
       .sounds = {data_files::fx::SKELETON_RISE, data_files::fx::SKELETON_DEATH},
-      .followsHero = false,
+      .followsHero = true,  // grace keeps its rise away from him
       .needsMap = true,
       .walksOnGround = true,
       .carriesVases = true,

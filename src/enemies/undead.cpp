@@ -1,6 +1,7 @@
 #include "enemies/undead.h"
 
 #include "core/base/helpers.h"
+#include "core/shell/assists.h"
 #include "world/ground.h"
 #include "world/map.h"
 
@@ -19,13 +20,20 @@ void undead::resetObj(bool on) {
   dx = dy = 0;
   lifetime = random(300) + 300;
   drawSpeed();
-  worldX = random(PLACE_RANGE);
+  drawPlace();
   rise = walk = sink = dying = fall = false;
   wall = 0;
 }
 
-void undead::respawn() {
+// Grace keeps the undead from rising near the hero: a place too near him is drawn again.
+void undead::drawPlace() {
   worldX = random(PLACE_RANGE);
+  for (int again = 0; again < GRACE_DRAWS && graceOn() && nearForGrace(worldX, heroX()); ++again)
+    worldX = random(PLACE_RANGE);
+}
+
+void undead::respawn() {
+  drawPlace();
   flip = random(1) != 0;
   drawSpeed();
   lifetime = random(300) + 300;

@@ -26,6 +26,8 @@ class undead : public enemy {
   static constexpr int RISE_SOUND = 0;
   // Where a reset or a respawn puts the object: a random x from 0 to this.
   static constexpr int PLACE_RANGE = 2300;
+  // Draws of a place at most, while grace keeps it away from the hero.
+  static constexpr int GRACE_DRAWS = 20;
 
   undead(const undead_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
          const undead* prototype, std::initializer_list<int> ticks);
@@ -54,6 +56,7 @@ class undead : public enemy {
   void walking();
   // A new place and character after sinking or dying.
   void respawn();
+  void drawPlace();
   void drawSpeed();
   bool fires(int slot) const { return slot >= 0 && timers[slot].isOn(); }
 

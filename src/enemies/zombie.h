@@ -9,7 +9,7 @@ class zombie : public undead {
       .sheet = sheets::ZOMBIE,
       .count = 10,
       .sounds = {data_files::fx::ZOMBIE_RISE, data_files::fx::ZOMBIE_DEATH},
-      .followsHero = false,
+      .followsHero = true,  // grace keeps its rise away from him
       .needsMap = true,
       .walksOnGround = true,
       .carriesVases = false,

@@ -2,7 +2,8 @@
 # --replay and --record refuse bad arguments, files that are not regular files, and
 # unreadable, damaged, oversized or newer files with a
 # message naming them and exit code 2, before a window opens or config.cfg is written; a
-# good replay plays in the window and a key press ends it with code 0.
+# good replay starts on a clean screen, plays in the window and a key press ends it with
+# code 0; left alone, it plays on through the stage clear and ends by itself.
 source "$VEX_E2E_LIB/xgame.sh"
 
 xg_start_display
@@ -44,7 +45,18 @@ fi
   >"$XG_DIR/game.log" 2>&1 &
 XG_GAME_PID=$!
 xg_wait_window >/dev/null
-sleep 12   # the stage map, then play
+# The first stage map stands on a clean screen: once the loading bar (yellow, in the
+# window's top band, outside the centred 384 x 224 picture) is full, the stage map comes and
+# the band is black.
+for _ in $(seq 1 120); do
+  [[ $(xg_pixel "$(xg_shot loading.png)" 380 8) == "255,255,0" ]] && break
+  sleep 0.25
+done
+sleep 1.5  # the stage map shows for six seconds and more
+map=$(xg_shot map.png)
+(( $(convert "$map" -crop 400x38+0+0 txt:- | grep -ci "#FFFF00" || true) == 0 )) ||
+  xg_fail "the loading screen shows around the first stage map"
+sleep 10   # the stage map, then play
 shot=$(xg_shot replay.png)
 (( $(xg_colours "$shot") > 16 )) || xg_fail "the replay is not drawn"
 kill -0 "$XG_GAME_PID" || xg_fail "the replay ended early: $(cat "$XG_DIR/game.log")"

@@ -47,8 +47,9 @@ void requireMarks(const replay_log& log, int frames) {
   }
 }
 
+// The same run, whatever format it was read from: a log is written in the newest one.
 bool sameLog(const replay_log& a, const replay_log& b) {
-  if (a.version != b.version || a.stage != b.stage || a.lives != b.lives || a.armour != b.armour || a.seed != b.seed ||
+  if (!(a.assists == b.assists) || a.stage != b.stage || a.lives != b.lives || a.armour != b.armour || a.seed != b.seed ||
       a.runs.size() != b.runs.size() || a.marks.size() != b.marks.size())
     return false;
   for (size_t i = 0; i < a.runs.size(); ++i)

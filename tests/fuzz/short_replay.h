@@ -1,5 +1,5 @@
-// A short run as the game's own writer makes it: two runs of keys, and hashes on the beat
-// and after the last frame. The replay file tests read it back; the replay fuzz target
+// A short run as the game's own writer makes it, played with assists: two runs of keys, and
+// hashes on the beat and after the last frame. The replay file tests read it back; the replay fuzz target
 // writes it as a seed.
 #pragma once
 #include "core/shell/frame_input.h"
@@ -13,6 +13,8 @@ inline replay_log shortReplayLog() {
   log.lives = 5;
   log.armour = player::GOLD;
   log.seed = 4000000000u;
+  log.assists.grace = true;
+  log.assists.speed = 80;
   for (int f = 0; f < 130; ++f) log.addFrame(f < 70 ? 1u << PLAY_RIGHT : (1u << PLAY_JUMP) | 1u);
   for (int frame : {60, 120, 130}) {
     hash_mark mark{frame, {}};

@@ -15,6 +15,7 @@
 #include "core/base/resources.h"
 #include "core/base/sheets.h"
 #include "core/program/startup.h"
+#include "core/shell/assists.h"
 
 namespace harness {
 
@@ -38,6 +39,7 @@ void resetGameState() {
   MIN = SEC = TIME_MS = CKPOINT = 0;
   TIMEOVER = RETIME = GAME_CLEARED = false;
   RESTART_X = RESTART_Y = 0;
+  ASSISTS = assist_settings{};
 }
 
 BITMAP* solidBitmap(int w, int h, int colour) {

@@ -6,7 +6,14 @@
 // reports how promising the game looks then, and the parent plays the best move for the
 // first few frames and decides again. A game that is lost is tried again with another seed.
 //
+// Among moves that promise about alike it keeps on the move: past a few seconds in one
+// place, staying there counts a little against a move.
+//
 //   playbot --stage N --out FILE [--seed S] [--lives L] [--tries T]
+//   playbot --measure RUN     the longest time the hero of a recorded run stands in one place
+//   playbot --stage N --newcomer SEEDS [--lives L]   how far a new player gets on the
+//                             stage's first stretch, as written and with each assist
+//   playbot --stand SEEDS     how soon a hero standing at the first stage's start is hit
 //
 // Run it from the folder that holds data/ (build/run); the little devil's trace line on
 // standard output is thrown away, progress goes to standard error.
@@ -27,6 +34,7 @@
 #include "core/shell/frame_input.h"
 #include "core/game/replay.h"
 #include "core/game/roster.h"
+#include "core/game/stages.h"
 #include "enemies/roster.h"
 #include "hero/bonus.h"
 #include "hero/player.h"
@@ -66,6 +74,10 @@ struct options {
   unsigned seed = 1;
   int tries = 6;
   std::string out;
+  std::string measure;  // a run to measure instead of a search
+  bool newcomer = false;  // the newcomer's figures instead of a search
+  bool stand = false;     // the standing hero's figures
+  int seeds = 20;
 };
 
 // The back, top and head-up layers only draw: the search plays faster without them, and the
@@ -146,6 +158,35 @@ double promise(int startLives) {
   return score;
 }
 
+// ---- Keeping on the move: a run that stands still for long is dull to watch --------------
+
+// Where the hero has stood since a frame, within a box about his own size.
+struct stillness {
+  int x = 0, y = 0;
+  int since = 0;  // the clock frame he came there
+};
+const int STILL_BOX_X = 32, STILL_BOX_Y = 48;
+// Past this many frames in one place (about 5 s) every further frame there counts against
+// a move, up to what a few steps back are worth: the bot then rather paces than stands,
+// and a wait the stage forces (a lift to come down) is still waited out nearby.
+const int STILL_GRACE = 260;
+const double STILL_COST = 1.0, STILL_COST_CAP = 150.0;
+// A stand the measure of a run reports: over 8 s.
+const int LONG_STAND = 420;
+
+bool inStillBox(const stillness& s, int x, int y) { return abs(x - s.x) <= STILL_BOX_X && abs(y - s.y) <= STILL_BOX_Y; }
+
+// After a frame of play: still in the box, or come to a new place.
+void followStillness(stillness* s, int clockFrame) {
+  if (inStillBox(*s, PL->getGlobX(), PL->getGlobY())) return;
+  *s = {PL->getGlobX(), PL->getGlobY(), clockFrame};
+}
+
+double stillCost(const stillness& s, int clockFrame) {
+  if (!inStillBox(s, PL->getGlobX(), PL->getGlobY())) return 0;
+  return std::min(STILL_COST_CAP, STILL_COST * std::max(0, clockFrame - s.since - STILL_GRACE));
+}
+
 struct report {
   int move;
   double score;
@@ -187,13 +228,14 @@ report bestOf(const move* moves, int count, int frames, int clockFrame, Then the
 }
 
 // The move whose first STEP frames, followed by the best of the follow-up moves for `look`
-// frames, promise most.
-int bestMove(int look, int clockFrame) {
+// frames, promise most; standing on where he has stood long promises less.
+int bestMove(int look, int clockFrame, const stillness& still) {
   const int startLives = LIVES;
+  const auto promiseThen = [&](int frame) { return promise(startLives) - stillCost(still, frame); };
   return bestOf(MOVES, N_MOVES, STEP, clockFrame,
                 [&](int frame) {
                   if (PL->getKeyTaked() || GAME_OVER) return promise(startLives);
-                  return bestOf(FOLLOW_UPS, N_FOLLOW_UPS, look, frame, [&](int) { return promise(startLives); }).score;
+                  return bestOf(FOLLOW_UPS, N_FOLLOW_UPS, look, frame, promiseThen).score;
                 })
       .move;
 }
@@ -223,6 +265,7 @@ struct worker {
   int attempt = 0;              // how often play has gone back: it varies the search
   int failFrame = -1000000, depth = GO_BACK;
   int clockFrame = 0, bestProgress = 0, sinceBest = 0, decisions = 0;
+  stillness still;
 };
 
 void quitSnapshots(std::vector<snapshot>& stack, size_t from) {
@@ -299,8 +342,9 @@ bool playWorker(worker& w, int stage) {
   while (!PL->getKeyTaked()) {
     if (w.decisions % SNAPSHOT_EVERY == 0 && takeSnapshot(w)) w.sinceBest = 0;
     const int livesBefore = LIVES;
-    const int m = bestMove(lookFor(w), w.clockFrame);
+    const int m = bestMove(lookFor(w), w.clockFrame, w.still);
     playMoveFrames(MOVES[m], STEP, &w.clockFrame);
+    followStillness(&w.still, w.clockFrame);
     ++w.decisions;
     if (progress() > w.bestProgress) {
       w.bestProgress = progress();
@@ -381,13 +425,22 @@ options readOptions(int argc, char** argv) {
       o.lives = atoi(value);
     else if (name == "--tries")
       o.tries = atoi(value);
+    else if (name == "--measure")
+      o.measure = value;
+    else if (name == "--newcomer")
+      o.newcomer = true, o.seeds = atoi(value);
+    else if (name == "--stand")
+      o.stand = true, o.seeds = atoi(value);
     else {
       fprintf(stderr, "playbot: unknown option %s\n", argv[i]);
       exit(2);
     }
   }
-  if (o.out.empty() || o.stage < 0 || o.stage > 4 || o.lives < 1 || o.tries < 1) {
-    fprintf(stderr, "usage: playbot --stage 0..4 --out FILE [--seed S] [--lives L] [--tries T]\n");
+  const bool report = !o.measure.empty() || o.newcomer || o.stand;
+  if ((o.out.empty() && !report) || o.seeds < 1 || o.stage < 0 || o.stage > 4 || o.lives < 1 || o.tries < 1) {
+    fprintf(stderr,
+            "usage: playbot --stage 0..4 --out FILE [--seed S] [--lives L] [--tries T]\n"
+            "       playbot --measure RUN | --stage N --newcomer SEEDS [--lives L] | --stand SEEDS\n");
     exit(2);
   }
   return o;
@@ -403,11 +456,237 @@ void startHeadless() {
   initObjects();
 }
 
+// ---- The newcomer: a new player's reactions, no going back ------------------------------
+//
+// He knows the way (as one who has looked at the stage map), sees what the screen showed a
+// reaction time ago, walks on, throws at what comes at him and jumps what he cannot stop;
+// nothing is tried ahead and nothing is taken back. Each seed plays the stage from its start
+// until the game is over, the key is taken or the stage's first stretch (its checkpoint)
+// is passed when only that is asked.
+
+// About a quarter of a second at the normal pace; a slower game gives him more frames' time,
+// so he reacts fewer frames late.
+const int REACTION_FRAMES = 13;
+const int SIGHT_THINGS = 64;
+// What he heeds: harmful things this far ahead (throw) and this near (jump).
+const int THROW_RANGE = 150, JUMP_RANGE = 40, HEED_HEIGHT = 48;
+
+struct seen_thing {
+  int x, y;
+};
+struct sight {
+  int x = 0, y = 0;
+  bool facingLeft = false;
+  int count = 0;
+  seen_thing things[SIGHT_THINGS];
+};
+
+void see(sight* s, int x, int y) {
+  if (s->count < SIGHT_THINGS) s->things[s->count++] = {x, y};
+}
+
+// The screen of this frame: the hero and every harmful thing near him.
+sight lookAtScreen() {
+  sight s;
+  s.x = PL->getGlobX();
+  s.y = PL->getGlobY();
+  update_order::forEach([&]<class K, int N>(K*(&kind)[N]) {
+    for (K* e : kind) {
+      if (!e->isActive()) continue;
+      if (e->canHit() || e->isHittable()) see(&s, e->getWorldX(), e->getWorldY());
+      for (int b = 0; b < e->getNBullet(); ++b)
+        if (e->getBullet(b)->canHit()) see(&s, *e->getBullet(b)->getPosXP(), *e->getBullet(b)->getPosYP());
+    }
+  });
+  return s;
+}
+
+struct newcomer {
+  sight seen[REACTION_FRAMES + 1];
+  int reaction = REACTION_FRAMES;  // frames late at the game's speed
+  int frame = 0;
+  int stuckSince = 0, lastX = 0;
+  int jumpHeld = 0;
+};
+
+// The keys of this frame, from the sight of a reaction time ago.
+unsigned reactTo(newcomer& n) {
+  const sight& s = n.seen[(n.frame - n.reaction) % (REACTION_FRAMES + 1)];
+  size_t at = 0;
+  for (size_t i = 1; i < WAY.size(); ++i)
+    if (wayDistance(s.x, s.y, WAY[i].x, WAY[i].y) < wayDistance(s.x, s.y, WAY[at].x, WAY[at].y)) at = i;
+  const way_point& to = WAY[std::min(at + 2, WAY.size() - 1)];
+  unsigned keys = 0;
+  if (to.x > s.x + 6) keys |= R;
+  if (to.x < s.x - 6) keys |= L;
+  const bool below = abs(to.x - s.x) < 24;
+  bool jump = false;
+  if (to.y < s.y - 20) {
+    if (below) keys |= U;
+    jump = !below || PL->isClimbing() == false;
+  }
+  if (to.y > s.y + 20 && below) keys |= D;
+  // What comes at him: thrown at when ahead, jumped when close.
+  const bool ahead = (keys & L) == 0;
+  for (int i = 0; i < s.count; ++i) {
+    const int dx = s.things[i].x - s.x, dy = s.things[i].y - s.y;
+    if (abs(dy) > HEED_HEIGHT) continue;
+    if (abs(dx) < JUMP_RANGE) jump = true;
+    if ((ahead ? dx : -dx) > 0 && abs(dx) < THROW_RANGE && n.frame % 2 == 0) keys |= F;
+  }
+  // Walking into something for a second: a jump.
+  if (abs(s.x - n.lastX) > 2) {
+    n.lastX = s.x;
+    n.stuckSince = n.frame;
+  }
+  if (n.frame - n.stuckSince > 52 && (keys & (L | R))) jump = true;
+  // A jump is a press: held a while, then let go so that the next one counts.
+  if (jump && n.jumpHeld == 0) n.jumpHeld = 16;
+  if (n.jumpHeld > 4) keys |= J;
+  if (n.jumpHeld > 0) --n.jumpHeld;
+  return keys;
+}
+
+struct newcomer_result {
+  int furthestX = 0;
+  bool checkpoint = false, keyTaken = false;
+  int livesLost = 0;
+};
+
+newcomer_result playAsNewcomer(int stage, unsigned seed, const assist_settings& assists, int lives) {
+  replay_log header;
+  header.stage = stage;
+  header.lives = lives;
+  header.seed = seed;
+  header.assists = assists;
+  startGameOf(header);
+  newcomer n;
+  n.reaction = (REACTION_FRAMES * assists.speed + 50) / 100;
+  newcomer_result r;
+  const int startLives = LIVES;
+  // The stage's time and more: a game that stands is over by then.
+  const int limit = 60 * 1000 / FRAME_MS * 8;
+  for (; n.frame < limit && !GAME_OVER && !PL->getKeyTaked() && CKPOINT == 0; ++n.frame) {
+    n.seen[n.frame % (REACTION_FRAMES + 1)] = lookAtScreen();
+    setPlayKeys(n.frame >= n.reaction ? reactTo(n) : 0);
+    if (!playFrame()) break;
+    r.furthestX = std::max(r.furthestX, PL->getGlobX());
+  }
+  r.checkpoint = CKPOINT != 0;
+  r.keyTaken = PL->getKeyTaked();
+  r.livesLost = startLives - LIVES;
+  GAME_OVER = 0;
+  return r;
+}
+
+// Seeds of a stage from its start, as written and with each assist: how far the newcomer
+// gets in his lives on the stage's first stretch, and how often he passes its checkpoint.
+int reportNewcomer(int stage, int seeds, int lives) {
+  struct setting {
+    const char* name;
+    assist_settings assists;
+  } const settings[] = {
+      {"as written", {}},
+      {"grace", {.grace = true, .speed = 100}},
+      {"speed 70 %", {.grace = false, .speed = 70}},
+      {"grace + 70 %", {.grace = true, .speed = 70}},
+  };
+  fprintf(stderr, "| stage | setting | passes the checkpoint | median furthest x | lives lost (median) |\n");
+  fprintf(stderr, "|---|---|---|---|---|\n");
+  showLooksOnlyLayers(false);
+  for (const setting& st : settings) {
+    std::vector<int> furthest, lost;
+    int passed = 0;
+    for (int seed = 1; seed <= seeds; ++seed) {
+      const newcomer_result r = playAsNewcomer(stage, static_cast<unsigned>(seed), st.assists, lives);
+      furthest.push_back(r.furthestX);
+      lost.push_back(r.livesLost);
+      if (r.checkpoint) ++passed;
+    }
+    std::sort(furthest.begin(), furthest.end());
+    std::sort(lost.begin(), lost.end());
+    fprintf(stderr, "| %d | %s | %d of %d | %d | %d |\n", stage, st.name, passed, seeds, furthest[furthest.size() / 2],
+            lost[lost.size() / 2]);
+  }
+  return 0;
+}
+
+// A hero standing at the stage's start: in how many seeds he is hit within `seconds` of
+// "Ready Go", and after how long (the median, up to 30 s).
+int reportStanding(int seeds, const assist_settings& assists, double seconds) {
+  int hitEarly = 0;
+  std::vector<int> firstHit;
+  const int window = static_cast<int>(seconds * 1000 / FRAME_MS), most = 30 * 1000 / FRAME_MS;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    replay_log header;
+    header.stage = 0;
+    header.lives = 3;
+    header.seed = static_cast<unsigned>(seed);
+    header.assists = assists;
+    startGameOf(header);
+    setPlayKeys(0);
+    while (READY_GO > 0) playFrame();
+    int f = 0;
+    for (; f < most && PL->getDress() == player::STEEL && !GAME_OVER; ++f) playFrame();
+    firstHit.push_back(f);
+    if (f < window) ++hitEarly;
+    GAME_OVER = 0;
+  }
+  std::sort(firstHit.begin(), firstHit.end());
+  fprintf(stderr, "standing at the start, %s: hit within %.0f s in %d of %d seeds (%.1f %%); first hit after a median %.1f s\n",
+         assists.any() ? assistMark(assists).c_str() : "as written", seconds, hitEarly, seeds, 100.0 * hitEarly / seeds,
+         firstHit[firstHit.size() / 2] * FRAME_MS / 1000.0);
+  return 0;
+}
+
+// Replays a recorded run and tells the longest time the hero stood in one place.
+int measureStillness(const std::string& file) {
+  replay_log run;
+  std::string error;
+  if (!readReplay(file, &run, &error)) {
+    fprintf(stderr, "playbot: %s\n", error.c_str());
+    return 1;
+  }
+  startReplay(run);
+  startGameOf(run);
+  stillness still, longest;
+  int frame = 0, longestFrames = 0;
+  // Every stand of more than LONG_STAND frames, as it ends.
+  const auto reportStand = [&](const stillness& stand, int until) {
+    if (until - stand.since > LONG_STAND)
+      fprintf(stderr, "playbot: %s: stands %.1f s at (%d, %d) from %.1f s\n", file.c_str(),
+              (until - stand.since) * FRAME_MS / 1000.0, stand.x, stand.y, stand.since * FRAME_MS / 1000.0);
+  };
+  while (!replayDone() && playFrame()) {
+    const stillness before = still;
+    followStillness(&still, ++frame);
+    if (still.since != before.since) reportStand(before, frame - 1);
+    if (frame - still.since > longestFrames) {
+      longestFrames = frame - still.since;
+      longest = still;
+    }
+  }
+  reportStand(still, frame);
+  stopSession();
+  fprintf(stderr, "playbot: %s: %d frames; the longest stand %.1f s at (%d, %d) from %.1f s\n", file.c_str(), frame,
+          longestFrames * FRAME_MS / 1000.0, longest.x, longest.y, longest.since * FRAME_MS / 1000.0);
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const options o = readOptions(argc, argv);
   startHeadless();
+  if (!o.measure.empty()) return measureStillness(o.measure);
+  if (o.newcomer) {
+    findWay(o.stage);
+    return reportNewcomer(o.stage, o.seeds, o.lives);
+  }
+  if (o.stand) {
+    reportStanding(o.seeds, {}, 3.0);
+    return reportStanding(o.seeds, {.grace = true, .speed = 100}, 3.0);
+  }
   findWay(o.stage);
   for (int t = 0; t < o.tries; ++t) {
     const unsigned seed = o.seed + t;

@@ -2,7 +2,9 @@
 
 #include "core/base/globals.h"
 #include "core/game/roster.h"
+#include "core/shell/assists.h"
 #include "hero/bonus.h"
+#include "hero/player.h"
 #include "world/mobile.h"
 
 namespace {
@@ -12,6 +14,8 @@ namespace {
 template <class K, int N>
 void updateKind(K* (&kind)[N]) {
   for (K* e : kind) {
+    // Grace: what is near the hero holds still, as in "Ready Go".
+    if (graceOn() && nearForGrace(e->getWorldX(), e->getWorldY(), PL->getGlobX(), PL->getGlobY())) continue;
     e->timeSprite();
     e->animSprite();
     if (K::ROW.walksOnGround) e->platformSprite();

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/base/data_files.h"
+#include "core/shell/assists.h"
 #include "core/shell/display.h"
 #include "core/game/view.h"
 #include "core/base/globals.h"
@@ -130,6 +131,7 @@ void initGame(int stage, int lives, unsigned seed) {
   BONUS_SEQ = 0;
   CKPOINT = 0;
   GAME_CLEARED = false;
+  startGrace();
   placeStage();
   settleView();
   stageMap();
@@ -149,19 +151,21 @@ void checkGame() {
 }
 
 void restartStage(int) {
-  const bool keyTaken = PL->getKeyTaked();
-  const int dress = PL->getDress();
-  const bool shield = PL->getShild();
-  if (keyTaken) openNextStage();
-  placeStage();
-  if (keyTaken) {
-    if (dress != player::NAKED && dress != player::DYING) PL->setDress(dress);
-    PL->setShild(shield);
-  }
+  // The last try's picture and clock stand on the game-over screen.
   if (LIVES == 0) {
     gameOver();
     GAME_OVER = 1;
     return;
+  }
+  const bool keyTaken = PL->getKeyTaked();
+  const int dress = PL->getDress();
+  const bool shield = PL->getShild();
+  if (keyTaken) openNextStage();
+  startGrace();
+  placeStage();
+  if (keyTaken) {
+    if (dress != player::NAKED && dress != player::DYING) PL->setDress(dress);
+    PL->setShild(shield);
   }
   READY_GO = READY_GO_TIME;
   settleView();
@@ -169,6 +173,7 @@ void restartStage(int) {
 }
 
 void checkTimer() {
+  countGrace(READY_GO == 0);
   if (PL->getKeyTaked())
     showStageClear();
   else
@@ -197,6 +202,8 @@ void gameOver() {
 
 void stageMap() {
   stop_midi();
+  // Nothing drawn before (the loading screen, say) shows around the map.
+  clear_to_color(screen, makecol(0, 0, 0));
   using namespace data_files;
   SAMPLE* jingle = requireSample(effectPath(fx::STAGE_MAP));
   BITMAP* picture = requireBitmap(pictures::STAGE_MAP);

@@ -87,6 +87,7 @@ class replay_parser {
     log->lives = namedNumber("lives", 1, MAX_LIVES);
     log->armour = armour();
     log->seed = static_cast<unsigned>(namedNumber("seed", 0, INT64_C(0xFFFFFFFF)));
+    if (log->version >= 2) log->assists = assists();
     const int frames = static_cast<int>(namedNumber("frames", 0, MAX_FRAMES));
     readRuns(frames);
     readMarks(frames);
@@ -141,6 +142,22 @@ class replay_parser {
     for (int a = 0; a < ARMOURS; ++a)
       if (name == ARMOUR_NAMES[a]) return a;
     damaged("no such armour \"" + name + "\"");
+  }
+
+  // "assists grace G speed S": grace 0 or 1, a game speed in percent.
+  assist_settings assists() {
+    std::istringstream f;
+    line(&f);
+    std::string word, graceWord, speedWord, extra;
+    int grace = -1, speed = 0;
+    if (!(f >> word >> graceWord >> grace >> speedWord >> speed) || word != "assists" || graceWord != "grace" ||
+        speedWord != "speed" || (f >> extra))
+      damaged("expected \"assists grace <0 or 1> speed <percent>\"");
+    if ((grace != 0 && grace != 1) || !isGameSpeed(speed)) damaged("no such assists");
+    assist_settings settings;
+    settings.grace = grace == 1;
+    settings.speed = speed;
+    return settings;
   }
 
   void readRuns(int frames) {
@@ -251,9 +268,9 @@ bool readReplay(const std::string& path, replay_log* log, std::string* error) {
 
 bool writeReplay(const std::string& path, const replay_log& log, std::string* error) {
   std::ostringstream out;
-  out << MAGIC << ' ' << log.version << "\nstage " << log.stage << "\nlives " << log.lives << "\narmour "
-      << ARMOUR_NAMES[log.armour] << "\nseed " << log.seed << "\nframes " << log.frames() << "\nruns "
-      << log.runs.size() << '\n';
+  out << MAGIC << ' ' << REPLAY_VERSION << "\nstage " << log.stage << "\nlives " << log.lives << "\narmour "
+      << ARMOUR_NAMES[log.armour] << "\nseed " << log.seed << "\nassists grace " << (log.assists.grace ? 1 : 0)
+      << " speed " << log.assists.speed << "\nframes " << log.frames() << "\nruns " << log.runs.size() << '\n';
   for (const key_run& run : log.runs) out << run.frames << ' ' << keyText(run.keys) << '\n';
   out << "hashes " << log.marks.size() << '\n';
   for (const hash_mark& mark : log.marks) {
@@ -274,6 +291,7 @@ bool writeReplay(const std::string& path, const replay_log& log, std::string* er
 }
 
 void startGameOf(const replay_log& header) {
+  ASSISTS = header.assists;
   initGame(header.stage, header.lives, header.seed);
   if (header.armour != player::STEEL) PL->setDress(header.armour);
 }

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "core/game/state_hash.h"
+#include "core/shell/assists.h"
 
-// The newest format this game writes and the newest it reads.
-const int REPLAY_VERSION = 1;
+// The newest format this game writes and the newest it reads. Format 2 added the assists
+// line; a file of format 1 was played without assists.
+const int REPLAY_VERSION = 2;
 // A state hash is kept every this many frames of play, and after the last one.
 const int HASH_EVERY = 60;
 
@@ -28,6 +30,7 @@ struct replay_log {
   int lives = 3;
   int armour = 0;  // the hero's armour state at the start
   unsigned seed = 0;
+  assist_settings assists;
   std::vector<key_run> runs;
   std::vector<hash_mark> marks;
 
@@ -50,7 +53,7 @@ bool writeReplay(const std::string& path, const replay_log& log, std::string* er
 // ---- The run in progress -------------------------------------------------------------
 
 // Starts a game of the given values in every mode: the play random stream seeded, the
-// armour given; the stage map is shown as at any start.
+// assists and the armour given; the stage map is shown as at any start.
 void startGameOf(const replay_log& header);
 // Records the game started next into a log with this header (keys and hashes empty).
 void startRecording(const replay_log& header);

@@ -33,6 +33,15 @@ bool choosePressed() { return key[KEY_SPACE] || key[KEY_ENTER] || key[KEY_LCONTR
 
 void drawNote(BITMAP* out, int y, const char* text) { textout_ex(out, font, text, NOTE_X, y, red(), -1); }
 
+// Right goes one step slower, Left one step faster.
+int nextGameSpeed(int speed, bool faster, bool slower) {
+  int i = 0;
+  while (i < GAME_SPEED_COUNT - 1 && GAME_SPEEDS[i] != speed) ++i;
+  if (faster && i > 0) --i;
+  if (slower && i < GAME_SPEED_COUNT - 1) ++i;
+  return GAME_SPEEDS[i];
+}
+
 void drawRestartNote(BITMAP* out) {
   drawNote(out, 201, "You must restart");
   drawNote(out, 213, "to apply changes");
@@ -49,6 +58,7 @@ title_menu::title_menu() {
   readConf(&screenres, &scanlines, &fscreen, &stretch, &debug);
   volumes = readSoundSettings();
   scale = readScaleSetting();
+  assists = readAssists();
 }
 
 title_menu::action title_menu::frame(BITMAP* out, BITMAP* cursorPicture) {
@@ -61,6 +71,7 @@ title_menu::action title_menu::frame(BITMAP* out, BITMAP* cursorPicture) {
   if (page == GAME) gamePage(out, cursorPicture);
   if (page == VIDEO) videoPage(out, cursorPicture);
   if (page == SOUND) soundPage(out, cursorPicture);
+  if (page == ASSIST) assistPage(out, cursorPicture);
   if (page == CONTROLS && !controlsMenu.frame(out, cursorPicture)) {
     page = OPTIONS;
     cursor = 0;
@@ -115,12 +126,16 @@ void title_menu::gamePage(BITMAP* out, BITMAP* cursorPicture) {
   char stageLine[32], livesLine[32];
   snprintf(stageLine, sizeof stageLine, "Starting stage: 0%d   ", stage + 1);
   snprintf(livesLine, sizeof livesLine, "Lives:           %d   ", lives);
-  const char* const lines[] = {"<<< Back    ", stageLine, livesLine};
+  const char* const lines[] = {"<<< Back    ", stageLine, livesLine, "Assists       >>"};
   drawNote(out, 165, "(Game menu)");
-  drawLines(out, lines, 3, cursorPicture);
-  moveCursor(2);
+  drawLines(out, lines, 4, cursorPicture);
+  moveCursor(3);
   const bool left = key[KEY_LEFT], right = key[KEY_RIGHT];
   if (cursor == 0 && left) page = OPTIONS;
+  if (cursor == 3 && right) {
+    page = ASSIST;
+    cursor = 0;
+  }
   if (cursor == 1 && left && stage > 0) --stage;
   if (cursor == 1 && right && stage < 4) ++stage;
   if (cursor == 2 && left && lives > 3) lives -= 2;
@@ -192,6 +207,26 @@ void title_menu::soundPage(BITMAP* out, BITMAP* cursorPicture) {
   if (cursor == 0 && left) page = OPTIONS;
   if (cursor == 1) changeVolume(&volumes.music, left, right);
   if (cursor == 2) changeVolume(&volumes.effects, left, right);
+  releaseLeftRight();
+}
+
+// Kinder play for a newcomer; each change is kept in assists.cfg at once, and a game played
+// with any of them on is marked.
+void title_menu::assistPage(BITMAP* out, BITMAP* cursorPicture) {
+  char speedLine[32];
+  snprintf(speedLine, sizeof speedLine, "Game speed:     %d%%", assists.speed);
+  const char* const lines[] = {"<<< Back    ", assists.grace ? "Grace time:     On" : "Grace time:     Off", speedLine};
+  drawNote(out, 165, "(Assists)");
+  drawNote(out, 201, "Assisted games");
+  drawNote(out, 213, "are marked");
+  drawLines(out, lines, 3, cursorPicture);
+  moveCursor(2);
+  const bool left = key[KEY_LEFT], right = key[KEY_RIGHT];
+  const assist_settings before = assists;
+  if (cursor == 0 && left) page = GAME;
+  if (cursor == 1 && (left || right)) assists.grace = right;
+  if (cursor == 2) assists.speed = nextGameSpeed(assists.speed, left, right);
+  if (!(assists == before)) writeAssists(assists);
   releaseLeftRight();
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/shell/sound_settings.h"
 #include "core/game/controls_page.h"
+#include "core/shell/assists.h"
 
 void Intro();
 
@@ -23,11 +24,11 @@ title_choice Title(bool demoWaiting);
 // driven without the screen's own loop.
 class title_menu {
  public:
-  enum page_id { MAIN, OPTIONS, GAME, VIDEO, SOUND, CONTROLS };
+  enum page_id { MAIN, OPTIONS, GAME, VIDEO, SOUND, CONTROLS, ASSIST };
   enum action { STAY, START, EXIT };
 
   // Working copies of the settings are read from config.cfg, the volumes from sound.cfg,
-  // the picture size from scale.cfg.
+  // the picture size from scale.cfg, the assists from assists.cfg.
   title_menu();
   // Draws the pages on `out` (cursor picture `cursor`) and handles this frame's keys.
   action frame(BITMAP* out, BITMAP* cursor);
@@ -40,6 +41,7 @@ class title_menu {
   bool fscreen, stretch, debug;
   int scale;  // scale.cfg's picture size
   sound_volumes volumes;
+  assist_settings assists;
   controls_page controlsMenu;
 
  private:
@@ -48,6 +50,7 @@ class title_menu {
   void gamePage(BITMAP* out, BITMAP* cursorPicture);
   void videoPage(BITMAP* out, BITMAP* cursorPicture);
   void soundPage(BITMAP* out, BITMAP* cursorPicture);
+  void assistPage(BITMAP* out, BITMAP* cursorPicture);
   void changeVolume(int* step, bool lower, bool higher);
   void changeScale(bool lower, bool higher);
   void drawLines(BITMAP* out, const char* const* lines, int count, BITMAP* cursorPicture) const;

@@ -6,6 +6,7 @@
 #include "core/game/enemy_pass.h"
 #include "core/game/replay.h"
 #include "core/game/roster.h"
+#include "core/shell/assists.h"
 #include "effects/effects.h"
 #include "hero/bonus.h"
 #include "hero/osd.h"
@@ -146,6 +147,7 @@ void layer_h() {
 void layer_OSD(int) {
   OSD->drawOSD(0, 0);
   if (showingDemo()) textout_centre_ex(VSCR, font, "DEMO", G_RESX / 2, 8, makecol32(255, 255, 0), -1);
+  drawAssistMark(VSCR);
 }
 
 void Scroll() {

@@ -10,6 +10,7 @@
 #include "core/game/replay.h"
 #include "core/game/view.h"
 #include "core/program/debug_overlay.h"
+#include "core/shell/assists.h"
 #include "core/shell/display.h"
 #include "core/shell/input.h"
 #include "core/shell/pause.h"
@@ -21,7 +22,8 @@ void debugStep() {
   if (DEBUG && !recording() && !replaying()) debug(VSCR, 50);
 }
 
-void showStep() { rePaint(MFPS); }
+// The game's speed paces the frames; what happens in a frame stays the same.
+void showStep() { rePaint(pacedFps(ASSISTS)); }
 
 // Drawing comes before moving: objects are drawn as the last frame left them, and the
 // screen positions placed for the drawing are the ones the collision passes test.

@@ -19,6 +19,7 @@
 #include "core/shell/frame_input.h"
 #include "core/game/roster.h"
 #include "core/game/stages.h"
+#include "core/shell/assists.h"
 #include "hero/player.h"
 
 namespace {
@@ -42,11 +43,15 @@ std::string cannotRecordAt(const std::string& path) {
   return "";
 }
 
+// A replay is over once its keys are played and, when they took the stage's key, the
+// stage clear has been shown: it ends before the next stage's map.
+bool replayOver() { return replayDone() && (!PL->getKeyTaked() || PL->getReadyGo()); }
+
 // Frames of play until the game ends, Escape is down, or (replaying) the run is over or
 // a key is pressed.
 void playUntilDone() {
   clear_keybuf();
-  while (!key[KEY_ESC] && !GAME_OVER && !replayDone() && !(replaying() && keypressed()) && gameStep()) {
+  while (!key[KEY_ESC] && !GAME_OVER && !replayOver() && !(replaying() && keypressed()) && gameStep()) {
   }
 }
 
@@ -70,6 +75,7 @@ score_entry finishedGame() {
   e.score = SCORE;
   e.stage = STAGE + 1;
   e.cleared = GAME_CLEARED;
+  e.assisted = ASSISTS.any();
   return e;
 }
 
@@ -112,6 +118,7 @@ void playChosenGame(int stage, int lives, const std::string& recordFile) {
   header.stage = stage;
   header.lives = lives;
   header.seed = static_cast<unsigned>(time(nullptr));
+  header.assists = readAssists();
   const bool record = !recordFile.empty() && !gameRecorded;
   if (record) {
     CLOCK_LOCKED = true;

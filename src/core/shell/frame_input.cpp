@@ -4,6 +4,7 @@
 
 #include "core/base/globals.h"
 #include "core/base/helpers.h"
+#include "core/shell/assists.h"
 
 const int PLAY_KEY_SCANCODES[PLAY_KEYS] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ALT, KEY_LCONTROL};
 
@@ -30,7 +31,8 @@ void setPlayKeys(unsigned keys) {
   for (int k = 0; k < PLAY_KEYS; ++k) key[PLAY_KEY_SCANCODES[k]] = (keys >> k) & 1u ? -1 : 0;
 }
 
-int playClock() { return CLOCK_LOCKED ? playMs : AR_Clock(); }
+// Unlocked it counts the game's time: at a slower game speed, the real time scaled down.
+int playClock() { return CLOCK_LOCKED ? playMs : gameMsOf(AR_Clock(), ASSISTS); }
 
 void startPlayClock() {
   playMs = 0;

@@ -6,6 +6,7 @@
 #include "core/shell/frame_input.h"
 #include "core/base/globals.h"
 #include "core/base/helpers.h"
+#include "core/shell/assists.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void drawPauseScreen() {
   const int x = G_RESX / 2, y = G_RESY / 2 - 4;
   rectfill(VSCR, x - 40, y - 6, x + 39, y + 13, makecol32(0, 0, 0));
   textout_centre_ex(VSCR, font, "PAUSED", x, y, makecol32(255, 255, 0), -1);
+  if (ASSISTS.any()) textout_centre_ex(VSCR, font, assistMark(ASSISTS).c_str(), x, y + 20, assistMarkColour(), -1);
   showFrame(MFPS);
 }
 

@@ -1,0 +1,96 @@
+#include "core/shell/assists.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "core/base/globals.h"
+#include "core/base/paths.h"
+#include "core/base/safe_save.h"
+
+assist_settings ASSISTS;
+
+namespace {
+
+const char* const ASSISTS_FILE = "assists.cfg";
+int graceLeft = 0;
+
+}  // namespace
+
+bool assist_settings::any() const { return grace || speed != 100; }
+
+bool isGameSpeed(int percent) {
+  for (int speed : GAME_SPEEDS)
+    if (speed == percent) return true;
+  return false;
+}
+
+std::string assistsText(const assist_settings& settings) {
+  return "[grace]\n" + std::to_string(settings.grace ? 1 : 0) + "\n[speed]\n" + std::to_string(settings.speed) + "\n";
+}
+
+bool parseAssists(const std::string& text, assist_settings* settings) {
+  std::istringstream in(text);
+  std::string graceWord, speedWord, extra;
+  int grace = -1, speed = 0;
+  if (!(in >> graceWord >> grace >> speedWord >> speed) || (in >> extra)) return false;
+  if (graceWord != "[grace]" || speedWord != "[speed]" || (grace != 0 && grace != 1) || !isGameSpeed(speed))
+    return false;
+  settings->grace = grace == 1;
+  settings->speed = speed;
+  return true;
+}
+
+assist_settings readAssists() {
+  std::ifstream in(userFile(ASSISTS_FILE));
+  assist_settings settings;
+  if (!in) return settings;
+  std::stringstream text;
+  text << in.rdbuf();
+  return parseAssists(text.str(), &settings) ? settings : assist_settings{};
+}
+
+bool writeAssists(const assist_settings& settings) { return saveFile(userFile(ASSISTS_FILE), assistsText(settings)); }
+
+std::string assistMark(const assist_settings& settings) {
+  if (!settings.any()) return "";
+  char mark[32];
+  snprintf(mark, sizeof mark, "ASSIST%s", settings.grace ? " GRACE" : "");
+  if (settings.speed != 100) snprintf(mark + strlen(mark), sizeof mark - strlen(mark), " %d%%", settings.speed);
+  return mark;
+}
+
+int assistMarkColour() { return makecol32(96, 200, 255); }
+
+void drawAssistMark(BITMAP* out) {
+  if (ASSISTS.any()) textout_right_ex(out, font, assistMark(ASSISTS).c_str(), G_RESX - 4, 4, assistMarkColour(), -1);
+}
+
+int pacedFps(const assist_settings& settings) { return MFPS * settings.speed / 100; }
+
+int gameMsOf(int realMs, const assist_settings& settings) {
+  if (settings.speed == 100) return realMs;
+  // The pace's own frame lengths, so that a frame of play counts as one frame's budget
+  // (unpaced, as in the benchmark, a frame's budget rounds to nothing).
+  const int64_t normalFrame = std::max(1, 1193 / MFPS), pacedFrame = std::max(1, 1193 / pacedFps(settings));
+  return static_cast<int>(realMs * normalFrame / pacedFrame);
+}
+
+void startGrace() { graceLeft = ASSISTS.grace ? GRACE_FRAMES : 0; }
+
+void countGrace(bool readyGoOver) {
+  if (readyGoOver && graceLeft > 0) --graceLeft;
+}
+
+int graceFramesLeft() { return graceLeft; }
+
+bool graceOn() { return graceLeft > 0; }
+
+bool nearForGrace(int x, int heroX) { return abs(x - heroX) < GRACE_DISTANCE; }
+
+bool nearForGrace(int x, int y, int heroX, int heroY) {
+  return nearForGrace(x, heroX) && abs(y - heroY) < GRACE_DISTANCE;
+}

@@ -1,0 +1,70 @@
+// Assists: settings that make the game kinder to a newcomer, all off by default, so that the
+// game as written is unchanged. The title's Assists page sets them and keeps them in
+// assists.cfg, beside config.cfg; a recorded run keeps the ones it was played with.
+//
+// - Grace: for a while after "Ready Go" of every try nothing rises or is put near the hero,
+//   and whatever is near him holds still (the rules below).
+// - Game speed: the frames are paced slower; what happens in a frame is the same, and the
+//   stage clock counts the game's time, so a slower game loses none.
+#pragma once
+#include <allegro.h>
+
+#include <string>
+
+struct assist_settings {
+  bool grace = false;
+  int speed = 100;  // percent of the normal pace: one of GAME_SPEEDS
+
+  bool any() const;
+  bool operator==(const assist_settings&) const = default;
+};
+
+const int GAME_SPEEDS[] = {100, 90, 80, 70};
+const int GAME_SPEED_COUNT = sizeof GAME_SPEEDS / sizeof GAME_SPEEDS[0];
+bool isGameSpeed(int percent);
+
+// The settings of the game in play: a game start takes them from the title's page or, for a
+// replay, from the recorded run.
+extern assist_settings ASSISTS;
+
+// assists.cfg: a missing or damaged file gives the defaults (all off).
+assist_settings readAssists();
+// False when the file could not be saved.
+bool writeAssists(const assist_settings& settings);
+// The file's text for these settings, and the settings a text holds (false when damaged).
+std::string assistsText(const assist_settings& settings);
+bool parseAssists(const std::string& text, assist_settings* settings);
+
+// What the mark on the head-up display and the pause says, e.g. "ASSIST: GRACE 80%"; empty
+// when no assist is on.
+std::string assistMark(const assist_settings& settings);
+
+// The mark of a game played with assists, at the top right of the head-up display.
+void drawAssistMark(BITMAP* out);
+// The mark's colour.
+int assistMarkColour();
+
+// The frames per second that play is paced to at the game's speed.
+int pacedFps(const assist_settings& settings);
+// The stage clock's milliseconds for real milliseconds of play at the game's speed.
+int gameMsOf(int realMs, const assist_settings& settings);
+
+// ---- Grace ---------------------------------------------------------------------------------
+
+// Frames of play after "Ready Go" that grace lasts, and how near the hero it keeps things.
+// Measured headless over 200 seeds of stage 0 with the hero standing at the start (see the
+// play bot's --stand): the undead, which rise anywhere on the stage's first 2300 pixels,
+// otherwise hit him within 3 s in over 40 % of them.
+const int GRACE_FRAMES = 5 * 1000 / 19;
+const int GRACE_DISTANCE = 160;
+
+// Every try's start: grace begins afresh with the game's settings.
+void startGrace();
+// Once per frame of play; grace counts down only once "Ready Go" is over.
+void countGrace(bool readyGoOver);
+int graceFramesLeft();
+bool graceOn();
+// A place at world x lies within grace's distance of the hero's x.
+bool nearForGrace(int x, int heroX);
+// Something at (x, y) lies within grace's distance of the hero at (heroX, heroY).
+bool nearForGrace(int x, int y, int heroX, int heroY);
