@@ -72,21 +72,22 @@ void ghost::haunt() {
     drift = true;
     flip = *ctrlX < worldX;
   }
-  if (dying) {
-    dieOnFrame();
-    return;
+  if (!dying) {
+    if (drift) drifting();
+    if (charge) charging();
+    if (chase) chasing();
+    // In every state, idle and waiting too, the last step carries it on; not in a strike's.
+    if (const strike_result strike = takeStrike(); strike != strike_result::NONE) {
+      answerStrike(strike);
+    } else {
+      worldX += dx;
+      worldY += dy;
+    }
   }
-  if (drift) drifting();
-  if (charge) charging();
-  if (chase) chasing();
-  // In every state, idle and waiting too, the last step carries it on.
-  if (const strike_result strike = takeStrike(); strike != strike_result::NONE) {
-    answerStrike(strike);
-    return;
-  }
-  worldX += dx;
-  worldY += dy;
+  // The killing strike's frame is the first of the death.
+  if (dying) dieOnFrame();
 }
+
 
 void ghost::drifting() {
   loopFrames(FRAME_TIMER, FIRST_DRIFT_FRAME, LAST_DRIFT_FRAME);

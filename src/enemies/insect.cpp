@@ -22,8 +22,10 @@ const int FLIGHT_SPREAD = 80;   // up to this much above the hero (or that lowes
 }  // namespace
 
 insect::insect(const char* file, int startX, int startY, BITMAP* out, int shared, insect* prototype)
-    : flyer(KIND, file, startX, startY, out, shared, prototype, {2, 1, random(500) + 50, 0, 0}) {
+    : flyer(KIND, file, startX, startY, out, shared, prototype, {2, 1, 0, 0, 0}) {
+  // The reset's bob amplitude is drawn before the launch clock's tick.
   resetObj(true);
+  timers[LAUNCH_TIMER] = timer(random(500) + 50);
 }
 
 void insect::resetObj(bool on) {
