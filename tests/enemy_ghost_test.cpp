@@ -201,6 +201,21 @@ TEST_F(Ghost, TwoStrikesKillItAndItComesBackWhileTheHeroStaysInTheStretch) {
   EXPECT_TRUE(go->isWaiting()) << "appears again at once";
 }
 
+// The update's steps run in order: the frame of the killing strike goes on to the dying
+// step, which already takes the death's next frame when its timer fires.
+TEST_F(Ghost, TheKillingStrikesFrameIsTheFirstOfTheDeath) {
+  appear(1200);
+  untilCharging();
+  untilChasing();
+  go->setHitted(true);
+  frame(*go);
+  go->setHitted(true);
+  fireNext(*go, ghost::DEATH_TIMER);
+  frame(*go);
+  EXPECT_TRUE(go->isDying());
+  EXPECT_EQ(go->getActFrame(), 12) << "the death's first frame (11) stepped on at once";
+}
+
 TEST_F(Ghost, LeavingTheViewMakesItWholeAndIdleAndItAppearsAgainAtOnce) {
   appear(1200);
   untilCharging();
