@@ -9,6 +9,7 @@
 #include "effects/thunder.h"
 #include "effects_support.h"
 #include "support/harness.h"
+#include "core/base/view_size.h"
 
 namespace {
 
@@ -96,7 +97,7 @@ std::vector<int> boltBrightness(thunder& t, int frames) {
     playFrame(t);
     int brightest = 0;
     for (int y = 0; y < thunder::BOLT_SIZE; ++y)
-      for (int x = 0; x < 384; ++x) brightest = std::max(brightest, getr(getpixel(VSCR, x, y)));
+      for (int x = 0; x < VIEW_W; ++x) brightest = std::max(brightest, getr(getpixel(VSCR, x, y)));
     brightness.push_back(brightest);
   }
   return brightness;

@@ -9,6 +9,7 @@
 #include "enemies/turtle.h"
 #include "enemy_world.h"
 #include "support/harness.h"
+#include "core/base/view_size.h"
 
 namespace {
 
@@ -73,9 +74,9 @@ TEST_F(Bullet, HurtsFromTheFrameAfterTheShotUntilItLeavesTheScreen) {
   EXPECT_EQ(b->getDX(), 3);
   int frames = 0;
   while (b->isFired() && frames++ < 200) frame(*b);
-  // Frame top-left beyond x 384: the anchor has passed 384 + 23.
-  EXPECT_GT(*b->getPosXP() - 3, 384 + 23);
-  EXPECT_LE(*b->getPosXP() - 6, 384 + 23);
+  // Frame top-left beyond the view's right edge: the anchor has passed it by 23.
+  EXPECT_GT(*b->getPosXP() - 3, VIEW_W + 23);
+  EXPECT_LE(*b->getPosXP() - 6, VIEW_W + 23);
 }
 
 TEST_F(Bullet, AnOwnerShootsItsLowestIdleBulletFromAheadOfItself) {

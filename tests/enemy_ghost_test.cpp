@@ -4,6 +4,7 @@
 
 #include "enemies/ghost.h"
 #include "enemy_kind_fixture.h"
+#include "core/base/view_size.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(Ghost, AppearsAtAnEdgeOfTheViewOnlyWhileTheHeroIsInItsStretch) {
       EXPECT_EQ(go->worldY, STRETCH_LEN);
       continue;
     }
-    EXPECT_EQ(std::abs(go->worldX - c.hx), 384) << "hero at " << c.hx;
+    EXPECT_EQ(std::abs(go->worldX - c.hx), VIEW_W) << "hero at " << c.hx;
     EXPECT_GE(go->worldY, 468);
     EXPECT_LE(go->worldY, 652);
     EXPECT_GE(go->getSpeed(), 1);
@@ -250,7 +251,7 @@ TEST_F(Ghost, ADriftPastTheHeroWithoutItsAttackClockGoesOnOutOfView) {
   }
   EXPECT_TRUE(go->isIdle());
   // Well past the hero on the far side, where it stays while he stands still.
-  EXPECT_GT(step * (go->worldX - heroX), 384);
+  EXPECT_GT(step * (go->worldX - heroX), VIEW_W);
   const int x = go->worldX;
   play(*go, 50);
   EXPECT_TRUE(go->isIdle());

@@ -10,6 +10,7 @@
 #include "enemies/insect.h"
 #include "enemy_play.h"
 #include "support/harness.h"
+#include "core/base/view_size.h"
 
 namespace {
 
@@ -83,8 +84,8 @@ TEST_F(Flyers, TheInsectSwoopsFromBesideTheHeroNoLowerThanItsCap) {
       bug->resetObj(true);
       ASSERT_TRUE(untilFlying(*bug, 1200));
       const int offset = bug->getWorldX() - heroX;
-      EXPECT_GE(std::abs(offset), 384 - 3) << "hero y " << c.heroY;
-      EXPECT_LE(std::abs(offset), 384) << "hero y " << c.heroY;
+      EXPECT_GE(std::abs(offset), VIEW_W - 3) << "hero y " << c.heroY;
+      EXPECT_LE(std::abs(offset), VIEW_W) << "hero y " << c.heroY;
       EXPECT_EQ(bug->getDX(), offset > 0 ? -2 : 2) << "toward the hero";
       EXPECT_EQ(bug->getFlip(), offset > 0);
       EXPECT_GE(bug->getWorldY(), c.top - 2) << "hero y " << c.heroY;

@@ -5,19 +5,22 @@
 #include <fstream>
 
 #include "core/base/globals.h"
+#include "core/base/sheets.h"
 
 int test_stage::tileColour(int n) {
   if (n == TRANSPARENT_TILE) return makecol32(255, 0, 255);
-  return makecol32(20 + n % 32 * 7, 20 + n / 32 * 7, 60);
+  return makecol32(20 + n % tile_sheet::COLUMNS * 7, 20 + n / tile_sheet::COLUMNS * 7, 60);
 }
 
 void test_stage::write() const {
   for (const auto& [name, contents] : text) std::ofstream(name) << contents;
-  BITMAP* sheet = create_bitmap_ex(32, sheetCols * 33 - 1, sheetRows * 33 - 1);
+  using namespace tile_sheet;
+  BITMAP* sheet = create_bitmap_ex(32, sheetCols * STRIDE - 1, sheetRows * STRIDE - 1);
   clear_to_color(sheet, makecol32(0, 0, 0));
   for (int r = 0; r < sheetRows; ++r)
     for (int c = 0; c < sheetCols; ++c)
-      rectfill(sheet, c * 33, r * 33, c * 33 + 31, r * 33 + 31, tileColour(r * 32 + c));
+      rectfill(sheet, c * STRIDE, r * STRIDE, c * STRIDE + TILE_SIZE - 1, r * STRIDE + TILE_SIZE - 1,
+               tileColour(r * COLUMNS + c));
   save_bmp("map1.bmp", sheet, nullptr);
   destroy_bitmap(sheet);
 }

@@ -1,4 +1,5 @@
 #include "effects/flash.h"
+#include "core/base/view_size.h"
 
 #include "core/base/resources.h"
 #include "core/shell/sound_settings.h"
@@ -61,5 +62,5 @@ void flash::stepFlash() {
 void flash::drawSFX(int, int) const {
   if (!enabled) return;
   // The lit band lies behind every tile layer, whatever the scroll.
-  rectfill(outBitmap, 0, 70, 384, 224, colour);
+  rectfill(outBitmap, 0, 70, VIEW_W, VIEW_H, colour);
 }

@@ -1,4 +1,5 @@
 #include "effects/shower.h"
+#include "core/base/view_size.h"
 
 #include "core/base/helpers.h"
 
@@ -12,7 +13,7 @@ const drop_speed SPEEDS[2][2] = {{{10, 5}, {8, 4}}, {{2, 1}, {3, 2}}};
 // The picture a shower draws its drops on before laying them over the view. It holds
 // nothing from one draw to the next, so every shower draws on the same one.
 BITMAP* sharedWork() {
-  static BITMAP* const work = create_bitmap_ex(32, 384, 224);
+  static BITMAP* const work = create_bitmap_ex(32, VIEW_W, VIEW_H);
   return work;
 }
 
@@ -59,7 +60,7 @@ void shower::resetSFX(bool on, int layerNo) {
 void shower::placeDrop(int i) {
   const drop_speed& speed = SPEEDS[kind][layer ? 1 : 0];
   dropX[i] = effectRandom(768);
-  dropY[i] = -32 - effectRandom(224);
+  dropY[i] = -32 - effectRandom(VIEW_H);
   dropSpeed[i] = effectRandom(speed.spread) + speed.least;
 }
 
@@ -80,8 +81,8 @@ void shower::drawDrop(int x, int y) const {
 // Down by its speed, drifting left; one that leaves the bottom comes back from above.
 void shower::fall(int i) {
   dropY[i] += dropSpeed[i];
-  if (dropY[i] > 224) {
-    dropY[i] = -effectRandom(224);
+  if (dropY[i] > VIEW_H) {
+    dropY[i] = -effectRandom(VIEW_H);
     dropX[i] = effectRandom(768);
   }
   dropX[i] -= layer ? 3 : 4;
@@ -105,5 +106,5 @@ void shower::drawSFX(int, int) const {
   if (!enabled || !started) return;
   clear_to_color(work, maskColour);
   for (int i = 0; i < shownDrops; ++i) drawDrop(shownX[i], shownY[i]);
-  masked_blit(work, outBitmap, 2, 0, 0, 0, 380, 224);
+  masked_blit(work, outBitmap, 2, 0, 0, 0, VIEW_W - 4, VIEW_H);
 }

@@ -52,6 +52,9 @@ enum class strike_result { NONE, HURT, KILLED };
 
 class enemy : public sprite {
  public:
+  // Where the kinds that rise at random places (the undead, the lurkers) are put by a reset
+  // or a respawn: a random x from 0 to this; the stage checker reads it from their rows.
+  static constexpr int PLACE_RANGE = 2300;
   static const int MAX_BULLETS = 8;
   // The sound slots that the strike handling plays.
   static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;

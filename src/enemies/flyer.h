@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "enemies/enemy.h"
+#include "core/base/view_size.h"
 
 struct flyer_kind {
   enemy_kind family;
@@ -22,7 +23,7 @@ class flyer : public enemy {
  public:
   static constexpr int WING_TIMER = 0, DEATH_TIMER = 1, LAUNCH_TIMER = 2;
   static constexpr int WAITING_FRAME = 0, FIRST_FLYING_FRAME = 1, DEATH_END_FRAME = 12;
-  static constexpr int LAUNCH_DISTANCE = 384;  // put this far beside the hero
+  static constexpr int LAUNCH_DISTANCE = VIEW_W;  // put this far beside the hero: a screen away
 
   flyer(const flyer_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
         const flyer* prototype, std::initializer_list<int> ticks);

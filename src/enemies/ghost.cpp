@@ -1,4 +1,5 @@
 #include "enemies/ghost.h"
+#include "core/base/view_size.h"
 
 #include "core/base/helpers.h"
 
@@ -9,7 +10,6 @@ const enemy_kind KIND = {
     .energy = 2,
     .points = 100,
 };
-const int VIEW_W = 384;
 const int VIEW_LEFT = -446, VIEW_RIGHT = 768, VIEW_TOP = 400, VIEW_BOTTOM = 700;
 const int APPEAR_TOP = 468, APPEAR_SPAN = 184;
 const int CHARGE_WITHIN_DX = 100;

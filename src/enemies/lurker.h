@@ -25,8 +25,6 @@ class lurker : public enemy {
   // Farther than this from the hero, sideways, the object leaves play.
   static constexpr int LEAVE_DISTANCE = 400;
   static constexpr int LEAVE_DEPTH = 990;  // ... and below this world y
-  // Where a reset puts the object: a random x from 0 to this.
-  static constexpr int PLACE_RANGE = 2300;
 
   lurker(const lurker_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
          const lurker* prototype, std::initializer_list<int> ticks);

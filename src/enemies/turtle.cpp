@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "core/base/helpers.h"
+#include "world/ground.h"
 
 namespace {
 const lurker_kind KIND = {
@@ -30,7 +31,6 @@ const int ENTRY_HEIGHT = 200;  // enters this far above the hero
 const int SHELL_FRAME = 1, RESTING_SHELL_FRAME = 5, OUT_OF_SHELL_FRAME = 8;
 const int LAST_WALK_FRAME = 15, SHOOT_FRAME = 17, SHOT_OVER_FRAME = 18, DEATH_END_FRAME = 25;
 const int HALF_OUT_FRAME = 7;
-const int MAX_FALL_SPEED = 7;
 const int EDGE_DROP = 7;  // a drop deeper than this turns the walker back
 const int SHOOT_CHANCE = 160, RETREAT_CHANCE = 200, WALK_ON_CHANCE = 200;
 const int VASE_CHANCE = 500, VASE_DX = 0, VASE_DY = -32;
@@ -101,7 +101,7 @@ void turtle::flyShell() {
 void turtle::fall() {
   actFrame = SHELL_FRAME;
   flyShell();
-  dy = std::min(dy, MAX_FALL_SPEED);
+  dy = std::min(dy, ground::MAX_FALL);
   platY = groundBelow();
   if (worldY >= platY) state = LANDING;
 }

@@ -24,8 +24,6 @@ class undead : public enemy {
   static constexpr int FIRST_WALK_FRAME = 8;
   static constexpr int FIRST_HARMFUL_FRAME = 7, FIRST_HITTABLE_FRAME = 4;
   static constexpr int RISE_SOUND = 0;
-  // Where a reset or a respawn puts the object: a random x from 0 to this.
-  static constexpr int PLACE_RANGE = 2300;
   // Draws of a place at most, while grace keeps it away from the hero.
   static constexpr int GRACE_DRAWS = 20;
 

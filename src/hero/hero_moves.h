@@ -3,6 +3,7 @@
 // what the hero himself can do. A test runs one key script through both, frame by frame.
 #pragma once
 #include "core/base/sheets.h"
+#include "core/base/view_size.h"
 #include "world/ground.h"
 
 namespace hero_moves {
@@ -32,7 +33,7 @@ constexpr int MIN_POS_X = 22, MAX_POS_X = 366, MIN_POS_Y = 0, MAX_POS_Y = 250;
 // TOP_PUSH pixels a frame, and one whose top is below SCREEN_BOTTOM has fallen out: he dies.
 constexpr int DRAW_DY = sheets::PLAYER.dy;
 constexpr int TOP_PUSH_BELOW = -4, TOP_PUSH = 2;
-constexpr int SCREEN_BOTTOM = 224;
+constexpr int SCREEN_BOTTOM = VIEW_H;
 // A ladder is climbed at the middle of its tile column.
 constexpr int LADDER_CENTRE = 16;
 

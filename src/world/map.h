@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/sheets.h"
+
 class mobile;
 
 // A grid of a stage's cells, [column][row], only as large as its file: a stage fills a
@@ -31,9 +33,9 @@ class cell_grid {
 class map {
  public:
   static const int MAX_CELLS = 300;  // columns and rows of a layer at the most
-  static const int MAX_TILES = 1024;
-  static const int SHEET_COLS = 32;
-  static const int TILE_SIZE = 32;  // tile pictures are always cut this size
+  static const int MAX_TILES = tile_sheet::MAX_TILES;
+  static const int SHEET_COLS = tile_sheet::COLUMNS;
+  static const int TILE_SIZE = tile_sheet::TILE_SIZE;  // tile pictures are always cut this size
   static const int MAX_PROFILES = 100;
   static const int MAX_WALLS = 50;
   // Profile values are heights in pixels above their cell's row line, from a stage's height

@@ -9,6 +9,7 @@
 #include <initializer_list>
 
 #include "core/base/sheets.h"
+#include "core/base/view_size.h"
 #include "core/base/timer.h"
 
 // Where a kind draws relative to its anchor and how far left it may stand and still draw.
@@ -52,9 +53,9 @@ class sprite {
   // The columns a kind is drawn in: from its left margin to the screen's right edge. Kinds
   // with a window of their own give it another name (a flyer's inWindow, a lurker's
   // inView), so that the component's drawing and theirs never mix one up for the other.
-  bool inScreen() const { return placement.marginLeft <= screenX && screenX <= 384; }
+  bool inScreen() const { return placement.marginLeft <= screenX && screenX <= VIEW_W; }
   // The screen a thrown weapon or a bullet flies in, with a margin; leaving it ends the flight.
-  bool inFlightWindow() const { return -32 <= screenX && screenX <= 384 && -39 <= screenY && screenY <= 223; }
+  bool inFlightWindow() const { return -32 <= screenX && screenX <= VIEW_W && -39 <= screenY && screenY < VIEW_H; }
   // screenX/Y = anchor - scroll - draw offset.
   void placeOnScreen(int scrollX, int scrollY);
   // Draws the current frame at the screen position, mirrored when facing left, if visible.

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "common/source.h"
+#include "core/base/view_size.h"
 
 namespace stagec {
 
@@ -65,8 +66,8 @@ struct stage_source {
   std::vector<water_piece> waters;
   std::vector<deco_piece> decos;
 
-  int width() const { return screensX * 384; }
-  int height() const { return screensY * 224; }
+  int width() const { return screensX * VIEW_W; }
+  int height() const { return screensY * VIEW_H; }
 };
 
 stage_source parseStage(const std::string& file, const std::string& text);

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdio>
 
+#include "core/base/view_size.h"
+
 namespace data_files {
 
 // Sound effects: data/sound/fx/NAME.wav, written by the sound generator.
@@ -131,7 +133,7 @@ struct picture_file {
 namespace pictures {
 inline constexpr picture_file LOADING = {"data/background.bmp", 640, 480};
 inline constexpr picture_file INTRO = {"data/competition.bmp", 640, 480};
-inline constexpr picture_file TITLE = {"data/title.bmp", 384, 224};
+inline constexpr picture_file TITLE = {"data/title.bmp", VIEW_W, VIEW_H};
 inline constexpr picture_file CURSOR = {"data/kestro.bmp", 18, 14};
 inline constexpr picture_file STAGE_MAP = {"data/stagemap.bmp", 704, 224};
 inline constexpr picture_file STAGE_MARK = {"data/stagemark.bmp", 18, 30};  // the mark of core/game/stage_map.h

@@ -1,4 +1,5 @@
 #include "core/base/globals.h"
+#include "core/base/view_size.h"
 
 volatile int counter = 0;
 
@@ -12,7 +13,7 @@ int READY_GO_TIME = 80;
 
 int SCREENRES = 3, SCANLINES = 0;
 int SCREENX = 400, SCREENY = 300, SCREEND = 32;
-int G_RESX = 384, G_RESY = 224;
+int G_RESX = VIEW_W, G_RESY = VIEW_H;
 int MFPS = PACE_FPS;
 bool FSCREEN = false, STRETCH = false, DEBUG = false;
 

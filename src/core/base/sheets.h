@@ -24,6 +24,13 @@ struct sheet_file {
   int dx, dy;  // draw offset: the anchor lies dx right of and dy below the frame's corner
 };
 
+// The tile sheets of the stage layers, as the stage compiler writes them and the game cuts
+// them: square tiles STRIDE pixels apart (a one-pixel gap), COLUMNS to a row, at most
+// MAX_TILES to a sheet.
+namespace tile_sheet {
+inline constexpr int TILE_SIZE = 32, STRIDE = TILE_SIZE + 1, COLUMNS = 32, MAX_TILES = COLUMNS * COLUMNS;
+}
+
 namespace sheets {
 
 // The hero, his weapons, his magic, the head-up display and the items.

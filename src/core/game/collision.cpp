@@ -12,8 +12,6 @@
 
 namespace {
 
-// The chests are the first twelve moving objects; the rest are platforms that only bounce.
-const int CHESTS = 12;
 
 // The trims of the tests that are not a kind's own (a kind's are in its row's `contact`).
 const mask_test CHEST_TEST = {4, 4, 2};

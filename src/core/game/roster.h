@@ -19,7 +19,10 @@ class snow;
 class thunder;
 
 const int MOBILES = 30;
-const int BONUSES = 12;
+// The first CHESTS moving objects are chests, each with its bonus container; the rest are
+// platforms.
+const int CHESTS = 12;
+const int BONUSES = CHESTS;
 const int VASES = 8;
 
 extern player* PL;

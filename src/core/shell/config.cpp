@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/base/globals.h"
+#include "core/base/view_size.h"
 #include "core/base/paths.h"
 #include "core/base/safe_save.h"
 
@@ -29,8 +30,8 @@ bool readSetting(FILE* f, int* value) {
 
 void initEnv() {
   MFPS = 60;
-  G_RESX = 384;
-  G_RESY = 224;
+  G_RESX = VIEW_W;
+  G_RESY = VIEW_H;
   SCREENRES = DEFAULT_SCREENRES;
   SCANLINES = DEFAULT_SCANLINES;
   FSCREEN = false;

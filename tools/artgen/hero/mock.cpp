@@ -1,6 +1,7 @@
 // A review picture of a moment of play: the hero in his dresses with shield, cape and glow,
 // weapons in flight, items on the ground and the head-up display, on the 384 x 224 screen.
 #include "catalog/hero.h"
+#include "core/base/view_size.h"
 #include "kit/kit.h"
 #include "kit/review.h"
 
@@ -14,11 +15,11 @@ void put(Canvas& c, const Sheets& s, const char* sheet, int frame, int x, int y,
 }
 
 Canvas heroMock(const Sheets& s, Context&) {
-  Canvas c(384, 224);
-  gradient(c, 0, 0, 384, 180, rgb(24, 28, 70), rgb(110, 80, 120), 8);
+  Canvas c(VIEW_W, VIEW_H);
+  gradient(c, 0, 0, VIEW_W, 180, rgb(24, 28, 70), rgb(110, 80, 120), 8);
   const int ground = 180;  // visible ground line; an anchor standing there is at y 148
-  for (int y = ground; y < 224; ++y)
-    for (int x = 0; x < 384; ++x)
+  for (int y = ground; y < VIEW_H; ++y)
+    for (int x = 0; x < VIEW_W; ++x)
       c.set(x, y, y < ground + 3 ? rgb(110, 170, 60) : ((x * 5 + y * 3) % 13 ? rgb(92, 62, 42) : rgb(70, 44, 30)));
   const int top = ground - 44;                 // frame top of a 46 x 46 frame standing on the ground
   put(c, s, "player", 0, 20, top);             // steel, standing
@@ -60,12 +61,12 @@ Canvas heroMock(const Sheets& s, Context&) {
 // The hero's composed moments: sword swings beside him, throws leaving the hand, the cape
 // below a standing jump, the big flash, the flame ring round him, armour flying off.
 Canvas actionsMock(const Sheets& s, Context&) {
-  Canvas c(384, 224);
-  gradient(c, 0, 0, 384, 224, rgb(40, 44, 80), rgb(90, 70, 100), 6);
+  Canvas c(VIEW_W, VIEW_H);
+  gradient(c, 0, 0, VIEW_W, VIEW_H, rgb(40, 44, 80), rgb(90, 70, 100), 6);
   const int ground = 100, top = ground - 44;
   auto floor = [&](int y) {
     for (int yy = y; yy < y + 4; ++yy)
-      for (int x = 0; x < 384; ++x) c.set(x, yy, yy == y ? rgb(120, 180, 70) : rgb(90, 60, 40));
+      for (int x = 0; x < VIEW_W; ++x) c.set(x, yy, yy == y ? rgb(120, 180, 70) : rgb(90, 60, 40));
   };
   floor(ground);
   floor(ground + 112);
