@@ -8,8 +8,8 @@ namespace {
 const flyer_kind KIND = {
     .family =
         {
-            .sheet = sheets::BAT.grid,
-            .placement = placementOf(sheets::BAT, -446),
+            .sheet = bat::ROW.sheet.grid,
+            .placement = placementOf(bat::ROW.sheet, -446),
             .energy = 2,
             .points = 100,
         },

@@ -4,8 +4,8 @@ namespace {
 const lurker_kind KIND = {
     .family =
         {
-            .sheet = sheets::BIG_CRAB.grid,
-            .placement = placementOf(sheets::BIG_CRAB, -72),
+            .sheet = big_crab::ROW.sheet.grid,
+            .placement = placementOf(big_crab::ROW.sheet, -72),
             .energy = 2,
             .points = 200,
             .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 24},

@@ -2,8 +2,8 @@
 
 namespace {
 const enemy_kind KIND = {
-    .sheet = sheets::BLADE.grid,
-    .placement = placementOf(sheets::BLADE, -32),
+    .sheet = blade::ROW.sheet.grid,
+    .placement = placementOf(blade::ROW.sheet, -32),
     .energy = 0,
     .points = 0,
 };

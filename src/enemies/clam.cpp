@@ -7,8 +7,8 @@ namespace {
 const shooter_kind KIND = {
     .family =
         {
-            .sheet = sheets::CLAM.grid,
-            .placement = placementOf(sheets::CLAM, -62),
+            .sheet = clam::ROW.sheet.grid,
+            .placement = placementOf(clam::ROW.sheet, -62),
             .energy = 6,
             .points = 300,
             .gun = {.count = 3, .firstFrame = 50, .lastFrame = 52, .mode = 1, .lentFrames = 75},

@@ -6,8 +6,8 @@ namespace {
 const walker_kind KIND = {
     .family =
         {
-            .sheet = sheets::FIRE_GRIZZLY.grid,
-            .placement = placementOf(sheets::FIRE_GRIZZLY, -62),
+            .sheet = fire_grizzly::ROW.sheet.grid,
+            .placement = placementOf(fire_grizzly::ROW.sheet, -62),
             .energy = 20,
             .points = 500,
             .gun = {.count = 8, .firstFrame = 36, .lastFrame = 39, .mode = 0, .lentFrames = 54},

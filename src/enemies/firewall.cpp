@@ -2,8 +2,8 @@
 
 namespace {
 const enemy_kind KIND = {
-    .sheet = sheets::FIREWALL.grid,
-    .placement = placementOf(sheets::FIREWALL, -32),
+    .sheet = firewall::ROW.sheet.grid,
+    .placement = placementOf(firewall::ROW.sheet, -32),
     .energy = 0,
     .points = 0,
 };

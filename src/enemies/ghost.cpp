@@ -5,8 +5,8 @@
 
 namespace {
 const enemy_kind KIND = {
-    .sheet = sheets::GHOST.grid,
-    .placement = placementOf(sheets::GHOST, -446),
+    .sheet = ghost::ROW.sheet.grid,
+    .placement = placementOf(ghost::ROW.sheet, -446),
     .energy = 2,
     .points = 100,
 };

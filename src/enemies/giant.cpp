@@ -6,8 +6,8 @@ namespace {
 const walker_kind KIND = {
     .family =
         {
-            .sheet = sheets::GIANT.grid,
-            .placement = placementOf(sheets::GIANT, -62),
+            .sheet = giant::ROW.sheet.grid,
+            .placement = placementOf(giant::ROW.sheet, -62),
             .energy = 16,
             .points = 400,
             .gun = {.count = 4, .firstFrame = 50, .lastFrame = 53, .mode = 0, .lentFrames = 75},

@@ -6,8 +6,8 @@ namespace {
 const flyer_kind KIND = {
     .family =
         {
-            .sheet = sheets::INSECT.grid,
-            .placement = placementOf(sheets::INSECT, -484),
+            .sheet = insect::ROW.sheet.grid,
+            .placement = placementOf(insect::ROW.sheet, -484),
             .energy = 1,
             .points = 100,
         },

@@ -9,8 +9,8 @@ namespace {
 const lurker_kind KIND = {
     .family =
         {
-            .sheet = sheets::LITTLE_DEVIL.grid,
-            .placement = placementOf(sheets::LITTLE_DEVIL, -72),
+            .sheet = little_devil::ROW.sheet.grid,
+            .placement = placementOf(little_devil::ROW.sheet, -72),
             .energy = 1,
             .points = 50,
             .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 57},

@@ -4,8 +4,8 @@ namespace {
 const shooter_kind KIND = {
     .family =
         {
-            .sheet = sheets::PLANT.grid,
-            .placement = placementOf(sheets::PLANT, -62),
+            .sheet = plant_mk2::ROW.sheet.grid,
+            .placement = placementOf(plant_mk2::ROW.sheet, -62),
             .energy = 3,
             .points = 200,
             .gun = {.count = 3, .firstFrame = 50, .lastFrame = 53, .mode = 0, .lentFrames = 75},

@@ -7,8 +7,8 @@ const int RECOIL_FRAME = 9;  // also the first death frame
 const lurker_kind KIND = {
     .family =
         {
-            .sheet = sheets::PORK.grid,
-            .placement = placementOf(sheets::PORK, -72),
+            .sheet = pork::ROW.sheet.grid,
+            .placement = placementOf(pork::ROW.sheet, -72),
             .energy = 2,
             .points = 300,
             .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 51},

@@ -4,8 +4,8 @@ namespace {
 const vexmire_kind KIND = {
     .family =
         {
-            .sheet = sheets::RED_VEXMIRE.grid,
-            .placement = placementOf(sheets::RED_VEXMIRE, -32),
+            .sheet = red_vexmire::ROW.sheet.grid,
+            .placement = placementOf(red_vexmire::ROW.sheet, -32),
             .energy = 5,
             .points = 300,
         },

@@ -6,8 +6,8 @@ namespace {
 const vexmire_kind KIND = {
     .family =
         {
-            .sheet = sheets::RED_VEXMIRE_KING.grid,
-            .placement = placementOf(sheets::RED_VEXMIRE_KING, -76),
+            .sheet = red_vexmire_king::ROW.sheet.grid,
+            .placement = placementOf(red_vexmire_king::ROW.sheet, -76),
             .energy = 12,
             .points = 500,
         },

@@ -4,8 +4,8 @@ namespace {
 const undead_kind SKELETON = {
     .family =
         {
-            .sheet = sheets::SKELETON.grid,
-            .placement = placementOf(sheets::SKELETON, -32),
+            .sheet = skeleton::ROW.sheet.grid,
+            .placement = placementOf(skeleton::ROW.sheet, -32),
             .energy = 1,
             .points = 100,
             .diesAtEveryStrike = true,

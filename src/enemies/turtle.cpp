@@ -10,8 +10,8 @@ namespace {
 const lurker_kind KIND = {
     .family =
         {
-            .sheet = sheets::TURTLE.grid,
-            .placement = placementOf(sheets::TURTLE, -72),
+            .sheet = turtle::ROW.sheet.grid,
+            .placement = placementOf(turtle::ROW.sheet, -72),
             .energy = 2,
             .points = 200,
             .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 57},

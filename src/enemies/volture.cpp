@@ -4,8 +4,8 @@
 
 namespace {
 const enemy_kind KIND = {
-    .sheet = sheets::VOLTURE.grid,
-    .placement = placementOf(sheets::VOLTURE, -62),
+    .sheet = volture::ROW.sheet.grid,
+    .placement = placementOf(volture::ROW.sheet, -62),
     .energy = 2,
     .points = 200,
 };

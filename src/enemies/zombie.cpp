@@ -4,8 +4,8 @@ namespace {
 const undead_kind ZOMBIE = {
     .family =
         {
-            .sheet = sheets::ZOMBIE.grid,
-            .placement = placementOf(sheets::ZOMBIE, -32),
+            .sheet = zombie::ROW.sheet.grid,
+            .placement = placementOf(zombie::ROW.sheet, -32),
             .energy = 1,
             .points = 50,
             .diesAtEveryStrike = true,
