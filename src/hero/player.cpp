@@ -4,6 +4,7 @@
 
 #include "core/base/data_files.h"
 #include "core/base/globals.h"
+#include "core/base/play_keys.h"
 #include "core/base/stage_count.h"
 #include "hero/bonus.h"
 #include "hero/magic.h"
@@ -38,7 +39,7 @@ const int TREASURE_POINTS[] = {200, 500, 800, 1100, 0};
 
 // The screen area the hero's anchor is kept inside.
 
-bool held(int k) { return key[k] != 0; }
+bool held(play_key k) { return playKeyHeld(k); }
 
 void accelerate(int count, int* speed) { *speed = spedUp(count, *speed); }
 
@@ -162,7 +163,7 @@ void player::moveSprite() {
   magicpw = dress == GOLD;
   if (!magicpw) clearCharge();
   if (climbing) fireReady = false;
-  if (!held(KEY_LCONTROL)) fireReady = true;
+  if (!held(PLAY_FIRE)) fireReady = true;
   if (magicpw) gaugeStep();
   if (magicFire) return;
   if (gold) {
@@ -185,7 +186,7 @@ void player::clearCharge() {
 }
 
 void player::gaugeStep() {
-  const bool fire = held(KEY_LCONTROL);
+  const bool fire = held(PLAY_FIRE);
   if (!fire && magicGauge == FULL_GAUGE && !climbing) {
     stopSample(S_GAUGE_UP);
     magicFire = true;
@@ -205,27 +206,27 @@ void player::gaugeStep() {
 }
 
 void player::climbControl() {
-  if (held(KEY_UP)) worldY -= CLIMB_SPEED;
-  if (held(KEY_DOWN)) worldY += CLIMB_SPEED;
+  if (held(PLAY_UP)) worldY -= CLIMB_SPEED;
+  if (held(PLAY_DOWN)) worldY += CLIMB_SPEED;
   if (stair == 0) climbing = false;
   jumping = jumpFalling = false;
   clearShootFlags();
 }
 
 void player::groundControl() {
-  const bool left = held(KEY_LEFT), right = held(KEY_RIGHT);
+  const bool left = held(PLAY_LEFT), right = held(PLAY_RIGHT);
   if (!left || !right) {
     walking = false;
     standing = true;
   }
-  if (!held(KEY_DOWN)) {
+  if (!held(PLAY_DOWN)) {
     crouch = false;
     standing = true;
   }
   if (left && !right) walkTowards(true);
   if (right) walkTowards(false);
-  if (held(KEY_UP) && stair == 1) grabLadder(F_CLIMB_FIRST);
-  if (held(KEY_DOWN)) {
+  if (held(PLAY_UP) && stair == 1) grabLadder(F_CLIMB_FIRST);
+  if (held(PLAY_DOWN)) {
     if (stair == 2) {
       grabLadder(F_CLIMB_DOWN);
     } else {
@@ -233,14 +234,14 @@ void player::groundControl() {
       walking = standing = false;
     }
   }
-  if (held(KEY_ALT) && !falling) {
+  if (held(PLAY_JUMP) && !falling) {
     jumping = true;
     crouch = false;
     vy = JUMP_SPEED;
-    key[KEY_ALT] = 0;
+    releasePlayKey(PLAY_JUMP);
     jumpTime = 0;
   }
-  if (held(KEY_LCONTROL) && fireReady) {
+  if (held(PLAY_FIRE) && fireReady) {
     walking = standing = false;
     throwPose(false);
   }
@@ -263,15 +264,15 @@ void player::grabLadder(int frame) {
 }
 
 void player::airControl() {
-  const bool left = held(KEY_LEFT), right = held(KEY_RIGHT);
+  const bool left = held(PLAY_LEFT), right = held(PLAY_RIGHT);
   if (!left || !right) standing = true;
-  if (!held(KEY_DOWN)) {
+  if (!held(PLAY_DOWN)) {
     crouch = false;
     standing = true;
   }
   if ((left && !right && !flip) || (right && flip)) turn = true;
-  if (held(KEY_ALT)) key[KEY_ALT] = 0;
-  if (held(KEY_LCONTROL) && fireReady) {
+  if (held(PLAY_JUMP)) releasePlayKey(PLAY_JUMP);
+  if (held(PLAY_FIRE) && fireReady) {
     standing = false;
     throwPose(true);
   }
@@ -279,7 +280,7 @@ void player::airControl() {
 
 // Picks the throw pose from crouch and the arrows, then throws.
 void player::throwPose(bool inAir) {
-  const bool down = inAir && held(KEY_DOWN), up = !down && held(KEY_UP);
+  const bool down = inAir && held(PLAY_DOWN), up = !down && held(PLAY_UP);
   clearShootFlags();
   if (down) {
     shootDown = true;
@@ -562,7 +563,7 @@ void player::throwFrames() {
 
 void player::climbFrames() {
   if (actFrame < F_CLIMB_FIRST) actFrame = F_CLIMB_FIRST;
-  if ((held(KEY_UP) || held(KEY_DOWN)) && timers[T_POSE].isOn() && ++actFrame > F_CLIMB_LAST) actFrame = F_CLIMB_FIRST;
+  if ((held(PLAY_UP) || held(PLAY_DOWN)) && timers[T_POSE].isOn() && ++actFrame > F_CLIMB_LAST) actFrame = F_CLIMB_FIRST;
   jumping = jumpFalling = false;
   clearShootFlags();
 }

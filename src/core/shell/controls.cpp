@@ -8,12 +8,17 @@
 #include <string>
 
 #include "core/base/paths.h"
+#include "core/base/play_keys.h"
 #include "core/base/safe_save.h"
 
+// The play actions keep the game's own keys by default.
 const control_action_info CONTROL_ACTION[CONTROL_ACTIONS] = {
-    {"walk_left", "Walk left:  ", KEY_LEFT}, {"walk_right", "Walk right: ", KEY_RIGHT},
-    {"climb", "Climb:      ", KEY_UP},       {"crouch", "Crouch:     ", KEY_DOWN},
-    {"jump", "Jump:       ", KEY_ALT},       {"throw", "Throw:      ", KEY_LCONTROL},
+    {"walk_left", "Walk left:  ", PLAY_KEY_SCANCODES[PLAY_LEFT]},
+    {"walk_right", "Walk right: ", PLAY_KEY_SCANCODES[PLAY_RIGHT]},
+    {"climb", "Climb:      ", PLAY_KEY_SCANCODES[PLAY_UP]},
+    {"crouch", "Crouch:     ", PLAY_KEY_SCANCODES[PLAY_DOWN]},
+    {"jump", "Jump:       ", PLAY_KEY_SCANCODES[PLAY_JUMP]},
+    {"throw", "Throw:      ", PLAY_KEY_SCANCODES[PLAY_FIRE]},
     {"pause", "Pause:      ", KEY_P},
 };
 

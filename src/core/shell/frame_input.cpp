@@ -6,8 +6,6 @@
 #include "core/base/helpers.h"
 #include "core/shell/assists.h"
 
-const int PLAY_KEY_SCANCODES[PLAY_KEYS] = {KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ALT, KEY_LCONTROL};
-
 bool CLOCK_LOCKED = false;
 
 namespace {

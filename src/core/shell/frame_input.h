@@ -3,9 +3,7 @@
 // core/game/replay.h) records these masks or writes recorded ones into key[].
 #pragma once
 
-// The keys play reads, as the bits of a frame's key mask.
-enum play_key { PLAY_LEFT, PLAY_RIGHT, PLAY_UP, PLAY_DOWN, PLAY_JUMP, PLAY_FIRE, PLAY_KEYS };
-extern const int PLAY_KEY_SCANCODES[PLAY_KEYS];
+#include "core/base/play_keys.h"
 
 // The mask of the play keys that key[] holds down now.
 unsigned playKeysDown();
