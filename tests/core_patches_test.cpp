@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "core/base/data_files.h"
 #include "core/shell/patches.h"
 #include "support/harness.h"
 
 namespace {
 
+std::string patchFile(const std::string& name) {
+  return std::string(data_files::soundPath(data_files::sound_folders::PATCHES, name.c_str()));
+}
+
 // A patch of the run folder's data tree, whole.
 std::string realPatch(const std::string& runDir) {
-  return harness::readFile((runDir + "/data/sound/patches/p005.pat").c_str());
+  return harness::readFile((runDir + "/" + patchFile("p005.pat")).c_str());
 }
 
 TEST(Patches, EveryMissingOrDamagedPatchOfTheListIsNamed) {
@@ -47,7 +52,7 @@ TEST(Patches, EveryMissingOrDamagedPatchOfTheListIsNamed) {
 TEST(Patches, TheGeneratedListCutAtAnyLineEndIsNamedAsCutShort) {
   char cwd[4096];
   const std::string runDir = getcwd(cwd, sizeof cwd) ? cwd : ".";
-  const std::string whole = harness::readFile((runDir + "/data/sound/patches/default.cfg").c_str());
+  const std::string whole = harness::readFile((runDir + "/" + patchFile(data_files::patch_list::FILE_NAME)).c_str());
   const size_t firstEntry = whole.find("\n5 ");
   ASSERT_NE(firstEntry, std::string::npos) << "the list starts with program 5";
   harness::TempDir dir;
@@ -65,7 +70,7 @@ TEST(Patches, TheGeneratedListCutAtAnyLineEndIsNamedAsCutShort) {
 }
 
 TEST(Patches, TheGeneratedInstrumentsAreWhole) {
-  EXPECT_EQ(unusablePatches("data/sound/patches/default.cfg"), std::vector<std::string>{});
+  EXPECT_EQ(unusablePatches(patchFile(data_files::patch_list::FILE_NAME)), std::vector<std::string>{});
 }
 
 // A folder where a patch should be, or a list line naming the patch folder itself ("5 ."),

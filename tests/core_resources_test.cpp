@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/base/data_files.h"
 #include "core/base/number_file.h"
 #include "core/base/resources.h"
 #include "support/harness.h"
@@ -237,7 +238,7 @@ TEST(DataFiles, AFolderOrADeviceInPlaceOfADataFileIsRejected) {
 // (format at 20, channels 22, rate 24, byte rate 28, block 32, bits 34), "data" at 36 and
 // its length at 40.
 TEST(Sounds, AWavWhoseHeaderChangedMeaningIsRejected) {
-  const bytes whole = readAll("data/sound/fx/land.wav");
+  const bytes whole = readAll(std::string(data_files::effectPath(data_files::fx::LAND)));
   ASSERT_GT(whole.size(), 1000u);
   harness::TempDir dir;
   const byte_change cases[] = {
@@ -293,7 +294,7 @@ TEST(Sounds, EightBitStereoWithAnExtraChunkLoads) {
 // The generator's songs: "MThd" 6, format 1, the track count at 10, 96 ticks a beat at 12,
 // then "MTrk" and its length at 14 and 18.
 TEST(Songs, AMidiWhoseHeaderChangedMeaningIsRejected) {
-  const bytes whole = readAll("data/sound/music/l1.mid");
+  const bytes whole = readAll(std::string(data_files::songPath(data_files::STAGE_SONGS[0])));
   ASSERT_GT(whole.size(), 100u);
   harness::TempDir dir;
   const byte_change cases[] = {

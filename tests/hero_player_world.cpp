@@ -94,7 +94,7 @@ int HeroWorld::frameColour(int frame) { return makecol32(frame % 200 + 20, frame
 
 void HeroWorld::build(const hero_stage& stage, int x, int y) {
   makeDirs("data/obj/player");
-  makeDirs("data/sound/fx");
+  makeDirs(data_files::soundPath(data_files::sound_folders::FX));
   writeSheet(sheets::PLAYER.path, sheets::PLAYER.grid, BLOCK);
   writeSheet(sheets::WEAPON.path, sheets::WEAPON.grid, BLOCK);
   writeSheet(sheets::MAGIC.path, sheets::MAGIC.grid, BLOCK);
@@ -111,7 +111,7 @@ void HeroWorld::build(const hero_stage& stage, int x, int y) {
                               "shild01",    "bonus",   "gauge_up", "throw01", "throw02",
                               "throw01",    "throw04", "throw01",  "throw01", "stageclear"};
   for (int slot = 0; slot < player::N_SAMPLES; ++slot)
-    hero->loadSample(("data/sound/fx/" + std::string(heroSounds[slot]) + ".wav").c_str(), slot);
+    hero->loadSample(data_files::effectPath(heroSounds[slot]), slot);
   display = std::make_unique<osd>("data/obj/player/osd.bmp", 0, 0, VSCR, 0, nullptr);
   display->setLivesP(&lives);
   display->setScoreP(&score);

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "core/base/data_files.h"
+
 namespace {
 
 // Every sample the game loads from data/sound/fx/.
@@ -23,7 +25,7 @@ const char* const kEffects[] = {
     "step",       "fireup",  "boing",    "thunder", "stagemap", "stageclear",
 };
 
-std::string effectPath(const char* name) { return std::string("data/sound/fx/") + name + ".wav"; }
+std::string effectPath(const char* name) { return std::string(data_files::effectPath(name)); }
 
 // The samples of a 16-bit mono SAMPLE from -1 to 1 (Allegro keeps them unsigned).
 std::vector<double> samplesOf(const SAMPLE* s) {
@@ -164,10 +166,11 @@ SongFacts readSong(const MIDI* midi) {
 }
 
 // A song read through load_midi; one that does not load fails the test.
-std::optional<SongFacts> loadSong(const char* file) {
+std::optional<SongFacts> loadSong(const char* song) {
+  const data_files::songPath file(song);
   MIDI* midi = load_midi(file);
   if (!midi) {
-    ADD_FAILURE() << file << " does not load";
+    ADD_FAILURE() << file.text << " does not load";
     return std::nullopt;
   }
   const SongFacts facts = readSong(midi);
@@ -176,15 +179,14 @@ std::optional<SongFacts> loadSong(const char* file) {
 }
 
 struct SongCase {
-  const char* file;
+  const char* file;  // the song's name in the music folder
   bool loops;
   double shortest, longest;  // seconds
 };
 
 const SongCase kSongs[] = {
-    {"data/sound/music/l1.mid", true, 60, 150}, {"data/sound/music/l2.mid", true, 60, 150},
-    {"data/sound/music/l3.mid", true, 60, 150}, {"data/sound/music/l4.mid", true, 60, 150},
-    {"data/sound/music/l5.mid", true, 60, 150}, {"data/sound/music/l6.mid", false, 25, 120},
+    {"l1", true, 60, 150}, {"l2", true, 60, 150}, {"l3", true, 60, 150},
+    {"l4", true, 60, 150}, {"l5", true, 60, 150}, {"l6", false, 25, 120},
 };
 
 TEST(SoundSongs, EverySongLoadsHasItsLengthAndPlaysSeveralParts) {
@@ -225,9 +227,13 @@ std::string readText(const std::string& path) {
   return text.str();
 }
 
+std::string patchFile(const std::string& name) {
+  return std::string(data_files::soundPath(data_files::sound_folders::PATCHES, name.c_str()));
+}
+
 // default.cfg: "PROGRAM NAME" lines, then the drums by key inside the multipatch block.
 void readPatchIndex(std::map<int, std::string>& programs, std::map<int, std::string>& drums) {
-  std::istringstream in(readText("data/sound/patches/default.cfg"));
+  std::istringstream in(readText(patchFile(data_files::patch_list::FILE_NAME)));
   bool inDrums = false;
   for (std::string line; std::getline(in, line);) {
     std::istringstream words(line);
@@ -254,11 +260,11 @@ TEST(SoundSongs, EveryInstrumentAndDrumOfTheSongsIsInThePatchSet) {
     const SongFacts& facts = *song;
     for (int program : facts.programs) {
       ASSERT_EQ(programs.count(program), 1u) << "program " << program << " would be silent";
-      EXPECT_TRUE(fileExists("data/sound/patches/" + programs[program] + ".pat")) << programs[program];
+      EXPECT_TRUE(fileExists(patchFile(programs[program] + ".pat"))) << programs[program];
     }
     for (int key : facts.drumKeys) {
       ASSERT_EQ(drums.count(key), 1u) << "drum " << key << " would be silent";
-      EXPECT_TRUE(fileExists("data/sound/patches/" + drums[key] + ".pat")) << drums[key];
+      EXPECT_TRUE(fileExists(patchFile(drums[key] + ".pat"))) << drums[key];
     }
   }
 }

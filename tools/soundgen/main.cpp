@@ -72,11 +72,13 @@ int main(int argc, char** argv) {
   const fs::path assets = argv[1];
   try {
     common::staged_output out("data/.sound-new");
-    const fs::path sound = out.place("data/sound");
-    for (const char* part : {"fx", "music", "patches"}) fs::create_directories(sound / part);
-    writeEffects(assets, sound / "fx");
-    writePatchSet(writeSongs(assets, sound / "music"), argv[2], (sound / "patches").string());
-    writeAllegroConfig(out.place("allegro.cfg").string(), "data/sound/patches/default.cfg");
+    using namespace data_files::sound_folders;
+    const fs::path sound = out.place(ROOT);
+    for (const char* part : {FX, MUSIC, PATCHES}) fs::create_directories(sound / part);
+    writeEffects(assets, sound / FX);
+    writePatchSet(writeSongs(assets, sound / MUSIC), argv[2], (sound / PATCHES).string());
+    const std::string patchList(data_files::soundPath(PATCHES, data_files::patch_list::FILE_NAME));
+    writeAllegroConfig(out.place("allegro.cfg").string(), patchList);
     out.commit();
   } catch (const std::exception& e) {
     std::fprintf(stderr, "soundgen: %s\n", e.what());

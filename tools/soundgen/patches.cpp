@@ -56,7 +56,7 @@ void writePatchSet(const std::vector<SongSource>& songs, const std::string& free
       drums.insert(n.key);
     }
   }
-  std::ofstream index(fs::path(folder) / "default.cfg");
+  std::ofstream index(fs::path(folder) / data_files::patch_list::FILE_NAME);
   index << "# The instruments of the game's songs, by General MIDI program (counted from 1),\n"
            "# and the drums by key inside the drum block.\n";
   for (int program : programs) {
@@ -71,7 +71,7 @@ void writePatchSet(const std::vector<SongSource>& songs, const std::string& free
     index << key << " " << name << "\n";
   }
   index << data_files::patch_list::DRUMS_END << "\n";
-  if (!index.flush()) throw std::runtime_error(folder + "/default.cfg: cannot be written");
+  if (!index.flush()) throw std::runtime_error(folder + "/" + data_files::patch_list::FILE_NAME + ": cannot be written");
 }
 
 void writeAllegroConfig(const std::string& path, const std::string& patchIndex) {

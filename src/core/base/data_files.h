@@ -9,6 +9,25 @@
 
 namespace data_files {
 
+// The sound generator's tree: the effects, the songs and the synthesiser's instruments each
+// in a folder of their own under ROOT.
+namespace sound_folders {
+inline constexpr const char* ROOT = "data/sound";
+inline constexpr const char* FX = "fx";
+inline constexpr const char* MUSIC = "music";
+inline constexpr const char* PATCHES = "patches";
+}  // namespace sound_folders
+
+// A path in the sound tree: soundPath(sound_folders::FX) is "data/sound/fx", and
+// soundPath(sound_folders::FX, "land.wav") is "data/sound/fx/land.wav".
+struct soundPath {
+  char text[64];
+  explicit soundPath(const char* folder, const char* file = nullptr) {
+    std::snprintf(text, sizeof text, "%s/%s%s%s", sound_folders::ROOT, folder, file ? "/" : "", file ? file : "");
+  }
+  operator const char*() const { return text; }
+};
+
 // Sound effects: data/sound/fx/NAME.wav, written by the sound generator.
 namespace fx {
 inline constexpr const char* GAUGE_DOWN = "gauge_down";
@@ -57,7 +76,9 @@ inline constexpr int EFFECT_RATE = 22050;
 // The path of an effect's file, e.g. effectPath(fx::LAND) is "data/sound/fx/land.wav".
 struct effectPath {
   char text[64];
-  explicit effectPath(const char* name) { std::snprintf(text, sizeof text, "data/sound/fx/%s.wav", name); }
+  explicit effectPath(const char* name) {
+    std::snprintf(text, sizeof text, "%s/%s/%s.wav", sound_folders::ROOT, sound_folders::FX, name);
+  }
   operator const char*() const { return text; }
 };
 
@@ -72,7 +93,9 @@ inline constexpr int SONG_TICKS_PER_BEAT = 96;
 
 struct songPath {
   char text[64];
-  explicit songPath(const char* name) { std::snprintf(text, sizeof text, "data/sound/music/%s.mid", name); }
+  explicit songPath(const char* name) {
+    std::snprintf(text, sizeof text, "%s/%s/%s.mid", sound_folders::ROOT, sound_folders::MUSIC, name);
+  }
   operator const char*() const { return text; }
 };
 
@@ -111,6 +134,8 @@ inline constexpr const char* MOBILE_FRAMES = "data/obj/mobile/mobile.dat";
 // always writes the block, so DRUMS_END is the list's last line: a list that ends on any
 // other line was cut short, even where the cut fell at a line's end.
 namespace patch_list {
+// Its name in the patches folder.
+inline constexpr const char* FILE_NAME = "default.cfg";
 inline constexpr int DRUM_PROGRAM = 129;
 inline constexpr const char* DRUMS_BEGIN = "begin_multipatch";
 inline constexpr const char* DRUMS_END = "end_multipatch";

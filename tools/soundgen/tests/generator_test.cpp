@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "core/base/data_files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -40,6 +42,12 @@ class RunFolder {
   fs::path dir;
 };
 
+// The sound tree's paths as the game reads them.
+const fs::path OLD_HIT = data_files::effectPath(data_files::fx::BIG_HIT).text;
+const fs::path OLD_EFFECT = data_files::effectPath("old").text;
+const fs::path SOUND_TREE = data_files::sound_folders::ROOT;
+const fs::path MUSIC_FOLDER = data_files::soundPath(data_files::sound_folders::MUSIC).text;
+
 void writeFile(const fs::path& file, const std::string& text) {
   fs::create_directories(file.parent_path());
   std::ofstream(file) << text;
@@ -47,7 +55,7 @@ void writeFile(const fs::path& file, const std::string& text) {
 
 TEST(Generator, ABrokenSourceStopsItWithFileAndLineAndLeavesTheOldSoundsInPlace) {
   RunFolder run;
-  writeFile(run.path() / "data/sound/fx/hit01.wav", "the sound of the last good build");
+  writeFile(run.path() / OLD_HIT, "the sound of the last good build");
   const fs::path assets = run.path() / "assets";
   fs::copy(SOURCE_ASSETS, assets, fs::copy_options::recursive);
   std::string song = RunFolder::read(assets / "music/l3.song");
@@ -58,21 +66,21 @@ TEST(Generator, ABrokenSourceStopsItWithFileAndLineAndLeavesTheOldSoundsInPlace)
   EXPECT_EQ(run.generate(assets, errors), 1);
   EXPECT_NE(errors.find("l3.song:"), std::string::npos) << errors;
   EXPECT_NE(errors.find("has 11 steps, a bar has 12"), std::string::npos) << errors;
-  EXPECT_EQ(RunFolder::read(run.path() / "data/sound/fx/hit01.wav"), "the sound of the last good build");
-  EXPECT_FALSE(fs::exists(run.path() / "data/sound/music"));
+  EXPECT_EQ(RunFolder::read(run.path() / OLD_HIT), "the sound of the last good build");
+  EXPECT_FALSE(fs::exists(run.path() / MUSIC_FOLDER));
   EXPECT_FALSE(fs::exists(run.path() / "allegro.cfg"));
   EXPECT_FALSE(fs::exists(run.path() / "data/.sound-new"));
 }
 
 TEST(Generator, TheSameSourcesGiveTheSameFilesAndReplaceTheOldOnes) {
   RunFolder first, second;
-  writeFile(first.path() / "data/sound/fx/old.wav", "left from an earlier build");
+  writeFile(first.path() / OLD_EFFECT, "left from an earlier build");
   std::string errors;
   ASSERT_EQ(first.generate(SOURCE_ASSETS, errors), 0) << errors;
   ASSERT_EQ(second.generate(SOURCE_ASSETS, errors), 0) << errors;
-  EXPECT_FALSE(fs::exists(first.path() / "data/sound/fx/old.wav"));
+  EXPECT_FALSE(fs::exists(first.path() / OLD_EFFECT));
   int files = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(first.path() / "data/sound")) {
+  for (const auto& entry : fs::recursive_directory_iterator(first.path() / SOUND_TREE)) {
     if (!entry.is_regular_file()) continue;
     const fs::path relative = fs::relative(entry.path(), first.path());
     EXPECT_EQ(RunFolder::read(entry.path()), RunFolder::read(second.path() / relative)) << relative;
