@@ -184,10 +184,7 @@ void giveMap(T* (&objects)[N], map* front) {
 }
 
 void switchBonusesOff() {
-  for (bonus* b : BONUSB) b->resetObj(false, 0);
-  for (bonus* v : BVASE) v->resetObj(false, 0);
-  KEY->resetObj(false, 0);
-  SHILD->resetObj(false, 0);
+  forEachItem([](bonus* item) { item->resetObj(false, 0); });
 }
 
 void placeHero() {
@@ -216,10 +213,7 @@ void giveGroundWalkersTheMap(map* front) {
 
 // Items fall and land on the main layer as well.
 void giveItemsTheMap(map* front) {
-  giveMap(BONUSB, front);
-  giveMap(BVASE, front);
-  KEY->setPlatformMap(front);
-  SHILD->setPlatformMap(front);
+  forEachItem([front](bonus* item) { item->setPlatformMap(front); });
 }
 
 }  // namespace

@@ -265,10 +265,7 @@ void startEverySpriteAsNew() {
     }
   });
   for (int i = 0; i < MOBILES; ++i) MOBILE[i]->startAsNew();
-  for (bonus* b : BONUSB) b->startAsNew();
-  for (bonus* v : BVASE) v->startAsNew();
-  KEY->startAsNew();
-  SHILD->startAsNew();
+  forEachItem([](bonus* item) { item->startAsNew(); });
   FO_SFX->startGame();
   for (water* surface : WA_SFX) surface->startGame();
 }

@@ -43,6 +43,16 @@ extern rain* RA_SFX[2];
 extern snow* SN_SFX[2];
 extern thunder* TH_SFX[4];
 
+// Every item, in the one order that the state hash, the game start and stage placement walk
+// them: the chests' containers, the vases and their contents, the key, the shield.
+template <class F>
+void forEachItem(F&& visit) {
+  for (bonus* container : BONUSB) visit(container);
+  for (bonus* vase : BVASE) visit(vase);
+  visit(KEY);
+  visit(SHILD);
+}
+
 // Loading screen, every resource, every object.
 void initObjects();
 // The tile pictures of the stage's three layers, cut from their sheets, and those of the

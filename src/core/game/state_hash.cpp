@@ -109,10 +109,7 @@ void addItem(folding& f, const bonus& b) {
 
 uint32_t bonusPart() {
   folding f;
-  for (const bonus* b : BONUSB) addItem(f, *b);
-  for (const bonus* v : BVASE) addItem(f, *v);
-  addItem(f, *KEY);
-  addItem(f, *SHILD);
+  forEachItem([&f](const bonus* item) { addItem(f, *item); });
   return f.value;
 }
 

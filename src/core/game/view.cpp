@@ -55,13 +55,21 @@ void placeLayer1() {
   placePlatforms(false);
 }
 
+// The items back to front, as they are placed and drawn: the chests' containers, the vases
+// descending, so that each vase is drawn over the content in the slot above it, the shield
+// and the key.
+template <class F>
+void forEachItemInDrawOrder(F&& visit) {
+  for (bonus* container : BONUSB) visit(container);
+  for (int k = VASES - 1; k >= 0; --k) visit(BVASE[k]);
+  visit(SHILD);
+  visit(KEY);
+}
+
 void placeSprites() {
   const int x = frontX(), y = frontY();
   placeEnemiesOnScreen(x, y);
-  for (bonus* container : BONUSB) container->place(x, y);
-  for (int k = VASES - 1; k >= 0; --k) BVASE[k]->place(x, y);
-  SHILD->place(x, y);
-  KEY->place(x, y);
+  forEachItemInDrawOrder([x, y](bonus* item) { item->place(x, y); });
   PL->place();
   placePlatforms(true);
   for (int i = 0; i < PL->getNWeapon(); ++i) PL->getWeapon(i)->place(x, y);
@@ -123,11 +131,7 @@ void layer_1() {
 void layer_s() {
   const int x = frontX(), y = frontY();
   drawEnemies(x, y);
-  for (bonus* container : BONUSB) container->drawSprite(x, y);
-  // Descending, so that each vase is drawn over the content in the slot above it.
-  for (int k = VASES - 1; k >= 0; --k) BVASE[k]->drawSprite(x, y);
-  SHILD->drawSprite(x, y);
-  KEY->drawSprite(x, y);
+  forEachItemInDrawOrder([x, y](const bonus* item) { item->drawSprite(x, y); });
   PL->drawSprite();
   drawPlatforms(true);
   for (int i = 0; i < PL->getNWeapon(); ++i) PL->getWeapon(i)->drawSprite(x, y);
