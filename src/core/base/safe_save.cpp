@@ -26,10 +26,10 @@ bool syncWritten(const std::string& file, off_t leastSize) {
   struct stat st;
   const bool whole = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && fitsOnDisk(fd, st.st_size) &&
                      st.st_size >= leastSize && fsync(fd) == 0;
+  if (!whole && errno == 0) errno = EIO;  // a short file sets no errno of its own
   const int saved = errno;
   close(fd);
-  if (!whole && errno == 0) errno = EIO;
-  if (!whole && saved != 0) errno = saved;
+  errno = saved;
   return whole;
 }
 
@@ -42,8 +42,7 @@ bool finish(const std::string& temp, const std::string& path, bool written, off_
   return false;
 }
 
-bool writeContents(const char* tempPath, void* context) {
-  const std::string& contents = *static_cast<const std::string*>(context);
+bool writeContents(const char* tempPath, const std::string& contents) {
   FILE* f = fopen(tempPath, "wb");
   if (!f) return false;
   const bool wrote = fwrite(contents.data(), 1, contents.size(), f) == contents.size();
@@ -67,6 +66,5 @@ bool saveFileWith(const std::string& path, temp_writer write, void* context) {
 bool saveFile(const std::string& path, const std::string& contents) {
   const std::string temp = tempFileFor(path);
   errno = 0;
-  const bool written = writeContents(temp.c_str(), const_cast<std::string*>(&contents));
-  return finish(temp, path, written, static_cast<off_t>(contents.size()));
+  return finish(temp, path, writeContents(temp.c_str(), contents), static_cast<off_t>(contents.size()));
 }
