@@ -237,13 +237,12 @@ void initObjects() {
 }
 
 void holdStageTiles(int stage) {
-  static int held = -1;
-  if (stage == held) return;
-  if (held >= 0)
-    for (map* layer : {MAP0[held], MAP1[held], MAPH[held]}) layer->releaseTiles();
-  held = -1;
+  // Which stage holds its tiles is the layers' own to know: the others let theirs go (a no-op
+  // when they hold none), and this one cuts its own only when it does not hold them yet.
+  for (int s = 0; s < STAGES; ++s)
+    if (s != stage)
+      for (map* layer : {MAP0[s], MAP1[s], MAPH[s]}) layer->releaseTiles();
   for (map* layer : {MAP0[stage], MAP1[stage], MAPH[stage]}) layer->holdTiles();
-  held = stage;
 }
 
 void startEverySpriteAsNew() {
