@@ -15,6 +15,8 @@
 //                             stage's first stretch, as written and with each assist
 //   playbot --stand SEEDS     how soon a hero standing at the first stage's start is hit
 //
+// The newcomer and the standing hero are newcomer.cpp's; bot.h holds what both parts share.
+//
 // Run it from the folder that holds data/ (build/run); the little devil's trace line on
 // standard output is thrown away, progress goes to standard error.
 #include <allegro.h>
@@ -38,15 +40,13 @@
 #include "enemies/roster.h"
 #include "hero/bonus.h"
 #include "hero/player.h"
-#include "plans.h"
-#include "reach.h"
-#include "core/program/startup.h"
 #include "core/program/launch.h"
+#include "bot.h"
+#include "newcomer.h"
+
+using namespace playbot;
 
 namespace {
-
-const unsigned L = 1u << PLAY_LEFT, R = 1u << PLAY_RIGHT, U = 1u << PLAY_UP, D = 1u << PLAY_DOWN, J = 1u << PLAY_JUMP,
-               F = 1u << PLAY_FIRE;
 
 // A candidate move: keys held for its frames; the fire key goes down every other frame, as a
 // throw needs the key let go in between.
@@ -80,10 +80,6 @@ struct options {
   int seeds = 20;
 };
 
-// The back, top and head-up layers only draw: the search plays faster without them, and the
-// check that every run replays with every layer on proves it.
-void showLooksOnlyLayers(bool on) { L_B = L_0 = L_H = L_OSD = on; }
-
 unsigned keysOf(const move& m, int frame) { return m.held | (m.fire && frame % 2 == 0 ? F : 0); }
 
 void playMoveFrames(const move& m, int frames, int* clockFrame) {
@@ -91,46 +87,6 @@ void playMoveFrames(const move& m, int frames, int* clockFrame) {
     setPlayKeys(keysOf(m, (*clockFrame)++));
     playFrame();
   }
-}
-
-// ---- The way: where the hero must go, as the stage checker finds it ----------------------
-
-// A standing place on the way and how far along the way it lies.
-struct way_point {
-  int x, y;
-  double along;
-};
-std::vector<way_point> WAY;
-// Height costs more than width: a ledge above is further than the same distance ahead.
-const int CLIMB_COST = 3;
-
-double wayDistance(int x0, int y0, int x1, int y1) { return abs(x1 - x0) + CLIMB_COST * abs(y1 - y0); }
-
-// The stage checker's shortest way, over the hero's own moves, from the start to the king.
-void findWay(int stage) {
-  const stage_survey& plan = stagePlans()[stage];
-  stage_world world(plan);
-  std::vector<standing_place> places;
-  if (!reachable(world, plan.start.x, plan.start.y, plan.king.x - KING_REACH, nullptr, &places).found) {
-    fprintf(stderr, "playbot: stage %d: the stage checker finds no way to the king\n", stage);
-    exit(1);
-  }
-  double along = 0;
-  for (size_t i = 0; i < places.size(); ++i) {
-    if (i > 0) along += wayDistance(places[i - 1].x, places[i - 1].y, places[i].x, places[i].y);
-    WAY.push_back({places[i].x, places[i].y, along});
-  }
-  fprintf(stderr, "playbot: stage %d: the way has %zu places, %.0f long\n", stage, WAY.size(), along);
-}
-
-// How far along the way the hero stands: from the place on the way nearest him, the next
-// place's distance along, less his distance from it (so coming nearer to it counts).
-double alongWay(int x, int y) {
-  size_t nearest = 0;
-  for (size_t i = 1; i < WAY.size(); ++i)
-    if (wayDistance(x, y, WAY[i].x, WAY[i].y) < wayDistance(x, y, WAY[nearest].x, WAY[nearest].y)) nearest = i;
-  const way_point& next = WAY[std::min(nearest + 1, WAY.size() - 1)];
-  return next.along - wayDistance(x, y, next.x, next.y);
 }
 
 // In the air he is measured where he will come down, so that a jump on the spot is no way on;
@@ -446,199 +402,6 @@ options readOptions(int argc, char** argv) {
   return o;
 }
 
-void startHeadless() {
-  if (!freopen("/dev/null", "w", stdout)) perror("playbot: /dev/null");
-  if (!initHeadless()) {
-    fprintf(stderr, "playbot: the library did not start\n");
-    exit(1);
-  }
-  CLOCK_LOCKED = true;
-  initObjects();
-}
-
-// ---- The newcomer: a new player's reactions, no going back ------------------------------
-//
-// He knows the way (as one who has looked at the stage map), sees what the screen showed a
-// reaction time ago, walks on, throws at what comes at him and jumps what he cannot stop;
-// nothing is tried ahead and nothing is taken back. Each seed plays the stage from its start
-// until the game is over, the key is taken or the stage's first stretch (its checkpoint)
-// is passed when only that is asked.
-
-// About a quarter of a second at the normal pace; a slower game gives him more frames' time,
-// so he reacts fewer frames late.
-const int REACTION_FRAMES = 13;
-const int SIGHT_THINGS = 64;
-// What he heeds: harmful things this far ahead (throw) and this near (jump).
-const int THROW_RANGE = 150, JUMP_RANGE = 40, HEED_HEIGHT = 48;
-
-struct seen_thing {
-  int x, y;
-};
-struct sight {
-  int x = 0, y = 0;
-  bool facingLeft = false;
-  int count = 0;
-  seen_thing things[SIGHT_THINGS];
-};
-
-void see(sight* s, int x, int y) {
-  if (s->count < SIGHT_THINGS) s->things[s->count++] = {x, y};
-}
-
-// The screen of this frame: the hero and every harmful thing near him.
-sight lookAtScreen() {
-  sight s;
-  s.x = PL->getGlobX();
-  s.y = PL->getGlobY();
-  update_order::forEach([&]<class K, int N>(K*(&kind)[N]) {
-    for (K* e : kind) {
-      if (!e->isActive()) continue;
-      if (e->canHit() || e->isHittable()) see(&s, e->getWorldX(), e->getWorldY());
-      for (int b = 0; b < e->getNBullet(); ++b)
-        if (e->getBullet(b)->canHit()) see(&s, *e->getBullet(b)->getPosXP(), *e->getBullet(b)->getPosYP());
-    }
-  });
-  return s;
-}
-
-struct newcomer {
-  sight seen[REACTION_FRAMES + 1];
-  int reaction = REACTION_FRAMES;  // frames late at the game's speed
-  int frame = 0;
-  int stuckSince = 0, lastX = 0;
-  int jumpHeld = 0;
-};
-
-// The keys of this frame, from the sight of a reaction time ago.
-unsigned reactTo(newcomer& n) {
-  const sight& s = n.seen[(n.frame - n.reaction) % (REACTION_FRAMES + 1)];
-  size_t at = 0;
-  for (size_t i = 1; i < WAY.size(); ++i)
-    if (wayDistance(s.x, s.y, WAY[i].x, WAY[i].y) < wayDistance(s.x, s.y, WAY[at].x, WAY[at].y)) at = i;
-  const way_point& to = WAY[std::min(at + 2, WAY.size() - 1)];
-  unsigned keys = 0;
-  if (to.x > s.x + 6) keys |= R;
-  if (to.x < s.x - 6) keys |= L;
-  const bool below = abs(to.x - s.x) < 24;
-  bool jump = false;
-  if (to.y < s.y - 20) {
-    if (below) keys |= U;
-    jump = !below || PL->isClimbing() == false;
-  }
-  if (to.y > s.y + 20 && below) keys |= D;
-  // What comes at him: thrown at when ahead, jumped when close.
-  const bool ahead = (keys & L) == 0;
-  for (int i = 0; i < s.count; ++i) {
-    const int dx = s.things[i].x - s.x, dy = s.things[i].y - s.y;
-    if (abs(dy) > HEED_HEIGHT) continue;
-    if (abs(dx) < JUMP_RANGE) jump = true;
-    if ((ahead ? dx : -dx) > 0 && abs(dx) < THROW_RANGE && n.frame % 2 == 0) keys |= F;
-  }
-  // Walking into something for a second: a jump.
-  if (abs(s.x - n.lastX) > 2) {
-    n.lastX = s.x;
-    n.stuckSince = n.frame;
-  }
-  if (n.frame - n.stuckSince > 52 && (keys & (L | R))) jump = true;
-  // A jump is a press: held a while, then let go so that the next one counts.
-  if (jump && n.jumpHeld == 0) n.jumpHeld = 16;
-  if (n.jumpHeld > 4) keys |= J;
-  if (n.jumpHeld > 0) --n.jumpHeld;
-  return keys;
-}
-
-struct newcomer_result {
-  int furthestX = 0;
-  bool checkpoint = false, keyTaken = false;
-  int livesLost = 0;
-};
-
-newcomer_result playAsNewcomer(int stage, unsigned seed, const assist_settings& assists, int lives) {
-  replay_log header;
-  header.stage = stage;
-  header.lives = lives;
-  header.seed = seed;
-  header.assists = assists;
-  startGameOf(header);
-  newcomer n;
-  n.reaction = (REACTION_FRAMES * assists.speed + 50) / 100;
-  newcomer_result r;
-  const int startLives = LIVES;
-  // The stage's time and more: a game that stands is over by then.
-  const int limit = 60 * 1000 / FRAME_MS * 8;
-  for (; n.frame < limit && !GAME_OVER && !PL->getKeyTaked() && CKPOINT == 0; ++n.frame) {
-    n.seen[n.frame % (REACTION_FRAMES + 1)] = lookAtScreen();
-    setPlayKeys(n.frame >= n.reaction ? reactTo(n) : 0);
-    if (!playFrame()) break;
-    r.furthestX = std::max(r.furthestX, PL->getGlobX());
-  }
-  r.checkpoint = CKPOINT != 0;
-  r.keyTaken = PL->getKeyTaked();
-  r.livesLost = startLives - LIVES;
-  GAME_OVER = 0;
-  return r;
-}
-
-// Seeds of a stage from its start, as written and with each assist: how far the newcomer
-// gets in his lives on the stage's first stretch, and how often he passes its checkpoint.
-int reportNewcomer(int stage, int seeds, int lives) {
-  struct setting {
-    const char* name;
-    assist_settings assists;
-  } const settings[] = {
-      {"as written", {}},
-      {"grace", {.grace = true, .speed = 100}},
-      {"speed 70 %", {.grace = false, .speed = 70}},
-      {"grace + 70 %", {.grace = true, .speed = 70}},
-  };
-  fprintf(stderr, "| stage | setting | passes the checkpoint | median furthest x | lives lost (median) |\n");
-  fprintf(stderr, "|---|---|---|---|---|\n");
-  showLooksOnlyLayers(false);
-  for (const setting& st : settings) {
-    std::vector<int> furthest, lost;
-    int passed = 0;
-    for (int seed = 1; seed <= seeds; ++seed) {
-      const newcomer_result r = playAsNewcomer(stage, static_cast<unsigned>(seed), st.assists, lives);
-      furthest.push_back(r.furthestX);
-      lost.push_back(r.livesLost);
-      if (r.checkpoint) ++passed;
-    }
-    std::sort(furthest.begin(), furthest.end());
-    std::sort(lost.begin(), lost.end());
-    fprintf(stderr, "| %d | %s | %d of %d | %d | %d |\n", stage, st.name, passed, seeds, furthest[furthest.size() / 2],
-            lost[lost.size() / 2]);
-  }
-  return 0;
-}
-
-// A hero standing at the stage's start: in how many seeds he is hit within `seconds` of
-// "Ready Go", and after how long (the median, up to 30 s).
-int reportStanding(int seeds, const assist_settings& assists, double seconds) {
-  int hitEarly = 0;
-  std::vector<int> firstHit;
-  const int window = static_cast<int>(seconds * 1000 / FRAME_MS), most = 30 * 1000 / FRAME_MS;
-  for (int seed = 1; seed <= seeds; ++seed) {
-    replay_log header;
-    header.stage = 0;
-    header.lives = 3;
-    header.seed = static_cast<unsigned>(seed);
-    header.assists = assists;
-    startGameOf(header);
-    setPlayKeys(0);
-    while (READY_GO > 0) playFrame();
-    int f = 0;
-    for (; f < most && PL->getDress() == player::STEEL && !GAME_OVER; ++f) playFrame();
-    firstHit.push_back(f);
-    if (f < window) ++hitEarly;
-    GAME_OVER = 0;
-  }
-  std::sort(firstHit.begin(), firstHit.end());
-  fprintf(stderr, "standing at the start, %s: hit within %.0f s in %d of %d seeds (%.1f %%); first hit after a median %.1f s\n",
-         assists.any() ? assistMark(assists).c_str() : "as written", seconds, hitEarly, seeds, 100.0 * hitEarly / seeds,
-         firstHit[firstHit.size() / 2] * FRAME_MS / 1000.0);
-  return 0;
-}
-
 // Replays a recorded run and tells the longest time the hero stood in one place.
 int measureStillness(const std::string& file) {
   replay_log run;
@@ -679,10 +442,7 @@ int main(int argc, char** argv) {
   const options o = readOptions(argc, argv);
   startHeadless();
   if (!o.measure.empty()) return measureStillness(o.measure);
-  if (o.newcomer) {
-    findWay(o.stage);
-    return reportNewcomer(o.stage, o.seeds, o.lives);
-  }
+  if (o.newcomer) return reportNewcomer(o.stage, o.seeds, o.lives);
   if (o.stand) {
     reportStanding(o.seeds, {}, 3.0);
     return reportStanding(o.seeds, {.grace = true, .speed = 100}, 3.0);
