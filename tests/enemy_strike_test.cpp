@@ -1,8 +1,11 @@
-// The enemy component's strike handling, which every kind answers in its own machine.
+// The enemy component's strike handling, which every kind answers in its own machine, and
+// the timers it builds from the kind's table.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <vector>
 
+#include "core/base/helpers.h"
 #include "enemies/enemy.h"
 #include "enemy_kind_fixture.h"
 
@@ -10,9 +13,7 @@ namespace {
 
 // An object of the component alone, its strike handling in reach.
 struct target : enemy {
-  explicit target(const enemy_kind& kind) : enemy(kind, "kind.bmp", 0, 0, VSCR, 0, nullptr, {0, 0, 0, 0, 0}) {
-    resetObj(true);
-  }
+  explicit target(const enemy_kind& kind) : enemy(kind, "kind.bmp", 0, 0, VSCR, 0, nullptr) { resetObj(true); }
   using enemy::takeStrike;
 };
 
@@ -55,6 +56,44 @@ TEST_F(Strikes, EachRegisteredStrikeSpendsEnergyUntilTheLastKills) {
     EXPECT_EQ(t.getEnergy(), c.energyLeft) << c.what;
     EXPECT_EQ(paid, c.pays) << c.what;
   }
+}
+
+// The call of time() on which a timer first opens: tick + 1.
+int firstOpening(timer t) {
+  for (int call = 1; call < 10000; ++call) {
+    t.time();
+    if (t.isOn()) return call;
+  }
+  return 0;
+}
+
+class KindTimers : public KindTest {};
+
+// The named slots get their ticks and the others 0; the random parts are drawn in slot
+// order, whatever the order the table names them in, as the recorded runs know them.
+TEST_F(KindTimers, EverySlotHasItsNamedTickAndTheRandomPartsComeInSlotOrder) {
+  writeSolidSheet("kind.bmp", sheets::GHOST.grid);
+  const enemy_kind kind = {
+      .sheet = sheets::GHOST.grid,
+      .placement = placementOf(sheets::GHOST, -32),
+      .energy = 1,
+      .points = 10,
+      .timers = {{4, {.least = 200, .randomUpTo = 50}}, {1, 7}, {2, {.least = 100, .randomUpTo = 30}}}};
+  seedRandomStreams(77);
+  const int second = random(30) + 100, fourth = random(50) + 200;
+  seedRandomStreams(77);
+  target t(kind);
+  ASSERT_EQ(t.nTimers, timer_ticks::SLOTS);
+  const int opensOn[timer_ticks::SLOTS] = {1, 8, second + 1, 1, fourth + 1};
+  for (int slot = 0; slot < timer_ticks::SLOTS; ++slot)
+    EXPECT_EQ(firstOpening(t.timers[slot]), opensOn[slot]) << "slot " << slot;
+}
+
+TEST(KindTimerTable, RefusesASlotOutOfRangeOrNamedTwice) {
+  EXPECT_THROW(timer_ticks({{timer_ticks::SLOTS, 1}}), std::logic_error);
+  EXPECT_THROW(timer_ticks({{-1, 1}}), std::logic_error);
+  EXPECT_THROW(timer_ticks({{2, 1}, {2, 3}}), std::logic_error);
+  EXPECT_NO_THROW(timer_ticks({{0, 1}, {timer_ticks::SLOTS - 1, 3}}));
 }
 
 }  // namespace

@@ -12,6 +12,9 @@ const flyer_kind KIND = {
             .placement = placementOf(bat::ROW.sheet, -446),
             .energy = 2,
             .points = 100,
+            .timers = {{flyer::WING_TIMER, 7},
+                       {flyer::DEATH_TIMER, 1},
+                       {flyer::LAUNCH_TIMER, {.least = 100, .randomUpTo = 700}}},
         },
     .windowRight = 768,
     .lastFlyingFrame = 3,
@@ -26,7 +29,7 @@ int limitStep(int step) { return std::clamp(step, -1, 1); }
 }  // namespace
 
 bat::bat(const char* file, int startX, int startY, BITMAP* out, int shared, bat* prototype)
-    : flyer(KIND, file, startX, startY, out, shared, prototype, {7, 1, random(700) + 100, 0, 0}) {
+    : flyer(KIND, file, startX, startY, out, shared, prototype) {
   resetObj(true);
 }
 

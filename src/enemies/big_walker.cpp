@@ -9,8 +9,8 @@ const int TURN_MARGIN = 100;   // ...while this far inside the limit it turns to
 }  // namespace
 
 big_walker::big_walker(const walker_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
-                       const big_walker* prototype, std::initializer_list<int> ticks)
-    : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {
+                       const big_walker* prototype)
+    : enemy(kind.family, file, startX, startY, out, shared, prototype), kind(kind) {
   resetObj(true);
 }
 

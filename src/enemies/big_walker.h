@@ -26,7 +26,7 @@ class big_walker : public enemy {
   static constexpr int SLOW_STEP_TICK = 8, FAST_STEP_TICK = 4;
 
   big_walker(const walker_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
-             const big_walker* prototype, std::initializer_list<int> ticks);
+             const big_walker* prototype);
 
   // Walking left from its start at frame 1, full energy, calm. The limits stay.
   void resetObj(bool on);

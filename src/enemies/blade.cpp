@@ -6,14 +6,14 @@ const enemy_kind KIND = {
     .placement = placementOf(blade::ROW.sheet, -32),
     .energy = 0,
     .points = 0,
+    .timers = {{blade::DROP_TIMER, 16}},
 };
 const int STRIKE_SOUND = 0;
 const int SPEED_UP_EVERY = 5;  // the drop grows faster on each anchor height divisible by this
 }  // namespace
 
 blade::blade(const char* file, int startX, int startY, BITMAP* out, int shared, blade* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {16, 0, 0, 0, 0}),
-      look(shared == ROW.count - 1 ? 1 : 0) {
+    : enemy(KIND, file, startX, startY, out, shared, prototype), look(shared == ROW.count - 1 ? 1 : 0) {
   resetObj(true);
 }
 

@@ -19,7 +19,8 @@ bullet::bullet(const char*, BITMAP* out, int sharedIndex, int firstFrame, int la
   shared = sharedIndex;
   setOutBitmap(out);
   resetObj();
-  createTimers({3, 0, 0, 0, 0});
+  // Four more timers that pace nothing tick on beside it (the state hash counts them).
+  createTimers({TURN_TICK, 0, 0, 0, 0});
 }
 
 void bullet::lendFrames(const sprite* owner, int count) {
@@ -64,7 +65,7 @@ void bullet::hit() {
 
 void bullet::place(int scrollX, int scrollY) {
   placeOnScreen(scrollX, scrollY);
-  if (fired && timers[0].isOn() && ++actFrame > lastFrame) actFrame = firstFrame;
+  if (fired && timers[TURN_TIMER].isOn() && ++actFrame > lastFrame) actFrame = firstFrame;
 }
 
 void bullet::drawSprite() const {

@@ -16,6 +16,8 @@ step aimedStep(int x, int y, int targetX, int targetY, int speed);
 class bullet : public sprite {
  public:
   static const int LIFETIME = 160;
+  // In flight its frame turns at this timer's beat.
+  static constexpr int TURN_TIMER = 0, TURN_TICK = 3;
 
   // `file` is not read: the frames come from lendFrames.
   bullet(const char* file, BITMAP* out, int shared, int firstFrame, int lastFrame, int mode);

@@ -4,7 +4,7 @@
 #include "hero/bonus.h"
 
 enemy::enemy(const enemy_kind& kind, const char* file, int startX, int startY, BITMAP* out, int sharedIndex,
-             const enemy* prototype, std::initializer_list<int> ticks)
+             const enemy* prototype)
     : sprite(kind.sheet, kind.placement),
       startX(startX),
       startY(startY),
@@ -13,7 +13,16 @@ enemy::enemy(const enemy_kind& kind, const char* file, int startX, int startY, B
       diesAtEveryStrike(kind.diesAtEveryStrike) {
   initFrames(file, sharedIndex, prototype, out);
   createBullets(kind.gun, out);
-  createTimers(ticks);
+  createTimers(kind.timers);
+}
+
+static_assert(timer_ticks::SLOTS <= sprite::MAX_TIMERS);
+
+int drawnTick(const tick_draw& tick) { return tick.randomUpTo > 0 ? random(tick.randomUpTo) + tick.least : tick.least; }
+
+void enemy::createTimers(const timer_ticks& ticks) {
+  nTimers = timer_ticks::SLOTS;
+  for (int slot = 0; slot < nTimers; ++slot) timers[slot] = timer(drawnTick(ticks.of(slot)));
 }
 
 enemy::~enemy() {

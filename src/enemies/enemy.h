@@ -9,6 +9,7 @@
 #include <allegro.h>
 
 #include <initializer_list>
+#include <stdexcept>
 
 #include "core/base/sheets.h"
 #include "enemies/bullet.h"
@@ -34,6 +35,47 @@ struct frame_range {
   bool holds(int frame) const { return first <= frame && frame <= last; }
 };
 
+// A timer's tick as an object is built: `least`, and when `randomUpTo` is above 0 a random
+// part from 0 to it on top, so that each object of the kind keeps a pace of its own.
+struct tick_draw {
+  int least = 0;
+  int randomUpTo = 0;
+};
+// The tick as drawn for one object: a random part comes from the play stream.
+int drawnTick(const tick_draw& tick);
+
+// A timer that a kind names: its slot (a constant of the kind or of its machine, which the
+// kind's code reads as `timers[SLOT]`) and its tick.
+struct named_timer {
+  int slot;
+  tick_draw tick;
+};
+
+// An enemy kind's timers by slot. Every enemy has SLOTS of them, and the state hash counts
+// each one's phase, whether the kind paces anything with it or not: a kind names the slots
+// it sets, spares too (a spare paces nothing of the kind but keeps the tick that the
+// recorded runs know), and a slot it does not name ticks at 0. A slot out of range or named
+// twice is refused.
+class timer_ticks {
+ public:
+  static constexpr int SLOTS = 5;
+
+  constexpr timer_ticks() = default;
+  constexpr timer_ticks(std::initializer_list<named_timer> named) {
+    for (const named_timer& t : named) {
+      if (t.slot < 0 || t.slot >= SLOTS || given[t.slot])
+        throw std::logic_error("an enemy timer slot out of range or named twice");
+      bySlot[t.slot] = t.tick;
+      given[t.slot] = true;
+    }
+  }
+  constexpr const tick_draw& of(int slot) const { return bySlot[slot]; }
+
+ private:
+  tick_draw bySlot[SLOTS] = {};
+  bool given[SLOTS] = {};
+};
+
 // What sets a kind apart at family level.
 struct enemy_kind {
   sheet_layout sheet;          // the grid of the kind's sheet (core/base/sheets.h)
@@ -41,6 +83,7 @@ struct enemy_kind {
   int energy;                  // strikes to kill; 1 for the kinds that die from any strike
   int points;                  // what the killing strike is worth
   gun_layout gun = {};         // its bullets; none by default
+  timer_ticks timers = {};     // its timers' ticks, by the slots its code names
   // Every strike kills it without a hit sound and leaves its energy whole, so that each of
   // its lives pays its points (the undead, whose sound slot 0 is their rising).
   bool diesAtEveryStrike = false;
@@ -59,10 +102,10 @@ class enemy : public sprite {
   // The sound slots that the strike handling plays.
   static constexpr int HIT_SOUND = 0, DEATH_SOUND = 1;
 
-  // Owns or borrows the frames, stores the start position and creates the timers and
-  // bullets; the kind's constructor then calls its own resetObj(true).
+  // Owns or borrows the frames, stores the start position and creates the bullets and the
+  // kind's timers; the kind's constructor then calls its own resetObj(true).
   enemy(const enemy_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
-        const enemy* prototype, std::initializer_list<int> ticks);
+        const enemy* prototype);
   ~enemy();
 
   void setPlatformMap(map* m) { platformMap = m; }
@@ -163,6 +206,8 @@ class enemy : public sprite {
 
  private:
   void createBullets(const gun_layout& gun, BITMAP* out);
+  // Every slot's timer, in slot order: the random parts are drawn in that order.
+  void createTimers(const timer_ticks& ticks);
 
   int startEnergy, points;
   bool diesAtEveryStrike;

@@ -1,7 +1,5 @@
 #include "enemies/fire_grizzly.h"
 
-#include "core/base/helpers.h"
-
 namespace {
 const walker_kind KIND = {
     .family =
@@ -11,6 +9,11 @@ const walker_kind KIND = {
             .energy = 20,
             .points = 500,
             .gun = {.count = 8, .firstFrame = 36, .lastFrame = 39, .mode = 0, .lentFrames = 54},
+            .timers = {{big_walker::STEP_TIMER, big_walker::SLOW_STEP_TICK},
+                       {big_walker::DEATH_TIMER, 2},
+                       {big_walker::STUN_TIMER, 5},
+                       {big_walker::SHOT_TIMER, {.least = 100, .randomUpTo = 100}},
+                       {big_walker::SLOW_TIMER, 1}},
         },
     .attackFrame = 6,
     .firstDeathFrame = 8,
@@ -22,4 +25,4 @@ const walker_kind KIND = {
 }  // namespace
 
 fire_grizzly::fire_grizzly(const char* file, int startX, int startY, BITMAP* out, int shared, fire_grizzly* prototype)
-    : big_walker(KIND, file, startX, startY, out, shared, prototype, {8, 2, 5, random(100) + 100, 1}) {}
+    : big_walker(KIND, file, startX, startY, out, shared, prototype) {}

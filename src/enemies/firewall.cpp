@@ -1,20 +1,21 @@
 #include "enemies/firewall.h"
 
 namespace {
+const int STEP_TIMER = 0, FLAME_TIMER = 1;
 const enemy_kind KIND = {
     .sheet = firewall::ROW.sheet.grid,
     .placement = placementOf(firewall::ROW.sheet, -32),
     .energy = 0,
     .points = 0,
+    .timers = {{STEP_TIMER, 16}, {FLAME_TIMER, 3}},
 };
-const int STEP_TIMER = 0, FLAME_TIMER = 1;
 const int FIRST_FLAME_FRAME = 1, LAST_FLAME_FRAME = 4;
 const int RISE_SOUND = 0;
 const int RISE_STEP = -2, SINK_STEP = 1;
 }  // namespace
 
 firewall::firewall(const char* file, int startX, int startY, BITMAP* out, int shared, firewall* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {16, 3, 0, 0, 0}) {
+    : enemy(KIND, file, startX, startY, out, shared, prototype) {
   resetObj(true);
 }
 

@@ -5,8 +5,8 @@ const frame_range HARMFUL = {1, 3}, HITTABLE = {0, 3};
 }
 
 flyer::flyer(const flyer_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
-             const flyer* prototype, std::initializer_list<int> ticks)
-    : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {}
+             const flyer* prototype)
+    : enemy(kind.family, file, startX, startY, out, shared, prototype), kind(kind) {}
 
 void flyer::resetObj(bool on) {
   enemy::resetObj(on);

@@ -26,7 +26,7 @@ class flyer : public enemy {
   static constexpr int LAUNCH_DISTANCE = VIEW_W;  // put this far beside the hero: a screen away
 
   flyer(const flyer_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
-        const flyer* prototype, std::initializer_list<int> ticks);
+        const flyer* prototype);
 
   // Waiting at its start, facing left.
   void resetObj(bool on);

@@ -9,6 +9,10 @@ const enemy_kind KIND = {
     .placement = placementOf(ghost::ROW.sheet, -446),
     .energy = 2,
     .points = 100,
+    .timers = {{ghost::FRAME_TIMER, 10},
+               {ghost::DEATH_TIMER, 2},
+               {ghost::WAIT_TIMER, {.least = 50, .randomUpTo = 100}},
+               {ghost::ATTACK_TIMER, {.least = 150, .randomUpTo = 200}}},
 };
 const int VIEW_LEFT = -446, VIEW_RIGHT = 768, VIEW_TOP = 400, VIEW_BOTTOM = 700;
 const int APPEAR_TOP = 468, APPEAR_SPAN = 184;
@@ -23,7 +27,7 @@ const frame_range HITTABLE = {LAST_CHARGE_FRAME, LAST_CHASE_FRAME};
 }  // namespace
 
 ghost::ghost(const char* file, int startX, int startY, BITMAP* out, int shared, ghost* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {10, 2, random(100) + 50, random(200) + 150, 0}) {
+    : enemy(KIND, file, startX, startY, out, shared, prototype) {
   resetObj(true);
 }
 
@@ -87,7 +91,6 @@ void ghost::haunt() {
   // The killing strike's frame is the first of the death.
   if (dying) dieOnFrame();
 }
-
 
 void ghost::drifting() {
   loopFrames(FRAME_TIMER, FIRST_DRIFT_FRAME, LAST_DRIFT_FRAME);

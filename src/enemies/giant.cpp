@@ -1,7 +1,5 @@
 #include "enemies/giant.h"
 
-#include "core/base/helpers.h"
-
 namespace {
 const walker_kind KIND = {
     .family =
@@ -11,6 +9,11 @@ const walker_kind KIND = {
             .energy = 16,
             .points = 400,
             .gun = {.count = 4, .firstFrame = 50, .lastFrame = 53, .mode = 0, .lentFrames = 75},
+            .timers = {{big_walker::STEP_TIMER, big_walker::SLOW_STEP_TICK},
+                       {big_walker::DEATH_TIMER, 2},
+                       {big_walker::STUN_TIMER, 4},
+                       {big_walker::SHOT_TIMER, {.least = 100, .randomUpTo = 100}},
+                       {big_walker::SLOW_TIMER, 1}},
         },
     .attackFrame = 25,
     .firstDeathFrame = 6,
@@ -22,4 +25,4 @@ const walker_kind KIND = {
 }  // namespace
 
 giant::giant(const char* file, int startX, int startY, BITMAP* out, int shared, giant* prototype)
-    : big_walker(KIND, file, startX, startY, out, shared, prototype, {8, 2, 4, random(100) + 100, 1}) {}
+    : big_walker(KIND, file, startX, startY, out, shared, prototype) {}

@@ -10,22 +10,26 @@ const flyer_kind KIND = {
             .placement = placementOf(insect::ROW.sheet, -484),
             .energy = 1,
             .points = 100,
+            // The launch clock's tick is drawn in the constructor, after the reset's bob.
+            .timers = {{flyer::WING_TIMER, 2}, {flyer::DEATH_TIMER, 1}},
         },
     .windowRight = 868,
     .lastFlyingFrame = 4,
     .firstDeathFrame = 4,
 };
-const int HALF_STEP_TIMER = 1;
+// The death's timer also paces the glide's half steps.
+const int HALF_STEP_TIMER = flyer::DEATH_TIMER;
+const tick_draw LAUNCH_TICK = {.least = 50, .randomUpTo = 500};
 const int SPEED = 2;
 const int LOWEST_FLIGHT = 340;  // it never flies lower than this world y
 const int FLIGHT_SPREAD = 80;   // up to this much above the hero (or that lowest line)
 }  // namespace
 
 insect::insect(const char* file, int startX, int startY, BITMAP* out, int shared, insect* prototype)
-    : flyer(KIND, file, startX, startY, out, shared, prototype, {2, 1, 0, 0, 0}) {
+    : flyer(KIND, file, startX, startY, out, shared, prototype) {
   // The reset's bob amplitude is drawn before the launch clock's tick.
   resetObj(true);
-  timers[LAUNCH_TIMER] = timer(random(500) + 50);
+  timers[LAUNCH_TIMER] = timer(drawnTick(LAUNCH_TICK));
 }
 
 void insect::resetObj(bool on) {

@@ -14,6 +14,11 @@ const lurker_kind KIND = {
             .energy = 1,
             .points = 50,
             .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 57},
+            .timers = {{little_devil::WING_TIMER, 3},
+                       {little_devil::MOVE_TIMER, 1},
+                       {lurker::DEATH_TIMER, 2},
+                       {little_devil::SPARE_TIMER_3, 10},
+                       {little_devil::COURSE_TIMER, 100}},  // the first course's; each new one draws its own
         },
     .harmful = {1, 9},
     .hittable = {1, 9},
@@ -32,7 +37,7 @@ const int VASE_CHANCE = 500, VASE_DX = -21, VASE_DY = 1;
 }  // namespace
 
 little_devil::little_devil(const char* file, int startX, int startY, BITMAP* out, int shared, little_devil* prototype)
-    : lurker(KIND, file, startX, startY, out, shared, prototype, {3, 1, 2, 10, 100}) {}
+    : lurker(KIND, file, startX, startY, out, shared, prototype) {}
 
 void little_devil::animSprite() {
   if (!active) return;

@@ -25,6 +25,9 @@ class little_devil : public lurker {
   static constexpr int WAITING = 0, DRIFT_UP = 1, DRIFT_DOWN = 2, DASH_DOWN = 3, DASH_UP = 4, HOVER = 5, RISING = 6,
                        DYING = 7;
 
+  static constexpr int WING_TIMER = 0, MOVE_TIMER = 1, COURSE_TIMER = 4;
+  static constexpr int SPARE_TIMER_3 = 3;  // paces nothing of the little devil's (see timer_ticks)
+
   little_devil(const char* file, int startX, int startY, BITMAP* out, int shared, little_devil* prototype);
 
   void animSprite();
@@ -44,6 +47,5 @@ class little_devil : public lurker {
   // A new flight toward the hero, in a random course, for a random time.
   void changeCourse();
 
-  static constexpr int WING_TIMER = 0, MOVE_TIMER = 1, COURSE_TIMER = 4;
   static constexpr int FIRST_HOVER_FRAME = 4, LAST_HOVER_FRAME = 6;
 };

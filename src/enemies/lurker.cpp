@@ -5,8 +5,8 @@
 #include "world/map.h"
 
 lurker::lurker(const lurker_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
-               const lurker* prototype, std::initializer_list<int> ticks)
-    : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {
+               const lurker* prototype)
+    : enemy(kind.family, file, startX, startY, out, shared, prototype), kind(kind) {
   resetObj(true);
 }
 

@@ -27,7 +27,7 @@ class lurker : public enemy {
   static constexpr int LEAVE_DEPTH = 990;  // ... and below this world y
 
   lurker(const lurker_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
-         const lurker* prototype, std::initializer_list<int> ticks);
+         const lurker* prototype);
 
   // Hidden, at a random x from 0 to PLACE_RANGE and the start y, standing still.
   void resetObj(bool on);

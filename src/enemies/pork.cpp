@@ -4,6 +4,8 @@
 
 namespace {
 const int RECOIL_FRAME = 9;  // also the first death frame
+const int STEP_TIMER = 0, PAUSE_TIMER = 4;
+const int SPARE_TIMER_1 = 1, SPARE_TIMER_3 = 3;  // pace nothing of the boar's (see timer_ticks)
 const lurker_kind KIND = {
     .family =
         {
@@ -12,6 +14,11 @@ const lurker_kind KIND = {
             .energy = 2,
             .points = 300,
             .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 51},
+            .timers = {{STEP_TIMER, 6},
+                       {SPARE_TIMER_1, 4},
+                       {lurker::DEATH_TIMER, 3},
+                       {SPARE_TIMER_3, 10},
+                       {PAUSE_TIMER, 100}},
         },
     .harmful = {1, 9},
     .hittable = {1, 9},
@@ -19,7 +26,6 @@ const lurker_kind KIND = {
     .firstDeathFrame = RECOIL_FRAME,
     .dyingState = pork::DYING,
 };
-const int STEP_TIMER = 0, PAUSE_TIMER = 4;
 const int FIRST_WALK_FRAME = 1, LAST_WALK_FRAME = 4, STANDING_FRAME = 2;
 const int DEATH_END_FRAME = 16;
 const int WALK = 1, RUN = 2;
@@ -28,7 +34,7 @@ const int VASE_CHANCE = 500, VASE_DX = 0, VASE_DY = -32;
 }  // namespace
 
 pork::pork(const char* file, int startX, int startY, BITMAP* out, int shared, pork* prototype)
-    : lurker(KIND, file, startX, startY, out, shared, prototype, {6, 4, 3, 10, 100}) {}
+    : lurker(KIND, file, startX, startY, out, shared, prototype) {}
 
 void pork::animSprite() {
   if (!active) return;

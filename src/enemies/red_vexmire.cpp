@@ -8,6 +8,7 @@ const vexmire_kind KIND = {
             .placement = placementOf(red_vexmire::ROW.sheet, -32),
             .energy = 5,
             .points = 300,
+            .timers = vexmire::TIMERS,
         },
     .aimedDiveSpeed = 0,
     .diveEndDepth = 0,

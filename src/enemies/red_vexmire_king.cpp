@@ -10,6 +10,7 @@ const vexmire_kind KIND = {
             .placement = placementOf(red_vexmire_king::ROW.sheet, -76),
             .energy = 12,
             .points = 500,
+            .timers = vexmire::TIMERS,
         },
     .aimedDiveSpeed = 6,
     .diveEndDepth = 16,

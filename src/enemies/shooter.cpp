@@ -7,9 +7,8 @@ const frame_range OPEN = {stationary_shooter::FIRST_OPEN_FRAME, stationary_shoot
 }  // namespace
 
 stationary_shooter::stationary_shooter(const shooter_kind& kind, const char* file, int startX, int startY, BITMAP* out,
-                                       int shared, const stationary_shooter* prototype,
-                                       std::initializer_list<int> ticks)
-    : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {
+                                       int shared, const stationary_shooter* prototype)
+    : enemy(kind.family, file, startX, startY, out, shared, prototype), kind(kind) {
   resetObj(true);
 }
 

@@ -19,7 +19,7 @@ class stationary_shooter : public enemy {
                        DEATH_END_FRAME = 11, FIRST_OPEN_FRAME = 25, LAST_OPEN_FRAME = 26;
 
   stationary_shooter(const shooter_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
-                     const stationary_shooter* prototype, std::initializer_list<int> ticks);
+                     const stationary_shooter* prototype);
 
   void resetObj(bool on);
   void animSprite();

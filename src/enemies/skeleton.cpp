@@ -1,6 +1,8 @@
 #include "enemies/skeleton.h"
 
 namespace {
+const int DEATH_TIMER = 2;
+const int SPARE_TIMER_3 = 3;  // paces nothing of the skeleton's (see timer_ticks)
 const undead_kind SKELETON = {
     .family =
         {
@@ -8,10 +10,11 @@ const undead_kind SKELETON = {
             .placement = placementOf(skeleton::ROW.sheet, -32),
             .energy = 1,
             .points = 100,
+            .timers = {{undead::WALK_TIMER, 3}, {undead::RISE_TIMER, 8}, {DEATH_TIMER, 1}, {SPARE_TIMER_3, 1}},
             .diesAtEveryStrike = true,
         },
-    .stepTimer = -1,
-    .deathTimer = 2,
+    .stepTimer = undead::STEP_EVERY_FRAME,
+    .deathTimer = DEATH_TIMER,
     .lastWalkFrame = 9,
     .fallFrame = 7,
     .firstDeathFrame = 10,
@@ -27,7 +30,7 @@ const int VASE_CHANCE = 200, VASE_DX = 0, VASE_DY = 2;
 }  // namespace
 
 skeleton::skeleton(const char* file, int startX, int startY, BITMAP* out, int shared, skeleton* prototype)
-    : undead(SKELETON, file, startX, startY, out, shared, prototype, {3, 8, 1, 1, 0}) {}
+    : undead(SKELETON, file, startX, startY, out, shared, prototype) {}
 
 void skeleton::drawSprite(int scrollX, int scrollY) const {
   undead::drawSprite(scrollX, scrollY);

@@ -7,6 +7,7 @@
 #include "world/ground.h"
 
 namespace {
+const int STEP_TIMER = 0, GRAVITY_TIMER = 1, SHOT_TIMER = 3, REST_TIMER = 4;
 const lurker_kind KIND = {
     .family =
         {
@@ -15,6 +16,8 @@ const lurker_kind KIND = {
             .energy = 2,
             .points = 200,
             .gun = {.count = 3, .firstFrame = 38, .lastFrame = 40, .mode = 0, .lentFrames = 57},
+            .timers =
+                {{STEP_TIMER, 3}, {GRAVITY_TIMER, 4}, {lurker::DEATH_TIMER, 2}, {SHOT_TIMER, 10}, {REST_TIMER, 100}},
         },
     .harmful = {1, 17},
     .hittable = {6, 17},
@@ -22,7 +25,6 @@ const lurker_kind KIND = {
     .firstDeathFrame = 19,
     .dyingState = turtle::DYING,
 };
-const int STEP_TIMER = 0, GRAVITY_TIMER = 1, SHOT_TIMER = 3, REST_TIMER = 4;
 const int LANDING_SOUND = 2;
 // Enters play only while the hero's x lies strictly between these.
 const int RANGE_LEFT = 200, RANGE_RIGHT = 1900;
@@ -37,7 +39,7 @@ const int VASE_CHANCE = 500, VASE_DX = 0, VASE_DY = -32;
 }  // namespace
 
 turtle::turtle(const char* file, int startX, int startY, BITMAP* out, int shared, turtle* prototype)
-    : lurker(KIND, file, startX, startY, out, shared, prototype, {3, 4, 2, 10, 100}) {}
+    : lurker(KIND, file, startX, startY, out, shared, prototype) {}
 
 void turtle::resetObj(bool on) {
   lurker::resetObj(on);

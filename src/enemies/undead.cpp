@@ -8,8 +8,8 @@
 namespace {}
 
 undead::undead(const undead_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
-               const undead* prototype, std::initializer_list<int> ticks)
-    : enemy(kind.family, file, startX, startY, out, shared, prototype, ticks), kind(kind) {
+               const undead* prototype)
+    : enemy(kind.family, file, startX, startY, out, shared, prototype), kind(kind) {
   resetObj(true);
 }
 

@@ -7,7 +7,7 @@
 
 struct undead_kind {
   enemy_kind family;
-  int stepTimer;                       // timer slot of the walking step; -1: one step every frame
+  int stepTimer;                       // timer slot of the walking step, or STEP_EVERY_FRAME
   int deathTimer;                      // timer slot of the death frames
   int lastWalkFrame;                   // the walk runs from FIRST_WALK_FRAME to this
   int fallFrame;                       // shown while falling; also the first sinking frame
@@ -21,6 +21,7 @@ struct undead_kind {
 class undead : public enemy {
  public:
   static constexpr int WALK_TIMER = 0, RISE_TIMER = 1;
+  static constexpr int STEP_EVERY_FRAME = -1;  // a stepTimer: no timer, one step every frame
   static constexpr int FIRST_WALK_FRAME = 8;
   static constexpr int FIRST_HARMFUL_FRAME = 7, FIRST_HITTABLE_FRAME = 4;
   static constexpr int RISE_SOUND = 0;
@@ -28,7 +29,7 @@ class undead : public enemy {
   static constexpr int GRACE_DRAWS = 20;
 
   undead(const undead_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
-         const undead* prototype, std::initializer_list<int> ticks);
+         const undead* prototype);
 
   void resetObj(bool on);
   void animSprite();

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "core/base/helpers.h"
-
 namespace {
 const int WAKE_DX = 99, WAKE_DY = 79;
 const int RISE_WITHIN_DY = 60, SINK_BEYOND_DY = 130, HOVER_STEP = 3;
@@ -19,8 +17,7 @@ const frame_range LIVING = {vexmire::SLEEP_FRAME, vexmire::STUN_FRAME};
 
 vexmire::vexmire(const vexmire_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,
                  const vexmire* prototype)
-    : enemy(kind.family, file, startX, startY, out, shared, prototype, {3, random(80) + 280, random(150) + 400, 2, 3}),
-      kind(kind) {
+    : enemy(kind.family, file, startX, startY, out, shared, prototype), kind(kind) {
   resetObj(true);
 }
 

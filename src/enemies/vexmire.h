@@ -18,6 +18,12 @@ struct vexmire_kind {
 class vexmire : public enemy {
  public:
   static constexpr int WING_TIMER = 0, DIVE_TIMER = 1, DASH_TIMER = 2, DEATH_TIMER = 3, STUN_TIMER = 4;
+  // Both kinds' timers: the dive and the dash clocks of each demon keep paces of their own.
+  static constexpr timer_ticks TIMERS = {{WING_TIMER, 3},
+                                         {DIVE_TIMER, {.least = 280, .randomUpTo = 80}},
+                                         {DASH_TIMER, {.least = 400, .randomUpTo = 150}},
+                                         {DEATH_TIMER, 2},
+                                         {STUN_TIMER, 3}};
   static constexpr int SLEEP_FRAME = 0, FIRST_WING_FRAME = 1, LAST_WING_FRAME = 4, STUN_FRAME = 5, DEAD_FRAME = 13;
 
   vexmire(const vexmire_kind& kind, const char* file, int startX, int startY, BITMAP* out, int shared,

@@ -8,6 +8,10 @@ const enemy_kind KIND = {
     .placement = placementOf(volture::ROW.sheet, -62),
     .energy = 2,
     .points = 200,
+    .timers = {{volture::SPARE_TIMER_0, 4},
+               {volture::DEATH_TIMER, 2},
+               {volture::RECOIL_TIMER, 5},
+               {volture::WING_TIMER, 10}},
 };
 const int PERCHED_FRAME = 1, FIRST_WING_FRAME = 1, LAST_WING_FRAME = 2;
 const int RECOIL_FRAME = 19, DEAD_FRAME = 35;
@@ -16,7 +20,7 @@ const frame_range LIVING = {0, LAST_WING_FRAME}, RECOILING = {RECOIL_FRAME, RECO
 }  // namespace
 
 volture::volture(const char* file, int startX, int startY, BITMAP* out, int shared, volture* prototype)
-    : enemy(KIND, file, startX, startY, out, shared, prototype, {4, 2, 5, 10, 0}) {
+    : enemy(KIND, file, startX, startY, out, shared, prototype) {
   resetObj(true);
 }
 

@@ -20,6 +20,7 @@ class volture : public enemy {
   };
 
   static constexpr int DEATH_TIMER = 1, RECOIL_TIMER = 2, WING_TIMER = 3;
+  static constexpr int SPARE_TIMER_0 = 0;  // paces nothing of the volture's (see timer_ticks)
 
   volture(const char* file, int startX, int startY, BITMAP* out, int shared, volture* prototype);
 

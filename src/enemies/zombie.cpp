@@ -1,6 +1,7 @@
 #include "enemies/zombie.h"
 
 namespace {
+const int STEP_TIMER = 2, DEATH_TIMER = 3;
 const undead_kind ZOMBIE = {
     .family =
         {
@@ -8,10 +9,11 @@ const undead_kind ZOMBIE = {
             .placement = placementOf(zombie::ROW.sheet, -32),
             .energy = 1,
             .points = 50,
+            .timers = {{undead::WALK_TIMER, 4}, {undead::RISE_TIMER, 10}, {STEP_TIMER, 1}, {DEATH_TIMER, 1}},
             .diesAtEveryStrike = true,
         },
-    .stepTimer = 2,
-    .deathTimer = 3,
+    .stepTimer = STEP_TIMER,
+    .deathTimer = DEATH_TIMER,
     .lastWalkFrame = 13,
     .fallFrame = 8,
     .firstDeathFrame = 14,
@@ -24,4 +26,4 @@ const undead_kind ZOMBIE = {
 }  // namespace
 
 zombie::zombie(const char* file, int startX, int startY, BITMAP* out, int shared, zombie* prototype)
-    : undead(ZOMBIE, file, startX, startY, out, shared, prototype, {4, 10, 1, 1, 0}) {}
+    : undead(ZOMBIE, file, startX, startY, out, shared, prototype) {}
