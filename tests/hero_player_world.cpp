@@ -107,11 +107,8 @@ void HeroWorld::build(const hero_stage& stage, int x, int y) {
   hero->setStageP(&this->stage);
   hero->setLivesP(&lives);
   hero->setScoreP(&score);
-  const char* heroSounds[] = {"gauge_down", "land",    "armour01", "dead",    "armour02",
-                              "shild01",    "bonus",   "gauge_up", "throw01", "throw02",
-                              "throw01",    "throw04", "throw01",  "throw01", "stageclear"};
   for (int slot = 0; slot < player::N_SAMPLES; ++slot)
-    hero->loadSample(data_files::effectPath(heroSounds[slot]), slot);
+    hero->loadSample(data_files::effectPath(player::SOUNDS[slot]), slot);
   display = std::make_unique<osd>("data/obj/player/osd.bmp", 0, 0, VSCR, 0, nullptr);
   display->setLivesP(&lives);
   display->setScoreP(&score);

@@ -17,14 +17,6 @@
 
 namespace {
 
-// Every sample the game loads from data/sound/fx/.
-const char* const kEffects[] = {
-    "gauge_down", "land",    "armour01", "dead",    "armour02", "shild01",    "bonus",   "gauge_up",
-    "throw01",    "throw02", "throw04",  "hard",    "flame",    "magic01",    "magic03", "rise01",
-    "kill01",     "rise02",  "kill02",   "hit01",   "hit02",    "kill03",     "kill04",  "blade",
-    "step",       "fireup",  "boing",    "thunder", "stagemap", "stageclear",
-};
-
 std::string effectPath(const char* name) { return std::string(data_files::effectPath(name)); }
 
 // The samples of a 16-bit mono SAMPLE from -1 to 1 (Allegro keeps them unsigned).
@@ -54,7 +46,7 @@ double peakOf(std::vector<double>::const_iterator from, std::vector<double>::con
 }
 
 TEST(SoundEffects, EveryEffectLoadsShortAudibleAndWithoutClicks) {
-  for (const char* name : kEffects) {
+  for (const char* name : data_files::fx::ALL) {
     SCOPED_TRACE(name);
     SAMPLE* s = load_sample(effectPath(name).c_str());
     ASSERT_NE(s, nullptr);
@@ -80,7 +72,7 @@ TEST(SoundEffects, EveryEffectLoadsShortAudibleAndWithoutClicks) {
 
 TEST(SoundEffects, LoudnessIsMatchedSoThatNoneDrownsTheOthers) {
   std::map<std::string, double> level;
-  for (const char* name : kEffects) {
+  for (const char* name : data_files::fx::ALL) {
     SAMPLE* s = load_sample(effectPath(name).c_str());
     ASSERT_NE(s, nullptr) << name;
     level[name] = 20 * std::log10(loudness(samplesOf(s), s->freq));
@@ -184,13 +176,16 @@ struct SongCase {
   double shortest, longest;  // seconds
 };
 
-const SongCase kSongs[] = {
-    {"l1", true, 60, 150}, {"l2", true, 60, 150}, {"l3", true, 60, 150},
-    {"l4", true, 60, 150}, {"l5", true, 60, 150}, {"l6", false, 25, 120},
-};
+// Every song the game plays: the stage songs loop, the title song plays once.
+std::vector<SongCase> songCases() {
+  std::vector<SongCase> cases;
+  for (const char* song : data_files::STAGE_SONGS) cases.push_back({song, true, 60, 150});
+  cases.push_back({data_files::TITLE_SONG, false, 25, 120});
+  return cases;
+}
 
 TEST(SoundSongs, EverySongLoadsHasItsLengthAndPlaysSeveralParts) {
-  for (const SongCase& c : kSongs) {
+  for (const SongCase& c : songCases()) {
     SCOPED_TRACE(c.file);
     const std::optional<SongFacts> song = loadSong(c.file);
     if (!song) continue;
@@ -206,7 +201,7 @@ TEST(SoundSongs, EverySongLoadsHasItsLengthAndPlaysSeveralParts) {
 // A looping player restarts when the last track ends: every track must end together, on
 // a bar line, with no note still held, or the loop stumbles or leaves a note hanging.
 TEST(SoundSongs, StageSongsComeBackToTheirStartCleanly) {
-  for (const SongCase& c : kSongs) {
+  for (const SongCase& c : songCases()) {
     SCOPED_TRACE(c.file);
     const std::optional<SongFacts> song = loadSong(c.file);
     if (!song) continue;
@@ -253,7 +248,7 @@ bool fileExists(const std::string& path) { return std::ifstream(path).good(); }
 TEST(SoundSongs, EveryInstrumentAndDrumOfTheSongsIsInThePatchSet) {
   std::map<int, std::string> programs, drums;
   readPatchIndex(programs, drums);
-  for (const SongCase& c : kSongs) {
+  for (const SongCase& c : songCases()) {
     SCOPED_TRACE(c.file);
     const std::optional<SongFacts> song = loadSong(c.file);
     if (!song) continue;

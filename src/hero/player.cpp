@@ -22,7 +22,7 @@ const sprite_placement PLAYER_PLACEMENT = placementOf(sheets::PLAYER, -46);
 // Timer slots.
 const int T_WALK = 0, T_POSE = 1, T_BLINK = 2, T_WAIT = 3, T_DEATH = 4, T_GOLD = 5, T_CAST = 6, T_GLOW = 7;
 
-// Sample slots.
+// Sample slots (SOUNDS names their effects).
 const int S_GAUGE_DOWN = 0, S_LAND = 1, S_ARMOUR_HIT = 2, S_DEAD = 3, S_ARMOUR_UP = 4, S_SHIELD_HIT = 5, S_BONUS = 6,
           S_GAUGE_UP = 7, S_THROW = 8, S_STAGE_CLEAR = 14;
 

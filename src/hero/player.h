@@ -6,6 +6,9 @@
 #pragma once
 #include <allegro.h>
 
+#include <iterator>
+
+#include "core/base/data_files.h"
 #include "hero/hero_moves.h"
 #include "world/sprite.h"
 
@@ -18,7 +21,15 @@ class map;
 class player : public sprite {
  public:
   static constexpr int N_WEAPONS = 52;
-  static constexpr int N_SAMPLES = 15;
+  // The effect (core/base/data_files.h) of each sound slot, from slot 0, as start-up loads
+  // them; slots 8 to 13 are the throws of the six weapon kinds.
+  static constexpr const char* SOUNDS[] = {
+      data_files::fx::GAUGE_DOWN,    data_files::fx::LAND,      data_files::fx::ARMOUR_HIT,
+      data_files::fx::DEAD,          data_files::fx::ARMOUR_UP, data_files::fx::SHIELD_HIT,
+      data_files::fx::BONUS,         data_files::fx::GAUGE_UP,  data_files::fx::THROW,
+      data_files::fx::THROW_DAGGERS, data_files::fx::THROW,     data_files::fx::SWING_BLADE,
+      data_files::fx::THROW,         data_files::fx::THROW,     data_files::fx::STAGE_CLEAR};
+  static constexpr int N_SAMPLES = std::size(SOUNDS);
 
   // Armour states; each picks a block of 25 body frames.
   static constexpr int STEEL = 0, NAKED = 1, GOLD = 2, DYING = 3;

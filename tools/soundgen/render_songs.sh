@@ -3,13 +3,14 @@
 # renders each one; it must find every instrument among them, lose no notes and be clearly
 # audible. TiMidity always reads its own default set as well, so it is asked to say where
 # each instrument comes from: one taken from a soundfont is one that freepats lacks.
-# $1: the folder of the generated songs.
+# $1: the folder of the generated songs; every song in it is played (which songs the game
+# needs is the sound tests' check, from core/base/data_files.h).
 set -euo pipefail
 music=$1
 scratch=$(mktemp -d /tmp/vexmire-songs-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 failed=0
-for song in "$music"/l{1,2,3,4,5,6}.mid; do
+for song in "$music"/*.mid; do
   name=$(basename "$song" .mid)
   log="$scratch/$name.log"
   if ! timidity -c /etc/timidity/freepats.cfg -s 22050 -idv -Ow -o "$scratch/$name.wav" "$song" >"$log" 2>&1; then

@@ -183,11 +183,7 @@ void buildEffects() {
 }
 
 void loadHeroSamples() {
-  static const char* const effects[player::N_SAMPLES] = {
-      fx::GAUGE_DOWN, fx::LAND,        fx::ARMOUR_HIT, fx::DEAD,  fx::ARMOUR_UP,
-      fx::SHIELD_HIT, fx::BONUS,       fx::GAUGE_UP,   fx::THROW, fx::THROW_DAGGERS,
-      fx::THROW,      fx::SWING_BLADE, fx::THROW,      fx::THROW, fx::STAGE_CLEAR};
-  for (int slot = 0; slot < player::N_SAMPLES; ++slot) PL->loadSample(effectPath(effects[slot]), slot);
+  for (int slot = 0; slot < player::N_SAMPLES; ++slot) PL->loadSample(effectPath(player::SOUNDS[slot]), slot);
 }
 
 void loadSamples() {
