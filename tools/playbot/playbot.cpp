@@ -58,10 +58,11 @@ struct move {
 const move MOVES[] = {
     {R, false}, {R | J, false}, {R, true}, {R | J, true}, {0, true}, {L, false}, {L | J, false},
     {L, true},  {L | J, true},  {J, true}, {U, false},    {D, true}, {U, true},  {0, false},
+    {R | U, false}, {L | U, false},
 };
 const int N_MOVES = sizeof MOVES / sizeof MOVES[0];
 // What a move may be followed by while the children look ahead.
-const move FOLLOW_UPS[] = {{R, false}, {R | J, true}, {0, true}, {L, true}};
+const move FOLLOW_UPS[] = {{R, false}, {R | J, true}, {0, true}, {L, true}, {R | U, false}};
 const int N_FOLLOW_UPS = sizeof FOLLOW_UPS / sizeof FOLLOW_UPS[0];
 
 // Frames played per decision, and how far ahead a child looks (with a longer look when the
