@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/base/globals.h"
+#include "core/base/helpers.h"
 #include "enemies/skeleton.h"
 #include "enemies/zombie.h"
 #include "enemy_world.h"
@@ -103,6 +104,36 @@ TEST_F(Undead, RisesOnItsRiseTimerThenWalksAtItsOwnPace) {
     EXPECT_EQ(s.obj.worldY, enemy_stage::FLOOR_Y) << s.kind.name;
     EXPECT_GE(s.obj.getLifetime(), 300 - frames - 30) << s.kind.name;
   }
+}
+
+// How many numbers the play stream gave since it was seeded with `seed`.
+int drawsSince(unsigned seed) {
+  random_stream replay(seed);
+  int draws = 0;
+  while (replay.getState() != playRandomState() && draws < 100) {
+    replay.draw(0);
+    ++draws;
+  }
+  return draws;
+}
+
+// A reset draws the lifetime and the place; only the skeleton, which has a speed to choose,
+// draws a third number, so the zombies leave every later draw of a stage where it was.
+TEST_F(Undead, OnlyTheSkeletonDrawsASpeed) {
+  build();
+  const struct {
+    undead& obj;
+    const char* name;
+    int draws, slowest, fastest;
+  } cases[] = {{*zo, "zombie", 2, 1, 1}, {*sk, "skeleton", 3, 1, 2}};
+  for (const auto& c : cases)
+    for (unsigned seed = 1; seed <= 20; ++seed) {
+      seedRandomStreams(seed);
+      c.obj.resetObj(true);
+      EXPECT_EQ(drawsSince(seed), c.draws) << c.name;
+      EXPECT_GE(c.obj.getSpeed(), c.slowest) << c.name;
+      EXPECT_LE(c.obj.getSpeed(), c.fastest) << c.name;
+    }
 }
 
 TEST_F(Undead, AWallAheadSinksItAtOnceAndItRisesElsewhere) {

@@ -13,7 +13,8 @@ undead::undead(const undead_kind& kind, const char* file, int startX, int startY
   resetObj(true);
 }
 
-void undead::drawSpeed() { speed = random(kind.maxExtraSpeed) + 1; }
+// Only a kind with extra speed draws it: a zombie walks at 1 and leaves the draws alone.
+void undead::drawSpeed() { speed = kind.maxExtraSpeed > 0 ? random(kind.maxExtraSpeed) + 1 : 1; }
 
 void undead::resetObj(bool on) {
   enemy::resetObj(on);

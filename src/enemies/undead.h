@@ -12,7 +12,7 @@ struct undead_kind {
   int lastWalkFrame;                   // the walk runs from FIRST_WALK_FRAME to this
   int fallFrame;                       // shown while falling; also the first sinking frame
   int firstDeathFrame, deathEndFrame;  // the death's frames, and the one that ends it
-  int maxExtraSpeed;                   // speed is 1 + random(maxExtraSpeed)
+  int maxExtraSpeed;                   // speed is 1 + random(maxExtraSpeed); 0: always 1, no draw
   int maxFallSpeed;                    // at most ground::MAX_FALL
   // Harmful from FIRST_HARMFUL_FRAME, hittable from FIRST_HITTABLE_FRAME, up to these.
   int lastHarmfulFrame, lastHittableFrame;
