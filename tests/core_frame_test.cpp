@@ -6,6 +6,8 @@
 #include "core/base/globals.h"
 #include "core/base/helpers.h"
 #include "core/game/flow.h"
+#include "core/game/roster.h"
+#include "hero/bonus.h"
 #include "support/game.h"
 
 namespace {
@@ -147,6 +149,15 @@ TEST_F(FrameLoop, EscapeEndsTheGameAtTheTopOfAFrame) {
   key[KEY_ESC] = 1;
   playGame();
   EXPECT_EQ(AR_Clock(), 0);
+}
+
+// Start-up loads the chop once and every item, chest, vase, key and shield, breaks with it.
+class StartUp : public GameTest {};
+
+TEST_F(StartUp, EveryItemBreaksWithTheChestsOneChop) {
+  const SAMPLE* chop = BONUSB[0]->samples[0];
+  ASSERT_NE(chop, nullptr);
+  forEachItem([&](bonus* item) { EXPECT_EQ(item->samples[0], chop); });
 }
 
 }  // namespace

@@ -189,10 +189,11 @@ void loadHeroSamples() {
 void loadSamples() {
   loadHeroSamples();
   update_order::forEach([]<class T, int N>(T*(&objects)[N]) { loadSharedSamples(objects, T::ROW.sounds); });
-  loadSharedSamples(BONUSB, std::initializer_list<const char*>{fx::CHOP});
-  for (bonus* vase : BVASE) vase->assignSample(0, BONUSB[0]);
-  KEY->assignSample(0, BONUSB[0]);
-  SHILD->assignSample(0, BONUSB[0]);
+  // Every item breaks with the chest's chop: the first container loads it, the rest share it.
+  BONUSB[0]->loadSample(effectPath(fx::CHOP), 0);
+  forEachItem([](bonus* item) {
+    if (item != BONUSB[0]) item->assignSample(0, BONUSB[0]);
+  });
 }
 
 void loadMusic() {
