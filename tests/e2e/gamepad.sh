@@ -36,9 +36,8 @@ paused_pixels() {
 
 xg_start_display
 xg_make_play_dir
-(cd "$XG_PLAY" && LD_PRELOAD="$VEX_FAKE_JOYSTICK" VEX_FAKE_JOYSTICK_FIFO="$PAD_FIFO" \
-  exec "$VEX_GAME" --record pad.vexrec) >"$XG_DIR/game.log" 2>&1 &
-XG_GAME_PID=$!
+XG_GAME_ENV=(LD_PRELOAD="$VEX_FAKE_JOYSTICK" VEX_FAKE_JOYSTICK_FIFO="$PAD_FIFO")
+xg_start_game --record pad.vexrec
 xg_wait_window >/dev/null
 intro=$(xg_wait_intro 60)
 pad_button 0

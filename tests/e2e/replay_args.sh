@@ -41,9 +41,7 @@ if [[ -z "$run" ]]; then
   echo "replay_args: refusals with code 2; no recorded run to replay yet"
   exit 0
 fi
-(cd "$XG_PLAY" && exec "$VEX_GAME" --replay "$run") \
-  >"$XG_DIR/game.log" 2>&1 &
-XG_GAME_PID=$!
+xg_start_game --replay "$run"
 xg_wait_window >/dev/null
 # The first stage map stands on a clean screen: once the loading bar (yellow, in the
 # window's top band, outside the centred 384 x 224 picture) is full, the stage map comes and

@@ -86,8 +86,7 @@ awk -v keep=1200 '
   section == "hashes" { if ($1 <= keep) { hashes = hashes $0 "\n"; n++ } next }
   { print }
 ' "$run" >"$XG_PLAY/short.vexrec"
-(cd "$XG_PLAY" && exec "$VEX_GAME" --replay short.vexrec) >"$XG_DIR/game.log" 2>&1 &
-XG_GAME_PID=$!
+xg_start_game --replay short.vexrec
 xg_wait_window >/dev/null
 sleep 10      # the stage map, then play
 # On a busy machine the loading may outlast the wait above, and a key pressed while the game

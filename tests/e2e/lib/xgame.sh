@@ -64,9 +64,14 @@ xg_make_play_dir() {
   return 0
 }
 
-# Starts the game in the play folder; its output goes to $XG_DIR/game.log.
+# Starts the game in the play folder with the arguments given, and the variables of
+# XG_GAME_ENV (NAME=value words) in its environment; its output goes to $XG_DIR/game.log.
+# Both are kept, so that a start again after a slow display is the same game.
+XG_GAME_ENV=()
+XG_GAME_ARGS=()
 xg_start_game() {
-  (cd "$XG_PLAY" && exec "$VEX_GAME") >"$XG_DIR/game.log" 2>&1 &
+  XG_GAME_ARGS=("$@")
+  (cd "$XG_PLAY" && exec env "${XG_GAME_ENV[@]}" "$VEX_GAME" "$@") >"$XG_DIR/game.log" 2>&1 &
   XG_GAME_PID=$!
 }
 
@@ -81,7 +86,7 @@ xg_wait_window() {
       if grep -q "no display" "$XG_DIR/game.log" && (( ${XG_RETRIED:-0} < 3 )); then
         XG_RETRIED=$(( ${XG_RETRIED:-0} + 1 ))
         sleep "$XG_RETRIED"
-        xg_start_game
+        xg_start_game "${XG_GAME_ARGS[@]}"
         continue
       fi
       xg_fail "the game ended before opening its window: $(cat "$XG_DIR/game.log")"
