@@ -1,7 +1,8 @@
 // The newcomer: a new player's reactions, no going back.
 //
 // He knows the way (as one who has looked at the stage map), sees what the screen showed a
-// reaction time ago, walks on, throws at what comes at him and jumps what he cannot stop;
+// reaction time ago (its enemies, their shots, where he stood), sees the stage as it is
+// drawn, walks on, jumps the steps and pits ahead and throws at the live enemies ahead;
 // nothing is tried ahead and nothing is taken back. Each seed plays the stage from its start
 // until the game is over, the key is taken or the stage's first stretch (its checkpoint)
 // is passed.
@@ -21,6 +22,8 @@
 #include "core/shell/frame_input.h"
 #include "enemies/roster.h"
 #include "hero/player.h"
+#include "world/ground.h"
+#include "world/map.h"
 
 namespace playbot {
 namespace {
@@ -29,34 +32,47 @@ namespace {
 // so he reacts fewer frames late.
 const int REACTION_FRAMES = 13;
 const int SIGHT_THINGS = 64;
-// What he heeds: harmful things this far ahead (throw) and this near (jump).
-const int THROW_RANGE = 150, JUMP_RANGE = 40, HEED_HEIGHT = 48;
+// He throws at a live enemy this far ahead and this far above or below his feet, when
+// nothing of the stage stands between.
+const int THROW_RANGE = 150, HEED_HEIGHT = 48;
+// He jumps a step up that is more than a walk's 8 pixels and no more than a jump's 56,
+// or a pit, this far ahead of where he saw himself.
+const int STEP_LOOK = 24, PIT_LOOK = 24;
+const int WALKED_STEP = 8, JUMPED_STEP = 56, PIT_DEPTH = 120;
+// Walking and getting nowhere for this long: a jump.
+const int STUCK_FRAMES = 52;
 
 struct seen_thing {
   int x, y;
+  bool target;  // a live enemy a throw can strike, not a shot or remains
 };
 struct sight {
   int x = 0, y = 0;
-  bool facingLeft = false;
+  int foot = 0;  // the ground under him
+  bool climbing = false;
   int count = 0;
   seen_thing things[SIGHT_THINGS];
 };
 
-void see(sight* s, int x, int y) {
-  if (s->count < SIGHT_THINGS) s->things[s->count++] = {x, y};
+void see(sight* s, int x, int y, bool target) {
+  if (s->count < SIGHT_THINGS) s->things[s->count++] = {x, y, target};
 }
 
-// The screen of this frame: the hero and every harmful thing near him.
+// The screen of this frame: the hero and every harmful or live thing.
 sight lookAtScreen() {
   sight s;
   s.x = PL->getGlobX();
   s.y = PL->getGlobY();
+  s.foot = PL->getPlatYPos();
+  s.climbing = PL->isClimbing();
   update_order::forEach([&]<class K, int N>(K*(&kind)[N]) {
     for (K* e : kind) {
       if (!e->isActive()) continue;
-      if (e->canHit() || e->isHittable()) see(&s, e->getWorldX(), e->getWorldY());
+      // A plant's remains can still be struck, but nothing comes of it.
+      const bool target = e->isHittable() && e->getEnergy() > 0;
+      if (e->canHit() || target) see(&s, e->getWorldX(), e->getWorldY(), target);
       for (int b = 0; b < e->getNBullet(); ++b)
-        if (e->getBullet(b)->canHit()) see(&s, *e->getBullet(b)->getPosXP(), *e->getBullet(b)->getPosYP());
+        if (e->getBullet(b)->canHit()) see(&s, *e->getBullet(b)->getPosXP(), *e->getBullet(b)->getPosYP(), false);
     }
   });
   return s;
@@ -68,40 +84,75 @@ struct newcomer {
   int frame = 0;
   int stuckSince = 0, lastX = 0;
   int jumpHeld = 0;
+  bool facingLeft = false;  // the way he last pressed: his own keys, known at once
 };
 
-// The keys of this frame, from the sight of a reaction time ago.
+// The stage as drawn: the ground (and chests) he would land on at x, from y down.
+int groundAt(int x, int y) {
+  const map& ground = *MAP1[STAGE];
+  return std::min(ground::surfaceBelow(ground, x, y), ground.getActPlatformMobile(x, y));
+}
+
+// A step up to jump, or a pit, just ahead of him as he walks `dir`.
+bool jumpAhead(const sight& s, int dir) {
+  const int step = groundAt(s.x + dir * STEP_LOOK, s.foot - JUMPED_STEP);
+  if (step < s.foot - WALKED_STEP && step >= s.foot - JUMPED_STEP) return true;
+  const int pit = ground::surfaceBelow(*MAP1[STAGE], s.x + dir * PIT_LOOK, s.foot - WALKED_STEP);
+  return pit > s.foot + PIT_DEPTH;
+}
+
+// No wall or ledge between him and x at the height a throw flies.
+bool clearThrow(const sight& s, int x) {
+  for (int at = std::min(x, s.x); at <= std::max(x, s.x); at += 8)
+    if (groundAt(at, s.y - 40) < s.y - WALKED_STEP) return false;
+  return true;
+}
+
+// The nearest live enemy ahead that a throw can reach, or -1.
+int targetAhead(const sight& s, bool left) {
+  int nearest = -1, nearestDx = THROW_RANGE;
+  for (int i = 0; i < s.count; ++i) {
+    const seen_thing& t = s.things[i];
+    const int ahead = left ? s.x - t.x : t.x - s.x;
+    if (!t.target || abs(t.y - s.y) > HEED_HEIGHT || ahead <= 0 || ahead >= nearestDx || !clearThrow(s, t.x)) continue;
+    nearest = i;
+    nearestDx = ahead;
+  }
+  return nearest;
+}
+
+// The keys of this frame, from the sight of a reaction time ago: along the way, jumping
+// steps and pits, throwing at what stands ahead.
 unsigned reactTo(newcomer& n) {
   const sight& s = n.seen[(n.frame - n.reaction) % (REACTION_FRAMES + 1)];
   const way_point& to = WAY[std::min(nearestWayPlace(s.x, s.y) + 2, WAY.size() - 1)];
   unsigned keys = 0;
   if (to.x > s.x + 6) keys |= R;
   if (to.x < s.x - 6) keys |= L;
+  // A ladder: climbed when the way goes up or down from right under it.
   const bool below = abs(to.x - s.x) < 24;
-  bool jump = false;
-  if (to.y < s.y - 20) {
-    if (below) keys |= U;
-    jump = !below || PL->isClimbing() == false;
-  }
+  if (to.y < s.y - 20 && below) keys |= U;
   if (to.y > s.y + 20 && below) keys |= D;
-  // What comes at him: thrown at when ahead, jumped when close.
-  const bool ahead = (keys & L) == 0;
-  for (int i = 0; i < s.count; ++i) {
-    const int dx = s.things[i].x - s.x, dy = s.things[i].y - s.y;
-    if (abs(dy) > HEED_HEIGHT) continue;
-    if (abs(dx) < JUMP_RANGE) jump = true;
-    if ((ahead ? dx : -dx) > 0 && abs(dx) < THROW_RANGE && n.frame % 2 == 0) keys |= F;
+  const bool left = (keys & L) != 0;
+  bool jump = (keys & (L | R)) && !s.climbing && jumpAhead(s, left ? -1 : 1);
+  // He turns to face the way first: a throw flies the way he faces.
+  if (targetAhead(s, left) >= 0) {
+    if (n.facingLeft != left)
+      keys = (keys & ~(L | R)) | (left ? L : R);
+    else if (n.frame % 2 == 0)
+      keys |= F;
   }
-  // Walking into something for a second: a jump.
   if (abs(s.x - n.lastX) > 2) {
     n.lastX = s.x;
     n.stuckSince = n.frame;
   }
-  if (n.frame - n.stuckSince > 52 && (keys & (L | R))) jump = true;
+  if (n.frame - n.stuckSince > STUCK_FRAMES && (keys & (L | R))) jump = true;
   // A jump is a press: held a while, then let go so that the next one counts.
   if (jump && n.jumpHeld == 0) n.jumpHeld = 16;
   if (n.jumpHeld > 4) keys |= J;
   if (n.jumpHeld > 0) --n.jumpHeld;
+  if (keys & L) n.facingLeft = true;
+  if (keys & R) n.facingLeft = false;
   return keys;
 }
 
@@ -147,6 +198,8 @@ int reportNewcomer(int stage, int seeds, int lives) {
   } const settings[] = {
       {"as written", {}},
       {"grace", {.grace = true, .speed = 100}},
+      {"speed 90 %", {.grace = false, .speed = 90}},
+      {"speed 80 %", {.grace = false, .speed = 80}},
       {"speed 70 %", {.grace = false, .speed = 70}},
       {"grace + 70 %", {.grace = true, .speed = 70}},
   };
