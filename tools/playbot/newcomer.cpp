@@ -32,9 +32,9 @@ namespace {
 // so he reacts fewer frames late.
 const int REACTION_FRAMES = 13;
 const int SIGHT_THINGS = 64;
-// He throws at a live enemy this far ahead and this far above or below his feet, when
-// nothing of the stage stands between.
-const int THROW_RANGE = 150, HEED_HEIGHT = 48;
+// He throws at a live enemy this far ahead and at most this far above or below his feet,
+// when nothing of the stage stands between: a throw flies over one much lower.
+const int THROW_RANGE = 150, HEED_ABOVE = 48, HEED_BELOW = 24;
 // He jumps a step up that is more than a walk's 8 pixels and no more than a jump's 56,
 // or a pit, this far ahead of where he saw himself.
 const int STEP_LOOK = 24, PIT_LOOK = 24;
@@ -114,7 +114,7 @@ int targetAhead(const sight& s, bool left) {
   for (int i = 0; i < s.count; ++i) {
     const seen_thing& t = s.things[i];
     const int ahead = left ? s.x - t.x : t.x - s.x;
-    if (!t.target || abs(t.y - s.y) > HEED_HEIGHT || ahead <= 0 || ahead >= nearestDx || !clearThrow(s, t.x)) continue;
+    if (!t.target || s.y - t.y > HEED_ABOVE || t.y - s.y > HEED_BELOW || ahead <= 0 || ahead >= nearestDx || !clearThrow(s, t.x)) continue;
     nearest = i;
     nearestDx = ahead;
   }
