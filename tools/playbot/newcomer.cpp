@@ -37,8 +37,11 @@ const int SIGHT_THINGS = 64;
 const int THROW_RANGE = 150, HEED_ABOVE = 48, HEED_BELOW = 24;
 // He jumps a step up that is more than a walk's 8 pixels and no more than a jump's 56,
 // or a pit, this far ahead of where he saw himself.
-const int STEP_LOOK = 24, PIT_LOOK = 24;
+const int STEP_LOOK = 24, PIT_LOOK = 32;
 const int WALKED_STEP = 8, JUMPED_STEP = 56, PIT_DEPTH = 120;
+// He makes for a place of the way at least this far from him (the way's places may stand
+// a step apart).
+const int AIM_DISTANCE = 16;
 // Walking and getting nowhere for this long: a jump.
 const int STUCK_FRAMES = 52;
 
@@ -121,11 +124,36 @@ int targetAhead(const sight& s, bool left) {
   return nearest;
 }
 
+// A ladder's foot (1) or top (2) within a few steps of where he stood.
+bool ladderNear(const sight& s, int end) {
+  for (int x = s.x - 24; x <= s.x + 24; x += 2)
+    if (MAP1[STAGE]->getActStair(x, s.y) == end) return true;
+  return false;
+}
+
+// The first place of the way from the i-th on that is not at his feet.
+const way_point& aimFrom(const sight& s, size_t i) {
+  i = std::min(i, WAY.size() - 1);
+  while (i + 1 < WAY.size() && wayDistance(s.x, s.y, WAY[i].x, WAY[i].y) < AIM_DISTANCE) ++i;
+  return WAY[i];
+}
+
+// The place of the way he makes for: two places on from the nearest; but one right above
+// or below him with no ladder there is reached by a drop off an edge or a jump, so then
+// the one after the nearest.
+const way_point& aimOf(const sight& s) {
+  const size_t at = nearestWayPlace(s.x, s.y);
+  const way_point& on = aimFrom(s, at + 2);
+  const bool up = on.y < s.y - 20, down = on.y > s.y + 20;
+  if (abs(on.x - s.x) >= 24 || !(up || down) || s.climbing || ladderNear(s, up ? 1 : 2)) return on;
+  return aimFrom(s, at + 1);
+}
+
 // The keys of this frame, from the sight of a reaction time ago: along the way, jumping
 // steps and pits, throwing at what stands ahead.
 unsigned reactTo(newcomer& n) {
   const sight& s = n.seen[(n.frame - n.reaction) % (REACTION_FRAMES + 1)];
-  const way_point& to = WAY[std::min(nearestWayPlace(s.x, s.y) + 2, WAY.size() - 1)];
+  const way_point& to = aimOf(s);
   unsigned keys = 0;
   if (to.x > s.x + 6) keys |= R;
   if (to.x < s.x - 6) keys |= L;
