@@ -1,7 +1,7 @@
 // Assists: grace keeps the undead and the placed enemies away from the hero for its time
 // after "Ready Go" of every try; the game's speed changes the pace of the frames and the
-// stage clock counts the game's time; assists.cfg keeps the settings, and a damaged file
-// gives them all off.
+// stage clock counts the game's time; spare armour lets the first hit of every try take
+// nothing; assists.cfg keeps the settings, and a damaged file gives them all off.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -16,6 +16,7 @@
 #include "core/game/roster.h"
 #include "enemies/roster.h"
 #include "hero/player.h"
+#include "hero_player_world.h"
 #include "support/game.h"
 
 namespace {
@@ -72,8 +73,8 @@ struct grace_case {
 // Where a try starts with enemies about: the undead of the first stage rise anywhere near
 // the start, a red demon waits beside its checkpoint, a plant beside the second stage's.
 const grace_case GRACE_CASES[] = {
-    {"first stage, seed 1", 0, false, 1},  {"first stage, seed 2", 0, false, 2},
-    {"first stage, seed 3", 0, false, 3},  {"first stage, seed 4", 0, false, 4},
+    {"first stage, seed 1", 0, false, 1},     {"first stage, seed 2", 0, false, 2},
+    {"first stage, seed 3", 0, false, 3},     {"first stage, seed 4", 0, false, 4},
     {"first stage's checkpoint", 0, true, 5}, {"second stage's checkpoint", 1, true, 6},
     {"third stage, bats about", 2, false, 7}, {"fourth stage's checkpoint", 3, true, 8},
 };
@@ -155,6 +156,10 @@ TEST_F(Assists, SettingsFileKeepsThemAndDamageGivesThemOff) {
   EXPECT_FALSE(readAssists().any()) << "no file: all off";
   ASSERT_TRUE(writeAssists({.grace = true, .speed = 90}));
   EXPECT_EQ(readAssists(), (assist_settings{true, 90}));
+  ASSERT_TRUE(writeAssists({.grace = false, .speed = 100, .spareArmour = true}));
+  EXPECT_EQ(readAssists(), (assist_settings{.spareArmour = true}));
+  harness::writeFile("assists.cfg", "[grace]\n1\n[speed]\n70\n");
+  EXPECT_EQ(readAssists(), (assist_settings{true, 70})) << "a file written before spare armour";
   struct damage {
     const char* what;
     const char* text;
@@ -165,6 +170,9 @@ TEST_F(Assists, SettingsFileKeepsThemAndDamageGivesThemOff) {
       {"words swapped", "[speed]\n90\n[grace]\n1\n"},
       {"cut short", "[grace]\n1\n[speed]\n"},
       {"more after the end", "[grace]\n1\n[speed]\n90\nmore\n"},
+      {"spare neither on nor off", "[grace]\n1\n[speed]\n90\n[spare]\n2\n"},
+      {"spare without its value", "[grace]\n1\n[speed]\n90\n[spare]\n"},
+      {"more after the spare", "[grace]\n1\n[speed]\n90\n[spare]\n1\n1\n"},
   };
   for (const damage& d : damaged) {
     harness::writeFile("assists.cfg", d.text);
@@ -177,6 +185,8 @@ TEST_F(Assists, AnAssistedGameIsMarked) {
   EXPECT_EQ(assistMark({.grace = true, .speed = 100}), "ASSIST GRACE");
   EXPECT_EQ(assistMark({.grace = true, .speed = 80}), "ASSIST GRACE 80%");
   EXPECT_EQ(assistMark({.grace = false, .speed = 70}), "ASSIST 70%");
+  EXPECT_EQ(assistMark({.spareArmour = true}), "ASSIST SPARE");
+  EXPECT_EQ(assistMark({.grace = true, .speed = 70, .spareArmour = true}), "ASSIST GRACE SPARE 70%");
   initGame(0, 3, 1);
   const auto markPixels = [] {
     int lit = 0;
@@ -190,6 +200,115 @@ TEST_F(Assists, AnAssistedGameIsMarked) {
   ASSISTS.speed = 90;
   playFrame();
   EXPECT_GT(markPixels(), 10) << "on the head-up display";
+}
+
+// ---- Spare armour ------------------------------------------------------------------------
+
+// The hero alone on a flat stage, a try begun with the assists of the moment.
+class SpareArmour : public HeroWorld {
+ protected:
+  void SetUp() override {
+    HeroWorld::SetUp();
+    build(hero_stage(24), 300, hero_stage::FLOOR_Y);
+    frames(2);
+  }
+  void TearDown() override { ASSISTS = assist_settings{}; }
+  void startTry(bool spareArmour) {
+    ASSISTS.spareArmour = spareArmour;
+    startAssistedTry();
+  }
+  // A hit, and the frames until he can be hit again.
+  void hitAndRecover() {
+    hero->takeHit();
+    frame();
+    framesUntil([&] { return hero->isHittable(); });
+  }
+};
+
+struct spare_case {
+  const char* what;
+  int dress;
+  bool shield;
+  int afterSecondHit;
+};
+
+const spare_case SPARE_CASES[] = {
+    {"steel", player::STEEL, false, player::NAKED},
+    {"gold", player::GOLD, false, player::STEEL},
+    {"naked", player::NAKED, false, player::DYING},
+    {"steel and shield", player::STEEL, true, player::NAKED},
+};
+
+TEST_F(SpareArmour, TheFirstHitOfATryTakesNothingAndTheNextCountAsWritten) {
+  for (const spare_case& c : SPARE_CASES) {
+    build(hero_stage(24), 300, hero_stage::FLOOR_Y);
+    frames(2);
+    startTry(true);
+    hero->setDress(c.dress);
+    hero->setShild(c.shield);
+    EXPECT_TRUE(spareHitLeft()) << c.what;
+    hero->takeHit();
+    hero->takeHit();  // a second touch in the same frame is the same hit
+    frame();
+    EXPECT_FALSE(spareHitLeft()) << c.what << ": taken";
+    EXPECT_FALSE(hero->isHittable()) << c.what << ": he blinks as after any hit";
+    EXPECT_EQ(hero->getGlobX(), 298) << c.what << ": thrown back";
+    EXPECT_EQ(hero->getDress(), c.dress) << c.what << ": no armour lost";
+    EXPECT_EQ(hero->getShild(), c.shield) << c.what << ": nor the shield";
+    framesUntil([&] { return hero->isHittable(); });
+    hero->takeHit();
+    frame();
+    EXPECT_EQ(hero->getDress(), c.afterSecondHit) << c.what << ": the next hit counts";
+    EXPECT_FALSE(hero->getShild()) << c.what;
+  }
+}
+
+TEST_F(SpareArmour, OffEveryHitCountsAsWritten) {
+  startTry(false);
+  EXPECT_FALSE(spareHitLeft());
+  hitAndRecover();
+  EXPECT_EQ(hero->getDress(), +player::NAKED);
+}
+
+// A fall and the clock's end are no hits: the spare does not save him, and stays unused.
+TEST_F(SpareArmour, NeitherAFallNorTheClockIsSpared) {
+  startTry(true);
+  hero->setDress(player::NAKED);  // the clock's end, as the stage flow does it
+  hero->setHitted(true);
+  frame();
+  EXPECT_EQ(hero->getDress(), +player::DYING);
+  EXPECT_TRUE(spareHitLeft());
+
+  hero_stage pit(24);
+  for (int c = 11; c < 14; ++c) pit.platform(c, hero_stage::FLOOR_ROW) = -1;
+  build(pit, 300, hero_stage::FLOOR_Y);
+  startTry(true);
+  press(KEY_RIGHT);
+  framesUntil([&] { return hero->getY() > 224; }, 200);
+  release(KEY_RIGHT);
+  framesUntil([&] { return hero->getReadyGo(); }, 600);
+  EXPECT_EQ(lives, 2) << "the fall kills";
+  EXPECT_TRUE(spareHitLeft());
+}
+
+// Every try gives the spare hit again: a restart after a death, and the next stage.
+TEST_F(Assists, SpareArmourIsGivenAgainAtEveryTry) {
+  ASSISTS.spareArmour = true;
+  startTry(0, false, 1);
+  EXPECT_TRUE(spareHitLeft()) << "the game's first try";
+  EXPECT_TRUE(takeSpareHit());
+  EXPECT_FALSE(takeSpareHit()) << "one a try";
+  restartStage(STAGE);
+  EXPECT_TRUE(spareHitLeft()) << "after a death";
+  takeSpareHit();
+  PL->takeBonus(bonus::EXIT_KEY, 0);
+  for (int frame = 0; frame < 2000 && !PL->getReadyGo(); ++frame) playFrame();
+  playFrame();
+  ASSERT_EQ(STAGE, 1);
+  EXPECT_TRUE(spareHitLeft()) << "on the next stage";
+  ASSISTS.spareArmour = false;
+  restartStage(STAGE);
+  EXPECT_FALSE(spareHitLeft()) << "none without the assist";
 }
 
 }  // namespace

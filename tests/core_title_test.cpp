@@ -145,7 +145,7 @@ TEST_F(TitleMenu, SoundMenuSetsTheVolumesAtOnceAndKeepsThem) {
 
 // The assists have a page of their own, under the game menu; each change is kept in
 // assists.cfg at once, and config.cfg is not touched.
-TEST_F(TitleMenu, AssistsPageSetsGraceAndSpeedAndKeepsThem) {
+TEST_F(TitleMenu, AssistsPageSetsEachAssistAndKeepsThem) {
   pressAll({KEY_RIGHT, KEY_DOWN, KEY_RIGHT, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_RIGHT});
   ASSERT_EQ(menu.page, title_menu::ASSIST);
   EXPECT_FALSE(menu.assists.any()) << "all off at first";
@@ -158,12 +158,15 @@ TEST_F(TitleMenu, AssistsPageSetsGraceAndSpeedAndKeepsThem) {
   }
   press(KEY_LEFT);
   EXPECT_EQ(readAssists(), (assist_settings{true, 80}));
-  EXPECT_EQ(harness::readFile("assists.cfg"), "[grace]\n1\n[speed]\n80\n");
+  pressAll({KEY_DOWN, KEY_RIGHT});
+  const assist_settings all{.grace = true, .speed = 80, .spareArmour = true};
+  EXPECT_EQ(readAssists(), all) << "spare armour on";
+  EXPECT_EQ(harness::readFile("assists.cfg"), "[grace]\n1\n[speed]\n80\n[spare]\n1\n");
   EXPECT_EQ(harness::readFile("config.cfg").find("grace"), std::string::npos) << "config.cfg keeps its ten lines";
-  pressAll({KEY_UP, KEY_UP, KEY_LEFT});
+  pressAll({KEY_UP, KEY_UP, KEY_UP, KEY_LEFT});
   EXPECT_EQ(menu.page, title_menu::GAME);
   title_menu reopened;
-  EXPECT_EQ(reopened.assists, (assist_settings{true, 80})) << "read again when the title opens";
+  EXPECT_EQ(reopened.assists, all) << "read again when the title opens";
 }
 
 }  // namespace

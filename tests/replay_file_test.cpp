@@ -83,6 +83,22 @@ TEST_F(Replays, ARunRecordedWithAssistsReplaysWithThem) {
   EXPECT_EQ(slower.drift.frame, -1) << "the game's speed alters no hash: " << describeDrift(slower.drift);
 }
 
+// The spare hit is part of the run, and it replays with it whatever the assists of the
+// moment; without it, the same keys lose more.
+TEST_F(Replays, ARunRecordedWithSpareArmourReplaysWithIt) {
+  const auto armourLeft = [] { return LIVES * 2 + (PL->getDress() == player::STEEL ? 1 : 0); };
+  recordScripted(0, 2, 1, 2000);
+  const int plainLeft = armourLeft();
+  const replay_log spared = recordScripted(0, 2, 1, 2000, {.spareArmour = true});
+  EXPECT_GT(armourLeft(), plainLeft) << "a hit took nothing";
+  ASSISTS = assist_settings{};
+  const headless_result again = replayHeadless(spared);
+  EXPECT_EQ(again.drift.frame, -1) << describeDrift(again.drift);
+  replay_log stripped = spared;
+  stripped.assists = assist_settings{};
+  EXPECT_EQ(replayHeadless(stripped).drift.part, HERO_PART);
+}
+
 TEST_F(Replays, ADriftNamesItsFrameAndPart) {
   replay_log run = recordScripted(0, 9, 1, 300);
   run.marks[2].hash.part[ENEMY_PART] ^= 1;
@@ -135,13 +151,19 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text;
 }
 
-// A run recorded before runs kept their assists was played without any.
+// A run recorded before runs kept their assists was played without any; one recorded before
+// spare armour, without it.
 TEST_F(ReplayFiles, AnOlderFormatReadsAsPlayedWithoutAssists) {
-  std::string text = replaced(smallText(), "vexmire-replay 2", "vexmire-replay 1");
-  text = replaced(text, "assists grace 1 speed 80\n", "");
+  std::string text = replaced(smallText(), "vexmire-replay 3", "vexmire-replay 2");
+  write("two.vexrec", replaced(text, " spare 1\n", "\n"));
+  replay_log two;
+  std::string error;
+  ASSERT_TRUE(readReplay("two.vexrec", &two, &error)) << error;
+  EXPECT_EQ(two.assists, (assist_settings{.grace = true, .speed = 80})) << "format 2: no spare armour";
+  text = replaced(text, "vexmire-replay 2", "vexmire-replay 1");
+  text = replaced(text, "assists grace 1 speed 80 spare 1\n", "");
   write("old.vexrec", text);
   replay_log log;
-  std::string error;
   ASSERT_TRUE(readReplay("old.vexrec", &log, &error)) << error;
   EXPECT_FALSE(log.assists.any());
   EXPECT_EQ(log.frames(), shortReplayLog().frames());
@@ -162,14 +184,17 @@ TEST_F(ReplayFiles, DamagedCutShortOrNewerFilesAreRefusedWithTheirName) {
   } cases[] = {
       {"empty", "", "not a replay file"},
       {"another kind of file", "[screenres] 3\n", "not a replay file"},
-      {"newer format", replaced(good, "vexmire-replay 2", "vexmire-replay 3"), "newer version"},
+      {"newer format", replaced(good, "vexmire-replay 3", "vexmire-replay 4"), "newer version"},
       {"cut in the keys", good.substr(0, good.find("hashes")), "cut short"},
       {"cut before the end", good.substr(0, good.size() - 4), "cut short"},
       {"no such stage", replaced(good, "stage 2", "stage 9"), "line 2"},
       {"no lives", replaced(good, "lives 5", "lives 0"), "line 3"},
       {"no such armour", replaced(good, "armour gold", "armour wood"), "line 4"},
       {"a key that is not a play key", replaced(good, "70 .R....", "70 .RX..."), "line 9"},
-      {"no assists line", replaced(good, "assists grace 1 speed 80\n", ""), "line 6"},
+      {"no assists line", replaced(good, "assists grace 1 speed 80 spare 1\n", ""), "line 6"},
+      {"no spare armour in format 3", replaced(good, " spare 1\n", "\n"), "line 6"},
+      {"spare armour in format 2", replaced(good, "vexmire-replay 3", "vexmire-replay 2"), "line 6"},
+      {"spare neither on nor off", replaced(good, "spare 1", "spare 2"), "no such assists"},
       {"grace neither on nor off", replaced(good, "grace 1", "grace 2"), "no such assists"},
       {"a speed the game has not", replaced(good, "speed 80", "speed 85"), "no such assists"},
       {"fewer keys than frames", replaced(good, "70 .R....", "69 .R...."), "fewer frames"},
@@ -178,7 +203,7 @@ TEST_F(ReplayFiles, DamagedCutShortOrNewerFilesAreRefusedWithTheirName) {
       {"a short hash", replaced(good, "\n130 ", "\n130 1 "), "hexadecimal"},
       {"a hash written as 0x", hashStarting("0x"), "hexadecimal"},
       {"a hash with a sign", hashStarting("+"), "hexadecimal"},
-      {"more words after the format", replaced(good, "vexmire-replay 2", "vexmire-replay 2 beta"), "line 1"},
+      {"more words after the format", replaced(good, "vexmire-replay 3", "vexmire-replay 3 beta"), "line 1"},
       {"more words after the armour", replaced(good, "armour gold", "armour gold plated"), "line 4"},
       {"text after the end", good + "more\n", "after \"end\""},
   };

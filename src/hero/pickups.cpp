@@ -21,7 +21,7 @@ bool within(player& hero, bonus& b) { return b.isActive() && hero.getDress() != 
 void takeItem(player& hero, bonus& b, bool trapsHurt) {
   if (b.isTaked() || !within(hero, b) || !b.isTakeble()) return;
   if (trapsHurt && b.getType() == bonus::TRAP) {
-    if (hero.isHittable()) hero.setHitted(true);
+    if (hero.isHittable()) hero.takeHit();
     return;
   }
   hero.takeBonus(b.getType(), b.getExtra());

@@ -6,6 +6,7 @@
 #include "core/base/globals.h"
 #include "core/base/play_keys.h"
 #include "core/base/stage_count.h"
+#include "core/shell/assists.h"
 #include "hero/bonus.h"
 #include "hero/magic.h"
 #include "hero/osd.h"
@@ -106,7 +107,7 @@ void player::resetPlayer(int x, int y, bool init) {
   magicpw = flip = movingLeft = walking = gold = magicFire = false;
   jumping = jumpFalling = hitJump = hitFalling = crouch = climbing = false;
   clearShootFlags();
-  falling = turn = dead = deathDone = readyGo = hitted = false;
+  falling = turn = dead = deathDone = readyGo = hitted = spared = false;
   armourFlying = armourFlipped = shieldFlying = shieldFlipped = shield = keyTaked = false;
   if (init) return;
   platformSprite();
@@ -351,7 +352,7 @@ void player::animSprite() {
   if (deathDone) return;
   // A fatal hit (time out, a drop below the screen) does not wait for the transformation,
   // which would put the gold armour back on.
-  const bool fatalHit = hitted && dress == NAKED;
+  const bool fatalHit = hitted && dress == NAKED && !spared;
   if (gold && !inAir() && !fatalHit) {
     goldTransformation();
   } else if (magicFire && !inAir() && !climbing) {
@@ -410,6 +411,22 @@ void player::hitReaction() {
   standing = true;
   walking = jumping = jumpFalling = crouch = climbing = falling = turn = false;
   clearShootFlags();
+  // The spare hit knocks him back alone: armour and shield stay.
+  if (!spared) loseToHit();
+  spared = false;
+  hittable = false;
+  hitted = false;
+  movingLeft = !flip;
+  hitJump = true;
+  hitFalling = false;
+  jumpTime = 0;
+  vy = JUMP_SPEED;
+  vx = KNOCK_SPEED;
+  actFrame = F_KNOCKED;
+  timers[T_WAIT].reset();
+}
+
+void player::loseToHit() {
   if (dress == NAKED) {
     dress = DYING;
     // A transformation still waiting for the landing would put the gold armour back on the
@@ -422,17 +439,7 @@ void player::hitReaction() {
     dress = STEEL;
     resetArmour();
   }
-  hittable = false;
-  hitted = false;
-  movingLeft = !flip;
-  hitJump = true;
-  hitFalling = false;
-  jumpTime = 0;
-  vy = JUMP_SPEED;
-  vx = KNOCK_SPEED;
-  actFrame = F_KNOCKED;
   if (shield) dropShield();
-  timers[T_WAIT].reset();
 }
 
 void player::dropShield() {
@@ -563,7 +570,8 @@ void player::throwFrames() {
 
 void player::climbFrames() {
   if (actFrame < F_CLIMB_FIRST) actFrame = F_CLIMB_FIRST;
-  if ((held(PLAY_UP) || held(PLAY_DOWN)) && timers[T_POSE].isOn() && ++actFrame > F_CLIMB_LAST) actFrame = F_CLIMB_FIRST;
+  if ((held(PLAY_UP) || held(PLAY_DOWN)) && timers[T_POSE].isOn() && ++actFrame > F_CLIMB_LAST)
+    actFrame = F_CLIMB_FIRST;
   jumping = jumpFalling = false;
   clearShootFlags();
 }
@@ -603,8 +611,21 @@ void player::updatePlatLayer() {
 
 void player::setHitted(bool h) {
   hitted = h;
+  spared = false;
   stopSample(S_GAUGE_UP);
   playSample(dress == NAKED ? S_DEAD : S_ARMOUR_HIT);
+}
+
+void player::takeHit() {
+  if (spared) return;  // this frame's hit took the spare one
+  // A hit already waiting (a fatal one too) is not undone by the spare.
+  if (hitted || !takeSpareHit()) {
+    setHitted(true);
+    return;
+  }
+  hitted = spared = true;
+  stopSample(S_GAUGE_UP);
+  playSample(S_ARMOUR_HIT);
 }
 
 void player::setShildHit(bool) {

@@ -67,7 +67,11 @@ class player : public sprite {
   // The collision mask of the body, or of the held shield.
   BITMAP* getActFrameColP(bool shieldMask) const;
 
+  // A hit that counts as written: a fall, the clock's end, and a hit past the spare one.
   void setHitted(bool h);
+  // A hit by an enemy, its shot or a trap; the try's spare hit (an assist), while there, knocks
+  // him back and takes nothing. Hits of one frame are one hit.
+  void takeHit();
   void setShildHit(bool);
   // Leaving a cleared stage, nothing can hurt him.
   bool isHittable() const { return hittable && !keyTaked; }
@@ -141,6 +145,8 @@ class player : public sprite {
   void goldTransformation();
   void castPose();
   void hitReaction();
+  // What a hit takes: a layer of armour or his life, and the shield.
+  void loseToHit();
   void dropShield();
   void knockBackStep();
   void knockBackRise();
@@ -203,6 +209,7 @@ class player : public sprite {
   bool hittable = true, hitted = false, armourFlying = false, armourFlipped = false;
   bool shieldFlying = false, shieldFlipped = false, shield = false, powerUp = false;
   bool keyTaked = false;
+  bool spared = false;  // the hit waiting for hitReaction used the spare hit
   weapon* weapons[N_WEAPONS] = {};
   magic* magicP = nullptr;
   map* platformMap = nullptr;

@@ -230,6 +230,8 @@ int reportNewcomer(int stage, int seeds, int lives) {
       {"speed 80 %", {.grace = false, .speed = 80}},
       {"speed 70 %", {.grace = false, .speed = 70}},
       {"grace + 70 %", {.grace = true, .speed = 70}},
+      {"spare armour", {.spareArmour = true}},
+      {"all assists", {.grace = true, .speed = 70, .spareArmour = true}},
   };
   fprintf(stderr, "| stage | setting | passes the checkpoint | median furthest x | lives lost (median) |\n");
   fprintf(stderr, "|---|---|---|---|---|\n");

@@ -151,7 +151,7 @@ void contactsWith(K* (&kind)[N]) {
   constexpr contact_rules rules = K::ROW.contact;
   for (K* e : kind) {
     const bool hurts = e->isActive() && (rules.hurtsWhileActive || e->canHit());
-    if (hurts && heroTouches(*e, rules.touchTest)) PL->setHitted(true);
+    if (hurts && heroTouches(*e, rules.touchTest)) PL->takeHit();
   }
 }
 
@@ -201,7 +201,7 @@ void collisionPlayerEnemies() {
 
 void collisionPlayerBullets() {
   if (!heroCanBeHurt()) return;
-  const auto hurt = [] { PL->setHitted(true); };
+  const auto hurt = [] { PL->takeHit(); };
   strike_order::any([&]<class K, int N>(K*(&kind)[N]) {
     return K::ROW.contact.shotsHurt && bulletsAgainstHero(kind, false, BULLET_TEST, hurt);
   });

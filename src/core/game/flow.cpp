@@ -131,7 +131,7 @@ void initGame(int stage, int lives, unsigned seed) {
   BONUS_SEQ = 0;
   CKPOINT = 0;
   GAME_CLEARED = false;
-  startGrace();
+  startAssistedTry();
   placeStage();
   settleView();
   stageMap();
@@ -161,7 +161,7 @@ void restartStage(int) {
   const int dress = PL->getDress();
   const bool shield = PL->getShild();
   if (keyTaken) openNextStage();
-  startGrace();
+  startAssistedTry();
   placeStage();
   if (keyTaken) {
     if (dress != player::NAKED && dress != player::DYING) PL->setDress(dress);

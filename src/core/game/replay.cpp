@@ -144,19 +144,23 @@ class replay_parser {
     damaged("no such armour \"" + name + "\"");
   }
 
-  // "assists grace G speed S": grace 0 or 1, a game speed in percent.
+  // "assists grace G speed S spare P": grace and spare armour 0 or 1, a game speed in
+  // percent; format 2 ends after the speed.
   assist_settings assists() {
     std::istringstream f;
     line(&f);
-    std::string word, graceWord, speedWord, extra;
-    int grace = -1, speed = 0;
-    if (!(f >> word >> graceWord >> grace >> speedWord >> speed) || word != "assists" || graceWord != "grace" ||
-        speedWord != "speed" || (f >> extra))
-      damaged("expected \"assists grace <0 or 1> speed <percent>\"");
-    if ((grace != 0 && grace != 1) || !isGameSpeed(speed)) damaged("no such assists");
+    const bool withSpare = log->version >= 3;
+    std::string word, graceWord, speedWord, spareWord = "spare", extra;
+    int grace = -1, speed = 0, spare = 0;
+    if (!(f >> word >> graceWord >> grace >> speedWord >> speed) || (withSpare && !(f >> spareWord >> spare)) ||
+        word != "assists" || graceWord != "grace" || speedWord != "speed" || spareWord != "spare" || (f >> extra))
+      damaged(withSpare ? "expected \"assists grace <0 or 1> speed <percent> spare <0 or 1>\""
+                        : "expected \"assists grace <0 or 1> speed <percent>\"");
+    if ((grace != 0 && grace != 1) || !isGameSpeed(speed) || (spare != 0 && spare != 1)) damaged("no such assists");
     assist_settings settings;
     settings.grace = grace == 1;
     settings.speed = speed;
+    settings.spareArmour = spare == 1;
     return settings;
   }
 
@@ -270,7 +274,8 @@ bool writeReplay(const std::string& path, const replay_log& log, std::string* er
   std::ostringstream out;
   out << MAGIC << ' ' << REPLAY_VERSION << "\nstage " << log.stage << "\nlives " << log.lives << "\narmour "
       << ARMOUR_NAMES[log.armour] << "\nseed " << log.seed << "\nassists grace " << (log.assists.grace ? 1 : 0)
-      << " speed " << log.assists.speed << "\nframes " << log.frames() << "\nruns " << log.runs.size() << '\n';
+      << " speed " << log.assists.speed << " spare " << (log.assists.spareArmour ? 1 : 0) << "\nframes " << log.frames()
+      << "\nruns " << log.runs.size() << '\n';
   for (const key_run& run : log.runs) out << run.frames << ' ' << keyText(run.keys) << '\n';
   out << "hashes " << log.marks.size() << '\n';
   for (const hash_mark& mark : log.marks) {

@@ -9,8 +9,9 @@
 #include "core/shell/assists.h"
 
 // The newest format this game writes and the newest it reads. Format 2 added the assists
-// line; a file of format 1 was played without assists.
-const int REPLAY_VERSION = 2;
+// line, format 3 its spare armour; a file of format 1 was played without assists, one of
+// format 2 without spare armour.
+const int REPLAY_VERSION = 3;
 // A state hash is kept every this many frames of play, and after the last one.
 const int HASH_EVERY = 60;
 

@@ -4,6 +4,7 @@
 #include "core/base/helpers.h"
 #include "core/shell/frame_input.h"
 #include "core/game/roster.h"
+#include "core/shell/assists.h"
 #include "hero/bonus.h"
 #include "hero/magic.h"
 #include "hero/player.h"
@@ -55,6 +56,9 @@ uint32_t heroPart() {
   f.add(PL->getReadyGo());
   f.add(PL->isHittable());
   f.add(*PL->getMagicGaugeP());
+  // Only a game with spare armour has a spare hit to keep, so the hashes of one without it
+  // are as they were before the assist.
+  if (ASSISTS.spareArmour) f.add(spareHitLeft());
   for (int i = 0; i < PL->getNWeapon(); ++i) {
     const weapon* w = PL->getWeapon(i);
     f.add(w->isFired());

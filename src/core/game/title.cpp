@@ -215,17 +215,19 @@ void title_menu::soundPage(BITMAP* out, BITMAP* cursorPicture) {
 void title_menu::assistPage(BITMAP* out, BITMAP* cursorPicture) {
   char speedLine[32];
   snprintf(speedLine, sizeof speedLine, "Game speed:     %d%%", assists.speed);
-  const char* const lines[] = {"<<< Back    ", assists.grace ? "Grace time:     On" : "Grace time:     Off", speedLine};
+  const char* const lines[] = {"<<< Back    ", assists.grace ? "Grace time:     On" : "Grace time:     Off", speedLine,
+                               assists.spareArmour ? "Spare armour:   On" : "Spare armour:   Off"};
   drawNote(out, 165, "(Assists)");
   drawNote(out, 201, "Assisted games");
   drawNote(out, 213, "are marked");
-  drawLines(out, lines, 3, cursorPicture);
-  moveCursor(2);
+  drawLines(out, lines, 4, cursorPicture);
+  moveCursor(3);
   const bool left = key[KEY_LEFT], right = key[KEY_RIGHT];
   const assist_settings before = assists;
   if (cursor == 0 && left) page = GAME;
   if (cursor == 1 && (left || right)) assists.grace = right;
   if (cursor == 2) assists.speed = nextGameSpeed(assists.speed, left, right);
+  if (cursor == 3 && (left || right)) assists.spareArmour = right;
   if (!(assists == before)) writeAssists(assists);
   releaseLeftRight();
 }

@@ -17,10 +17,17 @@ namespace {
 
 const char* const ASSISTS_FILE = "assists.cfg";
 int graceLeft = 0;
+bool spareLeft = false;
+
+// A number field of assists.cfg: "[name]" and its value.
+bool readField(std::istream& in, const char* name, int* value) {
+  std::string word;
+  return in >> word >> *value && word == name;
+}
 
 }  // namespace
 
-bool assist_settings::any() const { return grace || speed != 100; }
+bool assist_settings::any() const { return grace || speed != 100 || spareArmour; }
 
 bool isGameSpeed(int percent) {
   for (int speed : GAME_SPEEDS)
@@ -29,18 +36,22 @@ bool isGameSpeed(int percent) {
 }
 
 std::string assistsText(const assist_settings& settings) {
-  return "[grace]\n" + std::to_string(settings.grace ? 1 : 0) + "\n[speed]\n" + std::to_string(settings.speed) + "\n";
+  return "[grace]\n" + std::to_string(settings.grace ? 1 : 0) + "\n[speed]\n" + std::to_string(settings.speed) +
+         "\n[spare]\n" + std::to_string(settings.spareArmour ? 1 : 0) + "\n";
 }
 
 bool parseAssists(const std::string& text, assist_settings* settings) {
   std::istringstream in(text);
-  std::string graceWord, speedWord, extra;
-  int grace = -1, speed = 0;
-  if (!(in >> graceWord >> grace >> speedWord >> speed) || (in >> extra)) return false;
-  if (graceWord != "[grace]" || speedWord != "[speed]" || (grace != 0 && grace != 1) || !isGameSpeed(speed))
-    return false;
+  int grace = -1, speed = 0, spare = 0;
+  if (!readField(in, "[grace]", &grace) || !readField(in, "[speed]", &speed)) return false;
+  // The spare field came later: a file that ends before it was written without it.
+  in >> std::ws;
+  if (!in.eof() && !readField(in, "[spare]", &spare)) return false;
+  std::string extra;
+  if ((in >> extra) || (grace != 0 && grace != 1) || !isGameSpeed(speed) || (spare != 0 && spare != 1)) return false;
   settings->grace = grace == 1;
   settings->speed = speed;
+  settings->spareArmour = spare == 1;
   return true;
 }
 
@@ -58,7 +69,7 @@ bool writeAssists(const assist_settings& settings) { return saveFile(userFile(AS
 std::string assistMark(const assist_settings& settings) {
   if (!settings.any()) return "";
   char mark[32];
-  snprintf(mark, sizeof mark, "ASSIST%s", settings.grace ? " GRACE" : "");
+  snprintf(mark, sizeof mark, "ASSIST%s%s", settings.grace ? " GRACE" : "", settings.spareArmour ? " SPARE" : "");
   if (settings.speed != 100) snprintf(mark + strlen(mark), sizeof mark - strlen(mark), " %d%%", settings.speed);
   return mark;
 }
@@ -79,7 +90,10 @@ int gameMsOf(int realMs, const assist_settings& settings) {
   return static_cast<int>(realMs * normalFrame / pacedFrame);
 }
 
-void startGrace() { graceLeft = ASSISTS.grace ? GRACE_FRAMES : 0; }
+void startAssistedTry() {
+  graceLeft = ASSISTS.grace ? GRACE_FRAMES : 0;
+  spareLeft = ASSISTS.spareArmour;
+}
 
 void countGrace(bool readyGoOver) {
   if (readyGoOver && graceLeft > 0) --graceLeft;
@@ -94,3 +108,11 @@ bool nearForGrace(int x, int heroX) { return abs(x - heroX) < GRACE_DISTANCE; }
 bool nearForGrace(int x, int y, int heroX, int heroY) {
   return nearForGrace(x, heroX) && abs(y - heroY) < GRACE_DISTANCE;
 }
+
+bool takeSpareHit() {
+  const bool spared = spareLeft;
+  spareLeft = false;
+  return spared;
+}
+
+bool spareHitLeft() { return spareLeft; }

@@ -6,6 +6,7 @@
 //   and whatever is near him holds still (the rules below).
 // - Game speed: the frames are paced slower; what happens in a frame is the same, and the
 //   stage clock counts the game's time, so a slower game loses none.
+// - Spare armour: the first hit of every try knocks the hero back and takes nothing.
 #pragma once
 #include <allegro.h>
 
@@ -14,6 +15,7 @@
 struct assist_settings {
   bool grace = false;
   int speed = 100;  // percent of the normal pace: one of GAME_SPEEDS
+  bool spareArmour = false;
 
   bool any() const;
   bool operator==(const assist_settings&) const = default;
@@ -27,7 +29,12 @@ bool isGameSpeed(int percent);
 // replay, from the recorded run.
 extern assist_settings ASSISTS;
 
-// assists.cfg: a missing or damaged file gives the defaults (all off).
+// Every try's start (the game's, after a death, each next stage): grace begins afresh and
+// the spare hit is given again, with the game's settings.
+void startAssistedTry();
+
+// assists.cfg: a missing or damaged file gives the defaults (all off); a file written before
+// spare armour was an assist reads with it off.
 assist_settings readAssists();
 // False when the file could not be saved.
 bool writeAssists(const assist_settings& settings);
@@ -35,7 +42,7 @@ bool writeAssists(const assist_settings& settings);
 std::string assistsText(const assist_settings& settings);
 bool parseAssists(const std::string& text, assist_settings* settings);
 
-// What the mark on the head-up display and the pause says, e.g. "ASSIST: GRACE 80%"; empty
+// What the mark on the head-up display and the pause says, e.g. "ASSIST GRACE 80%"; empty
 // when no assist is on.
 std::string assistMark(const assist_settings& settings);
 
@@ -58,8 +65,6 @@ int gameMsOf(int realMs, const assist_settings& settings);
 const int GRACE_FRAMES = 5 * 1000 / 19;
 const int GRACE_DISTANCE = 160;
 
-// Every try's start: grace begins afresh with the game's settings.
-void startGrace();
 // Once per frame of play; grace counts down only once "Ready Go" is over.
 void countGrace(bool readyGoOver);
 int graceFramesLeft();
@@ -68,3 +73,11 @@ bool graceOn();
 bool nearForGrace(int x, int heroX);
 // Something at (x, y) lies within grace's distance of the hero at (heroX, heroY).
 bool nearForGrace(int x, int y, int heroX, int heroY);
+
+// ---- Spare armour --------------------------------------------------------------------------
+
+// A hit by an enemy, its shot or a trap uses the try's spare hit, if the assist gave one and
+// it is still there: true when it did, and the hit takes nothing. A fall or the clock's end
+// is no hit and never asks.
+bool takeSpareHit();
+bool spareHitLeft();
