@@ -49,8 +49,9 @@ TEST(PlayersFiles, AWriteCutShortKeepsTheOldFileWhole) {
          replay_log longer = shortReplayLog();
          longer.addFrame(0);
          std::string error;
-         if (!writeReplay("run.vexrec", longer, &error))
+         if (!writeReplay("run.vexrec", longer, &error)) {
            EXPECT_EQ(error, "run.vexrec: cannot be written (No space left on device)");
+         }
        }},
   };
   for (const saved_file& f : files) {

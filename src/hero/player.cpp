@@ -612,20 +612,21 @@ void player::updatePlatLayer() {
 void player::setHitted(bool h) {
   hitted = h;
   spared = false;
-  stopSample(S_GAUGE_UP);
-  playSample(dress == NAKED ? S_DEAD : S_ARMOUR_HIT);
+  soundHit();
 }
 
 void player::takeHit() {
   if (spared) return;  // this frame's hit took the spare one
   // A hit already waiting (a fatal one too) is not undone by the spare.
-  if (hitted || !takeSpareHit()) {
-    setHitted(true);
-    return;
-  }
-  hitted = spared = true;
+  spared = !hitted && takeSpareHit();
+  hitted = true;
+  soundHit();
+}
+
+// A hit that kills sounds his death; any other, the armour's ring.
+void player::soundHit() {
   stopSample(S_GAUGE_UP);
-  playSample(S_ARMOUR_HIT);
+  playSample(dress == NAKED && !spared ? S_DEAD : S_ARMOUR_HIT);
 }
 
 void player::setShildHit(bool) {

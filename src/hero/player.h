@@ -147,6 +147,7 @@ class player : public sprite {
   void hitReaction();
   // What a hit takes: a layer of armour or his life, and the shield.
   void loseToHit();
+  void soundHit();
   void dropShield();
   void knockBackStep();
   void knockBackRise();

@@ -27,6 +27,15 @@ void startHeadless() {
   initObjects();
 }
 
+replay_log gameOf(int stage, int lives, unsigned seed, const assist_settings& assists) {
+  replay_log header;
+  header.stage = stage;
+  header.lives = lives;
+  header.seed = seed;
+  header.assists = assists;
+  return header;
+}
+
 void showLooksOnlyLayers(bool on) { L_B = L_0 = L_H = L_OSD = on; }
 
 std::vector<way_point> WAY;

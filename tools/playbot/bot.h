@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/base/play_keys.h"
+#include "core/game/replay.h"
 
 namespace playbot {
 
@@ -14,6 +15,8 @@ const unsigned L = 1u << PLAY_LEFT, R = 1u << PLAY_RIGHT, U = 1u << PLAY_UP, D =
 
 // Starts the game without a display, frame-locked, its trace output thrown away.
 void startHeadless();
+// The header of a game the bot plays from a stage's start.
+replay_log gameOf(int stage, int lives, unsigned seed, const assist_settings& assists = {});
 
 // The back, top and head-up layers only draw: the bot plays faster without them, and the
 // check that every run replays with every layer on proves it.

@@ -191,12 +191,7 @@ struct newcomer_result {
 };
 
 newcomer_result playAsNewcomer(int stage, unsigned seed, const assist_settings& assists, int lives) {
-  replay_log header;
-  header.stage = stage;
-  header.lives = lives;
-  header.seed = seed;
-  header.assists = assists;
-  startGameOf(header);
+  startGameOf(gameOf(stage, lives, seed, assists));
   newcomer n;
   n.reaction = (REACTION_FRAMES * assists.speed + 50) / 100;
   newcomer_result r;
@@ -259,12 +254,7 @@ int reportStanding(int seeds, const assist_settings& assists, double seconds) {
   std::vector<int> firstHit;
   const int window = static_cast<int>(seconds * 1000 / FRAME_MS), most = 30 * 1000 / FRAME_MS;
   for (int seed = 1; seed <= seeds; ++seed) {
-    replay_log header;
-    header.stage = 0;
-    header.lives = 3;
-    header.seed = static_cast<unsigned>(seed);
-    header.assists = assists;
-    startGameOf(header);
+    startGameOf(gameOf(0, 3, static_cast<unsigned>(seed), assists));
     setPlayKeys(0);
     while (READY_GO > 0) playFrame();
     int f = 0;

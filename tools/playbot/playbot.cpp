@@ -334,10 +334,7 @@ bool playStage(const options& o, unsigned seed, replay_log* result) {
   const pid_t first = fork();
   if (first == 0) {
     close(done[0]);
-    replay_log header;
-    header.stage = o.stage;
-    header.lives = o.lives;
-    header.seed = seed;
+    const replay_log header = gameOf(o.stage, o.lives, seed);
     showLooksOnlyLayers(false);
     startRecording(header);
     startGameOf(header);
