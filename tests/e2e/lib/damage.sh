@@ -95,17 +95,29 @@ dmg_make() {
   rm -f "$original"
 }
 
-# Starts the game in play folder $1 (output to $1/game.log), ending it after $2 seconds;
-# sets DMG_PID (not to be run in a subshell: only this shell can wait for the game).
+# Starts the game in play folder $1 (output to $1/game.log), ending it after $2 seconds
+# (kept in $1/.seconds for a start again); sets DMG_PID (not to be run in a subshell: only
+# this shell can wait for the game).
 dmg_start() {
+  echo "$2" >"$1/.seconds"
   (cd "$1" && exec timeout "$2" "$VEX_GAME") >"$1/game.log" 2>&1 &
   DMG_PID=$!
 }
 
 # Whether the game of play folder $1 ended with code 1 and a message naming file $2.
-# Waits for the process $3 (a child of this shell).
+# Waits for the process $3 (a child of this shell). A game that found the display too busy
+# to take one more client, as several starting side by side under load may, is started
+# again, up to three times: it never got as far as the data.
 dmg_rejected() {
-  local code=0
-  wait "$3" || code=$?
+  local code pid=$3 tries=0
+  while :; do
+    code=0
+    wait "$pid" || code=$?
+    grep -q "no display" "$1/game.log" && (( tries < 3 )) || break
+    tries=$(( tries + 1 ))
+    sleep "$tries"
+    dmg_start "$1" "$(cat "$1/.seconds")"
+    pid=$DMG_PID
+  done
   [[ $code == 1 ]] && grep -qF "data file '$2'" "$1/game.log"
 }
