@@ -213,7 +213,7 @@ newcomer_result playAsNewcomer(int stage, unsigned seed, const assist_settings& 
 
 }  // namespace
 
-int reportNewcomer(int stage, int seeds, int lives) {
+int reportNewcomer(int stage, unsigned first, int seeds, int lives, const std::string& only) {
   findWay(stage);
   struct setting {
     const char* name;
@@ -231,11 +231,14 @@ int reportNewcomer(int stage, int seeds, int lives) {
   fprintf(stderr, "| stage | setting | passes the checkpoint | median furthest x | lives lost (median) |\n");
   fprintf(stderr, "|---|---|---|---|---|\n");
   showLooksOnlyLayers(false);
+  bool known = only.empty();
   for (const setting& st : settings) {
+    if (!only.empty() && only != st.name) continue;
+    known = true;
     std::vector<int> furthest, lost;
     int passed = 0;
-    for (int seed = 1; seed <= seeds; ++seed) {
-      const newcomer_result r = playAsNewcomer(stage, static_cast<unsigned>(seed), st.assists, lives);
+    for (unsigned seed = first; seed < first + static_cast<unsigned>(seeds); ++seed) {
+      const newcomer_result r = playAsNewcomer(stage, seed, st.assists, lives);
       furthest.push_back(r.furthestX);
       lost.push_back(r.livesLost);
       if (r.checkpoint) ++passed;
@@ -244,6 +247,10 @@ int reportNewcomer(int stage, int seeds, int lives) {
     std::sort(lost.begin(), lost.end());
     fprintf(stderr, "| %d | %s | %d of %d | %d | %d |\n", stage, st.name, passed, seeds, furthest[furthest.size() / 2],
             lost[lost.size() / 2]);
+  }
+  if (!known) {
+    fprintf(stderr, "playbot: no setting named \"%s\"\n", only.c_str());
+    return 2;
   }
   return 0;
 }

@@ -2,12 +2,15 @@
 // first stretch, and how soon a hero standing at the start is hit.
 #pragma once
 
+#include <string>
+
 #include "core/shell/assists.h"
 
 namespace playbot {
 
-// Seeds of a stage from its start, as written and with each assist (the way found first).
-int reportNewcomer(int stage, int seeds, int lives);
+// Seeds first..first+seeds-1 of a stage from its start, as written and with each assist, or
+// with the one setting named (empty: all); the way found first.
+int reportNewcomer(int stage, unsigned first, int seeds, int lives, const std::string& only);
 
 // A hero standing at the first stage's start: in how many seeds he is hit within `seconds`
 // of "Ready Go", and after how long.

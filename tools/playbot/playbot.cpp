@@ -11,8 +11,9 @@
 //
 //   playbot --stage N --out FILE [--seed S] [--lives L] [--tries T]
 //   playbot --measure RUN     the longest time the hero of a recorded run stands in one place
-//   playbot --stage N --newcomer SEEDS [--lives L]   how far a new player gets on the
-//                             stage's first stretch, as written and with each assist
+//   playbot --stage N --newcomer SEEDS [--lives L] [--seed S] [--setting NAME]
+//                             how far a new player gets on the stage's first stretch in
+//                             seeds S.. (from 1), as written and with each assist or one
 //   playbot --stand SEEDS     how soon a hero standing at the first stage's start is hit
 //
 // The newcomer and the standing hero are newcomer.cpp's; bot.h holds what both parts share.
@@ -79,6 +80,7 @@ struct options {
   bool newcomer = false;  // the newcomer's figures instead of a search
   bool stand = false;     // the standing hero's figures
   int seeds = 20;
+  std::string setting;  // the newcomer's one assist setting, by its name in the table
 };
 
 unsigned keysOf(const move& m, int frame) { return m.held | (m.fire && frame % 2 == 0 ? F : 0); }
@@ -385,6 +387,8 @@ options readOptions(int argc, char** argv) {
       o.newcomer = true, o.seeds = atoi(value);
     else if (name == "--stand")
       o.stand = true, o.seeds = atoi(value);
+    else if (name == "--setting")
+      o.setting = value;
     else {
       fprintf(stderr, "playbot: unknown option %s\n", argv[i]);
       exit(2);
@@ -394,7 +398,8 @@ options readOptions(int argc, char** argv) {
   if ((o.out.empty() && !report) || o.seeds < 1 || o.stage < 0 || o.stage > 4 || o.lives < 1 || o.tries < 1) {
     fprintf(stderr,
             "usage: playbot --stage 0..4 --out FILE [--seed S] [--lives L] [--tries T]\n"
-            "       playbot --measure RUN | --stage N --newcomer SEEDS [--lives L] | --stand SEEDS\n");
+            "       playbot --measure RUN | --stage N --newcomer SEEDS [--lives L] [--seed S] [--setting NAME]\n"
+            "       playbot --stand SEEDS\n");
     exit(2);
   }
   return o;
@@ -440,7 +445,7 @@ int main(int argc, char** argv) {
   const options o = readOptions(argc, argv);
   startHeadless();
   if (!o.measure.empty()) return measureStillness(o.measure);
-  if (o.newcomer) return reportNewcomer(o.stage, o.seeds, o.lives);
+  if (o.newcomer) return reportNewcomer(o.stage, o.seed, o.seeds, o.lives, o.setting);
   if (o.stand) {
     reportStanding(o.seeds, {}, 3.0);
     return reportStanding(o.seeds, {.grace = true, .speed = 100}, 3.0);
