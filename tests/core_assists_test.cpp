@@ -1,7 +1,8 @@
 // Assists: grace keeps the undead and the placed enemies away from the hero for its time
 // after "Ready Go" of every try; the game's speed changes the pace of the frames and the
 // stage clock counts the game's time; spare armour lets the first hit of every try take
-// nothing; assists.cfg keeps the settings, and a damaged file gives them all off.
+// nothing, and a mending one again after a wait without a hit; assists.cfg keeps the
+// settings, and a damaged file gives them all off.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -156,8 +157,10 @@ TEST_F(Assists, SettingsFileKeepsThemAndDamageGivesThemOff) {
   EXPECT_FALSE(readAssists().any()) << "no file: all off";
   ASSERT_TRUE(writeAssists({.grace = true, .speed = 90}));
   EXPECT_EQ(readAssists(), (assist_settings{true, 90}));
-  ASSERT_TRUE(writeAssists({.grace = false, .speed = 100, .spareArmour = true}));
-  EXPECT_EQ(readAssists(), (assist_settings{.spareArmour = true}));
+  ASSERT_TRUE(writeAssists({.grace = false, .speed = 100, .spareArmour = spare_armour::ONCE}));
+  EXPECT_EQ(readAssists(), (assist_settings{.spareArmour = spare_armour::ONCE}));
+  ASSERT_TRUE(writeAssists({.grace = true, .speed = 90, .spareArmour = spare_armour::MENDS}));
+  EXPECT_EQ(readAssists(), (assist_settings{true, 90, spare_armour::MENDS}));
   harness::writeFile("assists.cfg", "[grace]\n1\n[speed]\n70\n");
   EXPECT_EQ(readAssists(), (assist_settings{true, 70})) << "a file written before spare armour";
   struct damage {
@@ -170,7 +173,8 @@ TEST_F(Assists, SettingsFileKeepsThemAndDamageGivesThemOff) {
       {"words swapped", "[speed]\n90\n[grace]\n1\n"},
       {"cut short", "[grace]\n1\n[speed]\n"},
       {"more after the end", "[grace]\n1\n[speed]\n90\nmore\n"},
-      {"spare neither on nor off", "[grace]\n1\n[speed]\n90\n[spare]\n2\n"},
+      {"spare neither off, once nor mending", "[grace]\n1\n[speed]\n90\n[spare]\n3\n"},
+      {"spare below off", "[grace]\n1\n[speed]\n90\n[spare]\n-1\n"},
       {"spare without its value", "[grace]\n1\n[speed]\n90\n[spare]\n"},
       {"more after the spare", "[grace]\n1\n[speed]\n90\n[spare]\n1\n1\n"},
   };
@@ -185,8 +189,9 @@ TEST_F(Assists, AnAssistedGameIsMarked) {
   EXPECT_EQ(assistMark({.grace = true, .speed = 100}), "ASSIST GRACE");
   EXPECT_EQ(assistMark({.grace = true, .speed = 80}), "ASSIST GRACE 80%");
   EXPECT_EQ(assistMark({.grace = false, .speed = 70}), "ASSIST 70%");
-  EXPECT_EQ(assistMark({.spareArmour = true}), "ASSIST SPARE");
-  EXPECT_EQ(assistMark({.grace = true, .speed = 70, .spareArmour = true}), "ASSIST GRACE SPARE 70%");
+  EXPECT_EQ(assistMark({.spareArmour = spare_armour::ONCE}), "ASSIST SPARE");
+  EXPECT_EQ(assistMark({.spareArmour = spare_armour::MENDS}), "ASSIST MENDS");
+  EXPECT_EQ(assistMark({.grace = true, .speed = 70, .spareArmour = spare_armour::ONCE}), "ASSIST GRACE SPARE 70%");
   initGame(0, 3, 1);
   const auto markPixels = [] {
     int lit = 0;
@@ -213,9 +218,16 @@ class SpareArmour : public HeroWorld {
     frames(2);
   }
   void TearDown() override { ASSISTS = assist_settings{}; }
-  void startTry(bool spareArmour) {
-    ASSISTS.spareArmour = spareArmour;
+  void startTry(spare_armour spare) {
+    ASSISTS.spareArmour = spare;
     startAssistedTry();
+  }
+  // Frames of play, counted for the assists as the stage flow does.
+  void playFrames(int count, bool readyGoOver) {
+    for (int f = 0; f < count; ++f) {
+      countAssistedTry(readyGoOver);
+      frame();
+    }
   }
   // A hit, and the frames until he can be hit again.
   void hitAndRecover() {
@@ -243,7 +255,7 @@ TEST_F(SpareArmour, TheFirstHitOfATryTakesNothingAndTheNextCountAsWritten) {
   for (const spare_case& c : SPARE_CASES) {
     build(hero_stage(24), 300, hero_stage::FLOOR_Y);
     frames(2);
-    startTry(true);
+    startTry(spare_armour::ONCE);
     hero->setDress(c.dress);
     hero->setShild(c.shield);
     EXPECT_TRUE(spareHitLeft()) << c.what;
@@ -264,7 +276,7 @@ TEST_F(SpareArmour, TheFirstHitOfATryTakesNothingAndTheNextCountAsWritten) {
 }
 
 TEST_F(SpareArmour, OffEveryHitCountsAsWritten) {
-  startTry(false);
+  startTry(spare_armour::OFF);
   EXPECT_FALSE(spareHitLeft());
   hitAndRecover();
   EXPECT_EQ(hero->getDress(), +player::NAKED);
@@ -272,7 +284,7 @@ TEST_F(SpareArmour, OffEveryHitCountsAsWritten) {
 
 // A fall and the clock's end are no hits: the spare does not save him, and stays unused.
 TEST_F(SpareArmour, NeitherAFallNorTheClockIsSpared) {
-  startTry(true);
+  startTry(spare_armour::MENDS);
   hero->setDress(player::NAKED);  // the clock's end, as the stage flow does it
   hero->setHitted(true);
   frame();
@@ -282,7 +294,7 @@ TEST_F(SpareArmour, NeitherAFallNorTheClockIsSpared) {
   hero_stage pit(24);
   for (int c = 11; c < 14; ++c) pit.platform(c, hero_stage::FLOOR_ROW) = -1;
   build(pit, 300, hero_stage::FLOOR_Y);
-  startTry(true);
+  startTry(spare_armour::ONCE);
   press(KEY_RIGHT);
   framesUntil([&] { return hero->getY() > 224; }, 200);
   release(KEY_RIGHT);
@@ -291,9 +303,57 @@ TEST_F(SpareArmour, NeitherAFallNorTheClockIsSpared) {
   EXPECT_TRUE(spareHitLeft());
 }
 
+struct mend_case {
+  const char* what;
+  spare_armour spare;
+  int wait;  // frames of play after the spared hit
+  bool readyGoOver;
+  int afterSecondHit;
+};
+
+// The spare hit comes back only to a mending spare, and only once its wait is played out.
+const mend_case MEND_CASES[] = {
+    {"mending, the whole wait", spare_armour::MENDS, SPARE_MEND_FRAMES, true, player::STEEL},
+    {"mending, a frame short", spare_armour::MENDS, SPARE_MEND_FRAMES - 1, true, player::NAKED},
+    {"mending, waited under \"Ready Go\"", spare_armour::MENDS, SPARE_MEND_FRAMES, false, player::NAKED},
+    {"once a try, however long", spare_armour::ONCE, 3 * SPARE_MEND_FRAMES, true, player::NAKED},
+};
+
+TEST_F(SpareArmour, AMendingSpareComesBackAfterItsWaitWithoutAHit) {
+  for (const mend_case& c : MEND_CASES) {
+    build(hero_stage(24), 300, hero_stage::FLOOR_Y);
+    frames(2);
+    startTry(c.spare);
+    hero->takeHit();
+    playFrames(c.wait, c.readyGoOver);
+    ASSERT_TRUE(hero->isHittable()) << c.what << ": the blink is shorter than the wait";
+    EXPECT_EQ(spareHitLeft(), c.afterSecondHit == player::STEEL) << c.what;
+    hero->takeHit();
+    frame();
+    EXPECT_EQ(hero->getDress(), c.afterSecondHit) << c.what;
+  }
+}
+
+// A hit while the spare is away takes armour and starts the wait afresh.
+TEST_F(SpareArmour, AHitDuringTheWaitStartsItAgain) {
+  startTry(spare_armour::MENDS);
+  hero->takeHit();
+  playFrames(1, true);
+  framesUntil([&] { return hero->isHittable(); });
+  const int waited = 1 + SPARE_MEND_FRAMES - spareMendFramesLeft();
+  hero->takeHit();
+  playFrames(1, true);
+  EXPECT_EQ(hero->getDress(), +player::NAKED);
+  playFrames(SPARE_MEND_FRAMES - waited, true);
+  EXPECT_FALSE(spareHitLeft()) << "not at the end of the first wait";
+  playFrames(waited - 1, true);
+  EXPECT_TRUE(spareHitLeft()) << "at the end of the second";
+  EXPECT_EQ(spareMendFramesLeft(), 0);
+}
+
 // Every try gives the spare hit again: a restart after a death, and the next stage.
 TEST_F(Assists, SpareArmourIsGivenAgainAtEveryTry) {
-  ASSISTS.spareArmour = true;
+  ASSISTS.spareArmour = spare_armour::ONCE;
   startTry(0, false, 1);
   EXPECT_TRUE(spareHitLeft()) << "the game's first try";
   EXPECT_TRUE(takeSpareHit());
@@ -306,7 +366,12 @@ TEST_F(Assists, SpareArmourIsGivenAgainAtEveryTry) {
   playFrame();
   ASSERT_EQ(STAGE, 1);
   EXPECT_TRUE(spareHitLeft()) << "on the next stage";
-  ASSISTS.spareArmour = false;
+  ASSISTS.spareArmour = spare_armour::MENDS;
+  takeSpareHit();
+  restartStage(STAGE);
+  EXPECT_TRUE(spareHitLeft()) << "a mending one at once, not after its wait";
+  EXPECT_EQ(spareMendFramesLeft(), 0);
+  ASSISTS.spareArmour = spare_armour::OFF;
   restartStage(STAGE);
   EXPECT_FALSE(spareHitLeft()) << "none without the assist";
 }

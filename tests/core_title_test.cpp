@@ -159,9 +159,14 @@ TEST_F(TitleMenu, AssistsPageSetsEachAssistAndKeepsThem) {
   press(KEY_LEFT);
   EXPECT_EQ(readAssists(), (assist_settings{true, 80}));
   pressAll({KEY_DOWN, KEY_RIGHT});
-  const assist_settings all{.grace = true, .speed = 80, .spareArmour = true};
-  EXPECT_EQ(readAssists(), all) << "spare armour on";
-  EXPECT_EQ(harness::readFile("assists.cfg"), "[grace]\n1\n[speed]\n80\n[spare]\n1\n");
+  EXPECT_EQ(readAssists(), (assist_settings{true, 80, spare_armour::ONCE})) << "spare armour on";
+  pressAll({KEY_RIGHT, KEY_RIGHT});
+  const assist_settings all{.grace = true, .speed = 80, .spareArmour = spare_armour::MENDS};
+  EXPECT_EQ(readAssists(), all) << "then mending, the last step";
+  EXPECT_EQ(harness::readFile("assists.cfg"), "[grace]\n1\n[speed]\n80\n[spare]\n2\n");
+  press(KEY_LEFT);
+  EXPECT_EQ(menu.assists.spareArmour, spare_armour::ONCE) << "Left steps back";
+  press(KEY_RIGHT);
   EXPECT_EQ(harness::readFile("config.cfg").find("grace"), std::string::npos) << "config.cfg keeps its ten lines";
   pressAll({KEY_UP, KEY_UP, KEY_UP, KEY_LEFT});
   EXPECT_EQ(menu.page, title_menu::GAME);

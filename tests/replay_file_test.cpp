@@ -84,19 +84,23 @@ TEST_F(Replays, ARunRecordedWithAssistsReplaysWithThem) {
 }
 
 // The spare hit is part of the run, and it replays with it whatever the assists of the
-// moment; without it, the same keys lose more.
+// moment; the same keys lose more without it, and more with a spare that does not mend.
 TEST_F(Replays, ARunRecordedWithSpareArmourReplaysWithIt) {
   const auto armourLeft = [] { return LIVES * 2 + (PL->getDress() == player::STEEL ? 1 : 0); };
   recordScripted(0, 2, 1, 2000);
-  const int plainLeft = armourLeft();
-  const replay_log spared = recordScripted(0, 2, 1, 2000, {.spareArmour = true});
-  EXPECT_GT(armourLeft(), plainLeft) << "a hit took nothing";
-  ASSISTS = assist_settings{};
-  const headless_result again = replayHeadless(spared);
-  EXPECT_EQ(again.drift.frame, -1) << describeDrift(again.drift);
-  replay_log stripped = spared;
-  stripped.assists = assist_settings{};
-  EXPECT_EQ(replayHeadless(stripped).drift.part, HERO_PART);
+  int fewerLeft = armourLeft();
+  for (spare_armour spare : {spare_armour::ONCE, spare_armour::MENDS}) {
+    const replay_log spared = recordScripted(0, 2, 1, 2000, {.spareArmour = spare});
+    const int left = armourLeft();
+    EXPECT_GT(left, fewerLeft) << static_cast<int>(spare) << ": a hit more took nothing";
+    fewerLeft = left;
+    ASSISTS = assist_settings{};
+    const headless_result again = replayHeadless(spared);
+    EXPECT_EQ(again.drift.frame, -1) << describeDrift(again.drift);
+    replay_log stripped = spared;
+    stripped.assists.spareArmour = spare_armour::OFF;
+    EXPECT_EQ(replayHeadless(stripped).drift.part, HERO_PART);
+  }
 }
 
 TEST_F(Replays, ADriftNamesItsFrameAndPart) {
@@ -152,12 +156,19 @@ std::string replaced(std::string text, const std::string& from, const std::strin
 }
 
 // A run recorded before runs kept their assists was played without any; one recorded before
-// spare armour, without it.
+// spare armour, without it; one recorded before spare armour could mend, with it at most once
+// a try.
 TEST_F(ReplayFiles, AnOlderFormatReadsAsPlayedWithoutAssists) {
-  std::string text = replaced(smallText(), "vexmire-replay 3", "vexmire-replay 2");
+  std::string text = replaced(replaced(smallText(), "vexmire-replay 4", "vexmire-replay 3"), " spare 2\n", " spare 1\n");
+  write("three.vexrec", text);
+  replay_log three;
+  std::string error;
+  ASSERT_TRUE(readReplay("three.vexrec", &three, &error)) << error;
+  EXPECT_EQ(three.assists, (assist_settings{.grace = true, .speed = 80, .spareArmour = spare_armour::ONCE}))
+      << "format 3: spare armour once a try";
+  text = replaced(text, "vexmire-replay 3", "vexmire-replay 2");
   write("two.vexrec", replaced(text, " spare 1\n", "\n"));
   replay_log two;
-  std::string error;
   ASSERT_TRUE(readReplay("two.vexrec", &two, &error)) << error;
   EXPECT_EQ(two.assists, (assist_settings{.grace = true, .speed = 80})) << "format 2: no spare armour";
   text = replaced(text, "vexmire-replay 2", "vexmire-replay 1");
@@ -184,17 +195,19 @@ TEST_F(ReplayFiles, DamagedCutShortOrNewerFilesAreRefusedWithTheirName) {
   } cases[] = {
       {"empty", "", "not a replay file"},
       {"another kind of file", "[screenres] 3\n", "not a replay file"},
-      {"newer format", replaced(good, "vexmire-replay 3", "vexmire-replay 4"), "newer version"},
+      {"newer format", replaced(good, "vexmire-replay 4", "vexmire-replay 5"), "newer version"},
       {"cut in the keys", good.substr(0, good.find("hashes")), "cut short"},
       {"cut before the end", good.substr(0, good.size() - 4), "cut short"},
       {"no such stage", replaced(good, "stage 2", "stage 9"), "line 2"},
       {"no lives", replaced(good, "lives 5", "lives 0"), "line 3"},
       {"no such armour", replaced(good, "armour gold", "armour wood"), "line 4"},
       {"a key that is not a play key", replaced(good, "70 .R....", "70 .RX..."), "line 9"},
-      {"no assists line", replaced(good, "assists grace 1 speed 80 spare 1\n", ""), "line 6"},
-      {"no spare armour in format 3", replaced(good, " spare 1\n", "\n"), "line 6"},
-      {"spare armour in format 2", replaced(good, "vexmire-replay 3", "vexmire-replay 2"), "line 6"},
-      {"spare neither on nor off", replaced(good, "spare 1", "spare 2"), "no such assists"},
+      {"no assists line", replaced(good, "assists grace 1 speed 80 spare 2\n", ""), "line 6"},
+      {"no spare armour in format 4", replaced(good, " spare 2\n", "\n"), "line 6"},
+      {"spare armour in format 2", replaced(good, "vexmire-replay 4", "vexmire-replay 2"), "line 6"},
+      {"a mending spare in format 3", replaced(good, "vexmire-replay 4", "vexmire-replay 3"), "no such assists"},
+      {"spare neither off, once nor mending", replaced(good, "spare 2", "spare 3"), "no such assists"},
+      {"a spare below off", replaced(good, "spare 2", "spare -1"), "no such assists"},
       {"grace neither on nor off", replaced(good, "grace 1", "grace 2"), "no such assists"},
       {"a speed the game has not", replaced(good, "speed 80", "speed 85"), "no such assists"},
       {"fewer keys than frames", replaced(good, "70 .R....", "69 .R...."), "fewer frames"},
@@ -203,7 +216,7 @@ TEST_F(ReplayFiles, DamagedCutShortOrNewerFilesAreRefusedWithTheirName) {
       {"a short hash", replaced(good, "\n130 ", "\n130 1 "), "hexadecimal"},
       {"a hash written as 0x", hashStarting("0x"), "hexadecimal"},
       {"a hash with a sign", hashStarting("+"), "hexadecimal"},
-      {"more words after the format", replaced(good, "vexmire-replay 3", "vexmire-replay 3 beta"), "line 1"},
+      {"more words after the format", replaced(good, "vexmire-replay 4", "vexmire-replay 4 beta"), "line 1"},
       {"more words after the armour", replaced(good, "armour gold", "armour gold plated"), "line 4"},
       {"text after the end", good + "more\n", "after \"end\""},
   };

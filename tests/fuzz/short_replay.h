@@ -15,7 +15,7 @@ inline replay_log shortReplayLog() {
   log.seed = 4000000000u;
   log.assists.grace = true;
   log.assists.speed = 80;
-  log.assists.spareArmour = true;
+  log.assists.spareArmour = spare_armour::MENDS;
   for (int f = 0; f < 130; ++f) log.addFrame(f < 70 ? 1u << PLAY_RIGHT : (1u << PLAY_JUMP) | 1u);
   for (int frame : {60, 120, 130}) {
     hash_mark mark{frame, {}};

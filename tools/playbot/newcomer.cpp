@@ -225,8 +225,9 @@ int reportNewcomer(int stage, unsigned first, int seeds, int lives, const std::s
       {"speed 80 %", {.grace = false, .speed = 80}},
       {"speed 70 %", {.grace = false, .speed = 70}},
       {"grace + 70 %", {.grace = true, .speed = 70}},
-      {"spare armour", {.spareArmour = true}},
-      {"all assists", {.grace = true, .speed = 70, .spareArmour = true}},
+      {"spare armour", {.spareArmour = spare_armour::ONCE}},
+      {"mending spare", {.spareArmour = spare_armour::MENDS}},
+      {"all assists", {.grace = true, .speed = 70, .spareArmour = spare_armour::MENDS}},
   };
   fprintf(stderr, "| stage | setting | passes the checkpoint | median furthest x | lives lost (median) |\n");
   fprintf(stderr, "|---|---|---|---|---|\n");

@@ -173,7 +173,7 @@ void restartStage(int) {
 }
 
 void checkTimer() {
-  countGrace(READY_GO == 0);
+  countAssistedTry(READY_GO == 0);
   if (PL->getKeyTaked())
     showStageClear();
   else

@@ -144,23 +144,27 @@ class replay_parser {
     damaged("no such armour \"" + name + "\"");
   }
 
-  // "assists grace G speed S spare P": grace and spare armour 0 or 1, a game speed in
-  // percent; format 2 ends after the speed.
+  // "assists grace G speed S spare P": grace 0 or 1, a game speed in percent, spare armour
+  // 0 (off), 1 (once a try) or 2 (mending); format 3 knows no mending spare, format 2 ends
+  // after the speed.
   assist_settings assists() {
     std::istringstream f;
     line(&f);
     const bool withSpare = log->version >= 3;
+    const int lastSpare = static_cast<int>(log->version >= 4 ? spare_armour::MENDS : spare_armour::ONCE);
     std::string word, graceWord, speedWord, spareWord = "spare", extra;
     int grace = -1, speed = 0, spare = 0;
     if (!(f >> word >> graceWord >> grace >> speedWord >> speed) || (withSpare && !(f >> spareWord >> spare)) ||
         word != "assists" || graceWord != "grace" || speedWord != "speed" || spareWord != "spare" || (f >> extra))
-      damaged(withSpare ? "expected \"assists grace <0 or 1> speed <percent> spare <0 or 1>\""
+      damaged(withSpare ? "expected \"assists grace <0 or 1> speed <percent> spare <0 to " + std::to_string(lastSpare) +
+                              ">\""
                         : "expected \"assists grace <0 or 1> speed <percent>\"");
-    if ((grace != 0 && grace != 1) || !isGameSpeed(speed) || (spare != 0 && spare != 1)) damaged("no such assists");
+    if ((grace != 0 && grace != 1) || !isGameSpeed(speed) || spare < 0 || spare > lastSpare)
+      damaged("no such assists");
     assist_settings settings;
     settings.grace = grace == 1;
     settings.speed = speed;
-    settings.spareArmour = spare == 1;
+    settings.spareArmour = static_cast<spare_armour>(spare);
     return settings;
   }
 
@@ -274,7 +278,7 @@ bool writeReplay(const std::string& path, const replay_log& log, std::string* er
   std::ostringstream out;
   out << MAGIC << ' ' << REPLAY_VERSION << "\nstage " << log.stage << "\nlives " << log.lives << "\narmour "
       << ARMOUR_NAMES[log.armour] << "\nseed " << log.seed << "\nassists grace " << (log.assists.grace ? 1 : 0)
-      << " speed " << log.assists.speed << " spare " << (log.assists.spareArmour ? 1 : 0) << "\nframes " << log.frames()
+      << " speed " << log.assists.speed << " spare " << static_cast<int>(log.assists.spareArmour) << "\nframes " << log.frames()
       << "\nruns " << log.runs.size() << '\n';
   for (const key_run& run : log.runs) out << run.frames << ' ' << keyText(run.keys) << '\n';
   out << "hashes " << log.marks.size() << '\n';

@@ -9,9 +9,10 @@
 #include "core/shell/assists.h"
 
 // The newest format this game writes and the newest it reads. Format 2 added the assists
-// line, format 3 its spare armour; a file of format 1 was played without assists, one of
-// format 2 without spare armour.
-const int REPLAY_VERSION = 3;
+// line, format 3 its spare armour, format 4 the mending spare armour; a file of format 1 was
+// played without assists, one of format 2 without spare armour, one of format 3 without a
+// mending one.
+const int REPLAY_VERSION = 4;
 // A state hash is kept every this many frames of play, and after the last one.
 const int HASH_EVERY = 60;
 

@@ -56,9 +56,10 @@ uint32_t heroPart() {
   f.add(PL->getReadyGo());
   f.add(PL->isHittable());
   f.add(*PL->getMagicGaugeP());
-  // Only a game with spare armour has a spare hit to keep, so the hashes of one without it
-  // are as they were before the assist.
-  if (ASSISTS.spareArmour) f.add(spareHitLeft());
+  // Only a game with spare armour has a spare hit to keep, and only a mending one a wait, so
+  // the hashes of one without them are as they were before the assist.
+  if (ASSISTS.spareArmour != spare_armour::OFF) f.add(spareHitLeft());
+  if (ASSISTS.spareArmour == spare_armour::MENDS) f.add(spareMendFramesLeft());
   for (int i = 0; i < PL->getNWeapon(); ++i) {
     const weapon* w = PL->getWeapon(i);
     f.add(w->isFired());

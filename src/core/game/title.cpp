@@ -42,6 +42,14 @@ int nextGameSpeed(int speed, bool faster, bool slower) {
   return GAME_SPEEDS[i];
 }
 
+// Right goes one step kinder (off, once a try, mending), Left one step back.
+spare_armour nextSpareArmour(spare_armour spare, bool back, bool on) {
+  int value = static_cast<int>(spare);
+  if (back && value > 0) --value;
+  if (on && isSpareArmour(value + 1)) ++value;
+  return static_cast<spare_armour>(value);
+}
+
 void drawRestartNote(BITMAP* out) {
   drawNote(out, 201, "You must restart");
   drawNote(out, 213, "to apply changes");
@@ -215,8 +223,9 @@ void title_menu::soundPage(BITMAP* out, BITMAP* cursorPicture) {
 void title_menu::assistPage(BITMAP* out, BITMAP* cursorPicture) {
   char speedLine[32];
   snprintf(speedLine, sizeof speedLine, "Game speed:     %d%%", assists.speed);
+  const char* const spareLines[] = {"Spare armour:   Off", "Spare armour:   On", "Spare armour:   Mends"};
   const char* const lines[] = {"<<< Back    ", assists.grace ? "Grace time:     On" : "Grace time:     Off", speedLine,
-                               assists.spareArmour ? "Spare armour:   On" : "Spare armour:   Off"};
+                               spareLines[static_cast<int>(assists.spareArmour)]};
   drawNote(out, 165, "(Assists)");
   drawNote(out, 201, "Assisted games");
   drawNote(out, 213, "are marked");
@@ -227,7 +236,7 @@ void title_menu::assistPage(BITMAP* out, BITMAP* cursorPicture) {
   if (cursor == 0 && left) page = GAME;
   if (cursor == 1 && (left || right)) assists.grace = right;
   if (cursor == 2) assists.speed = nextGameSpeed(assists.speed, left, right);
-  if (cursor == 3 && (left || right)) assists.spareArmour = right;
+  if (cursor == 3) assists.spareArmour = nextSpareArmour(assists.spareArmour, left, right);
   if (!(assists == before)) writeAssists(assists);
   releaseLeftRight();
 }

@@ -18,6 +18,7 @@ namespace {
 const char* const ASSISTS_FILE = "assists.cfg";
 int graceLeft = 0;
 bool spareLeft = false;
+int mendLeft = 0;
 
 // A number field of assists.cfg: "[name]" and its value.
 bool readField(std::istream& in, const char* name, int* value) {
@@ -27,7 +28,7 @@ bool readField(std::istream& in, const char* name, int* value) {
 
 }  // namespace
 
-bool assist_settings::any() const { return grace || speed != 100 || spareArmour; }
+bool assist_settings::any() const { return grace || speed != 100 || spareArmour != spare_armour::OFF; }
 
 bool isGameSpeed(int percent) {
   for (int speed : GAME_SPEEDS)
@@ -35,9 +36,11 @@ bool isGameSpeed(int percent) {
   return false;
 }
 
+bool isSpareArmour(int value) { return value >= 0 && value <= static_cast<int>(spare_armour::MENDS); }
+
 std::string assistsText(const assist_settings& settings) {
   return "[grace]\n" + std::to_string(settings.grace ? 1 : 0) + "\n[speed]\n" + std::to_string(settings.speed) +
-         "\n[spare]\n" + std::to_string(settings.spareArmour ? 1 : 0) + "\n";
+         "\n[spare]\n" + std::to_string(static_cast<int>(settings.spareArmour)) + "\n";
 }
 
 bool parseAssists(const std::string& text, assist_settings* settings) {
@@ -48,10 +51,10 @@ bool parseAssists(const std::string& text, assist_settings* settings) {
   in >> std::ws;
   if (!in.eof() && !readField(in, "[spare]", &spare)) return false;
   std::string extra;
-  if ((in >> extra) || (grace != 0 && grace != 1) || !isGameSpeed(speed) || (spare != 0 && spare != 1)) return false;
+  if ((in >> extra) || (grace != 0 && grace != 1) || !isGameSpeed(speed) || !isSpareArmour(spare)) return false;
   settings->grace = grace == 1;
   settings->speed = speed;
-  settings->spareArmour = spare == 1;
+  settings->spareArmour = static_cast<spare_armour>(spare);
   return true;
 }
 
@@ -69,7 +72,9 @@ bool writeAssists(const assist_settings& settings) { return saveFile(userFile(AS
 std::string assistMark(const assist_settings& settings) {
   if (!settings.any()) return "";
   char mark[32];
-  snprintf(mark, sizeof mark, "ASSIST%s%s", settings.grace ? " GRACE" : "", settings.spareArmour ? " SPARE" : "");
+  const char* const spareWords[] = {"", " SPARE", " MENDS"};
+  snprintf(mark, sizeof mark, "ASSIST%s%s", settings.grace ? " GRACE" : "",
+           spareWords[static_cast<int>(settings.spareArmour)]);
   if (settings.speed != 100) snprintf(mark + strlen(mark), sizeof mark - strlen(mark), " %d%%", settings.speed);
   return mark;
 }
@@ -92,11 +97,14 @@ int gameMsOf(int realMs, const assist_settings& settings) {
 
 void startAssistedTry() {
   graceLeft = ASSISTS.grace ? GRACE_FRAMES : 0;
-  spareLeft = ASSISTS.spareArmour;
+  spareLeft = ASSISTS.spareArmour != spare_armour::OFF;
+  mendLeft = 0;
 }
 
-void countGrace(bool readyGoOver) {
-  if (readyGoOver && graceLeft > 0) --graceLeft;
+void countAssistedTry(bool readyGoOver) {
+  if (!readyGoOver) return;
+  if (graceLeft > 0) --graceLeft;
+  if (mendLeft > 0 && --mendLeft == 0) spareLeft = true;
 }
 
 int graceFramesLeft() { return graceLeft; }
@@ -112,7 +120,10 @@ bool nearForGrace(int x, int y, int heroX, int heroY) {
 bool takeSpareHit() {
   const bool spared = spareLeft;
   spareLeft = false;
+  if (ASSISTS.spareArmour == spare_armour::MENDS) mendLeft = SPARE_MEND_FRAMES;
   return spared;
 }
 
 bool spareHitLeft() { return spareLeft; }
+
+int spareMendFramesLeft() { return mendLeft; }
