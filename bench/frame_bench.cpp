@@ -27,6 +27,7 @@
 #include "hero/player.h"
 #include "core/program/startup.h"
 #include "core/program/launch.h"
+#include "core/shell/assists.h"
 
 namespace {
 
@@ -102,9 +103,10 @@ void timedFrame(double* stepTimes) {
   }
 }
 
-void BM_Frames(benchmark::State& state) {
+void playFrames(benchmark::State& state, const assist_settings& assists) {
   const int stage = static_cast<int>(state.range(0));
   const layer_floor floor;
+  ASSISTS = assists;
   initGame(stage, 7);
   READY_GO = 0;
   MFPS = 100000;  // pacing off: the frame budget rounds to nothing
@@ -136,6 +138,7 @@ void BM_Frames(benchmark::State& state) {
   made += allocations::stopCounting();
   totalAllocations += made;
   MFPS = 60;
+  ASSISTS = {};
   if (played == 0) {
     state.SkipWithError("no frame of play was measured");
     return;
@@ -152,7 +155,14 @@ void BM_Frames(benchmark::State& state) {
   state.counters["allocations"] = static_cast<double>(made);
 }
 
+void BM_Frames(benchmark::State& state) { playFrames(state, {}); }
 BENCHMARK(BM_Frames)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+
+// Every assist on: their marks and counters are drawn and counted in every frame too.
+void BM_AssistedFrames(benchmark::State& state) {
+  playFrames(state, {.grace = true, .speed = 70, .spareArmour = spare_armour::MENDS});
+}
+BENCHMARK(BM_AssistedFrames)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 
 // The clock of a paced run: each spin of wait() sleeps a real millisecond, and the counter
 // follows the real time as the library's timer would, so that the time between frames is

@@ -185,13 +185,13 @@ TEST_F(Assists, SettingsFileKeepsThemAndDamageGivesThemOff) {
 }
 
 TEST_F(Assists, AnAssistedGameIsMarked) {
-  EXPECT_EQ(assistMark({}), "");
-  EXPECT_EQ(assistMark({.grace = true, .speed = 100}), "ASSIST GRACE");
-  EXPECT_EQ(assistMark({.grace = true, .speed = 80}), "ASSIST GRACE 80%");
-  EXPECT_EQ(assistMark({.grace = false, .speed = 70}), "ASSIST 70%");
-  EXPECT_EQ(assistMark({.spareArmour = spare_armour::ONCE}), "ASSIST SPARE");
-  EXPECT_EQ(assistMark({.spareArmour = spare_armour::MENDS}), "ASSIST MENDS");
-  EXPECT_EQ(assistMark({.grace = true, .speed = 70, .spareArmour = spare_armour::ONCE}), "ASSIST GRACE SPARE 70%");
+  EXPECT_STREQ(assistMark({}).c_str(), "");
+  EXPECT_STREQ(assistMark({.grace = true, .speed = 100}).c_str(), "ASSIST GRACE");
+  EXPECT_STREQ(assistMark({.grace = true, .speed = 80}).c_str(), "ASSIST GRACE 80%");
+  EXPECT_STREQ(assistMark({.grace = false, .speed = 70}).c_str(), "ASSIST 70%");
+  EXPECT_STREQ(assistMark({.spareArmour = spare_armour::ONCE}).c_str(), "ASSIST SPARE");
+  EXPECT_STREQ(assistMark({.spareArmour = spare_armour::MENDS}).c_str(), "ASSIST MENDS");
+  EXPECT_STREQ(assistMark({.grace = true, .speed = 70, .spareArmour = spare_armour::ONCE}).c_str(), "ASSIST GRACE SPARE 70%");
   initGame(0, 3, 1);
   const auto markPixels = [] {
     int lit = 0;

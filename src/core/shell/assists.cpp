@@ -69,13 +69,14 @@ assist_settings readAssists() {
 
 bool writeAssists(const assist_settings& settings) { return saveFile(userFile(ASSISTS_FILE), assistsText(settings)); }
 
-std::string assistMark(const assist_settings& settings) {
-  if (!settings.any()) return "";
-  char mark[32];
+assist_mark assistMark(const assist_settings& settings) {
+  assist_mark mark = {};
+  if (!settings.any()) return mark;
   const char* const spareWords[] = {"", " SPARE", " MENDS"};
-  snprintf(mark, sizeof mark, "ASSIST%s%s", settings.grace ? " GRACE" : "",
+  snprintf(mark.text, sizeof mark.text, "ASSIST%s%s", settings.grace ? " GRACE" : "",
            spareWords[static_cast<int>(settings.spareArmour)]);
-  if (settings.speed != 100) snprintf(mark + strlen(mark), sizeof mark - strlen(mark), " %d%%", settings.speed);
+  const size_t used = strlen(mark.text);
+  if (settings.speed != 100) snprintf(mark.text + used, sizeof mark.text - used, " %d%%", settings.speed);
   return mark;
 }
 

@@ -52,8 +52,13 @@ std::string assistsText(const assist_settings& settings);
 bool parseAssists(const std::string& text, assist_settings* settings);
 
 // What the mark on the head-up display and the pause says, e.g. "ASSIST GRACE 80%"; empty
-// when no assist is on.
-std::string assistMark(const assist_settings& settings);
+// when no assist is on. Held in place, as it is drawn in every frame of play, which makes
+// nothing on the heap.
+struct assist_mark {
+  char text[32];
+  const char* c_str() const { return text; }
+};
+assist_mark assistMark(const assist_settings& settings);
 
 // The mark of a game played with assists, at the top right of the head-up display.
 void drawAssistMark(BITMAP* out);
