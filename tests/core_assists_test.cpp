@@ -312,6 +312,8 @@ struct mend_case {
 };
 
 // The spare hit comes back only to a mending spare, and only once its wait is played out.
+int spareThereColour() { return makecol32(96, 200, 255); }
+
 const mend_case MEND_CASES[] = {
     {"mending, the whole wait", spare_armour::MENDS, SPARE_MEND_FRAMES, true, player::STEEL},
     {"mending, a frame short", spare_armour::MENDS, SPARE_MEND_FRAMES - 1, true, player::NAKED},
@@ -324,10 +326,15 @@ TEST_F(SpareArmour, AMendingSpareComesBackAfterItsWaitWithoutAHit) {
     build(hero_stage(24), 300, hero_stage::FLOOR_Y);
     frames(2);
     startTry(c.spare);
+    EXPECT_EQ(assistMarkColour(), spareThereColour()) << c.what << ": the mark shows the spare there";
     hero->takeHit();
-    playFrames(c.wait, c.readyGoOver);
+    playFrames(1, c.readyGoOver);
+    EXPECT_NE(assistMarkColour(), spareThereColour()) << c.what << ": the mark dims while it is away";
+    playFrames(c.wait - 1, c.readyGoOver);
     ASSERT_TRUE(hero->isHittable()) << c.what << ": the blink is shorter than the wait";
-    EXPECT_EQ(spareHitLeft(), c.afterSecondHit == player::STEEL) << c.what;
+    const bool back = c.afterSecondHit == player::STEEL;
+    EXPECT_EQ(spareHitLeft(), back) << c.what;
+    EXPECT_EQ(assistMarkColour() == spareThereColour(), back) << c.what << ": the mark shows it back";
     hero->takeHit();
     frame();
     EXPECT_EQ(hero->getDress(), c.afterSecondHit) << c.what;

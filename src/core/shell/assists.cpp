@@ -80,7 +80,10 @@ assist_mark assistMark(const assist_settings& settings) {
   return mark;
 }
 
-int assistMarkColour() { return makecol32(96, 200, 255); }
+int assistMarkColour() {
+  const bool spareAway = ASSISTS.spareArmour != spare_armour::OFF && !spareLeft;
+  return spareAway ? makecol32(64, 96, 128) : makecol32(96, 200, 255);
+}
 
 void drawAssistMark(BITMAP* out) {
   if (ASSISTS.any()) textout_right_ex(out, font, assistMark(ASSISTS).c_str(), G_RESX - 4, 4, assistMarkColour(), -1);

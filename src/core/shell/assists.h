@@ -62,7 +62,8 @@ assist_mark assistMark(const assist_settings& settings);
 
 // The mark of a game played with assists, at the top right of the head-up display.
 void drawAssistMark(BITMAP* out);
-// The mark's colour.
+// The mark's colour: dimmed while the spare hit of spare armour is used up (until it mends
+// or the next try), so that the player sees what the next hit will cost.
 int assistMarkColour();
 
 // The frames per second that play is paced to at the game's speed.
