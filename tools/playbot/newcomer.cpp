@@ -1,11 +1,12 @@
 // The newcomer: a new player's reactions, no going back.
 //
 // He knows the way (as one who has looked at the stage map), sees what the screen showed a
-// reaction time ago (its enemies, their shots, where he stood), sees the stage as it is
-// drawn, walks on, jumps the steps and pits ahead and throws at the live enemies ahead;
-// nothing is tried ahead and nothing is taken back. Each seed plays the stage from its start
-// until the game is over, the key is taken or the stage's first stretch (its checkpoint)
-// is passed.
+// reaction time ago (its enemies, their shots, where he stood), knows his own keys since
+// (his steps, and where a jump of his comes down), sees the stage as it is drawn, walks on,
+// jumps the steps and pits ahead when his jump comes down beyond them, and throws at the
+// live enemies ahead; nothing is tried ahead and nothing is taken back. Each seed plays the
+// stage from its start until the game is over, the key is taken or the stage's first
+// stretch (its checkpoint) is passed.
 #include "newcomer.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 #include "core/program/launch.h"
 #include "core/shell/frame_input.h"
 #include "enemies/roster.h"
+#include "hero/hero_moves.h"
 #include "hero/player.h"
 #include "world/ground.h"
 #include "world/map.h"
@@ -36,9 +38,18 @@ const int SIGHT_THINGS = 64;
 // when nothing of the stage stands between: a throw flies over one much lower.
 const int THROW_RANGE = 150, HEED_ABOVE = 48, HEED_BELOW = 24;
 // He jumps a step up that is more than a walk's 8 pixels and no more than a jump's 56,
-// or a pit, this far ahead of where he saw himself.
+// or a pit, this far ahead of where he stands.
 const int STEP_LOOK = 24, PIT_LOOK = 32;
 const int WALKED_STEP = 8, JUMPED_STEP = 56, PIT_DEPTH = 120;
+// Before a pit or a step: how much slack a sure jump has, and how near the edge he waits.
+const int LANDING_ROOM = 8, EDGE_STEP = 4;
+// Frames a jump may take to come down.
+const int LONGEST_JUMP = 90;
+// On a raft his feet and the raft's top may part by a pixel or two.
+const int RIDE_SLACK = 2;
+// The way's places on his height he looks along, and what counts as his height.
+const size_t WAY_LOOK = 8;
+const int LEVEL = 20;
 // He makes for a place of the way at least this far from him (the way's places may stand
 // a step apart).
 const int AIM_DISTANCE = 16;
@@ -47,7 +58,8 @@ const int STUCK_FRAMES = 52;
 
 struct seen_thing {
   int x, y;
-  bool target;  // a live enemy a throw can strike, not a shot or remains
+  bool target;               // a live enemy a throw can strike, not a shot or remains
+  bool stopsThrows = false;  // throws the weapon back (a blade)
 };
 struct sight {
   int x = 0, y = 0;
@@ -57,8 +69,8 @@ struct sight {
   seen_thing things[SIGHT_THINGS];
 };
 
-void see(sight* s, int x, int y, bool target) {
-  if (s->count < SIGHT_THINGS) s->things[s->count++] = {x, y, target};
+void see(sight* s, int x, int y, bool target, bool stopsThrows = false) {
+  if (s->count < SIGHT_THINGS) s->things[s->count++] = {x, y, target, stopsThrows};
 }
 
 // The screen of this frame: the hero and every harmful or live thing.
@@ -73,7 +85,8 @@ sight lookAtScreen() {
       if (!e->isActive()) continue;
       // A plant's remains can still be struck, but nothing comes of it.
       const bool target = e->isHittable() && e->getEnergy() > 0;
-      if (e->canHit() || target) see(&s, e->getWorldX(), e->getWorldY(), target);
+      const bool stops = K::ROW.contact.weapon == weapon_meets::STOP;
+      if (e->canHit() || target || stops) see(&s, e->getWorldX(), e->getWorldY(), target, stops);
       for (int b = 0; b < e->getNBullet(); ++b)
         if (e->getBullet(b)->canHit()) see(&s, *e->getBullet(b)->getPosXP(), *e->getBullet(b)->getPosYP(), false);
     }
@@ -81,14 +94,35 @@ sight lookAtScreen() {
   return s;
 }
 
+// Where a jump comes down.
+struct landing {
+  int x, y;
+  bool onGround;  // not into a pit
+  int frames;     // after the press
+};
+
 struct newcomer {
   sight seen[REACTION_FRAMES + 1];
   int reaction = REACTION_FRAMES;  // frames late at the game's speed
   int frame = 0;
   int stuckSince = 0, lastX = 0;
   int jumpHeld = 0;
-  bool facingLeft = false;  // the way he last pressed: his own keys, known at once
+  bool facingLeft = false;               // the way he last pressed: his own keys, known at once
+  int walked[REACTION_FRAMES + 1] = {};  // his own steps of the last frames: -1, 0 or 1
+  // The last jump he took from his feet: when he pressed it, which way and where it comes
+  // down.
+  int jumpedAt = -1, jumpDir = 0;
+  landing jumpTo = {0, 0, false, 0};
 };
+
+// Where he stands now, as he knows it: where he saw himself, and the steps his own keys
+// walked since.
+int stepsSinceSight(const newcomer& n) {
+  int steps = 0;
+  for (int back = 1; back <= n.reaction && back <= n.frame; ++back)
+    steps += n.walked[(n.frame - back) % (REACTION_FRAMES + 1)];
+  return steps * hero_moves::WALK_SPEED;
+}
 
 // The stage as drawn: the ground (and chests) he would land on at x, from y down.
 int groundAt(int x, int y) {
@@ -96,19 +130,78 @@ int groundAt(int x, int y) {
   return std::min(ground::surfaceBelow(ground, x, y), ground.getActPlatformMobile(x, y));
 }
 
-// A step up to jump, or a pit, just ahead of him as he walks `dir`.
-bool jumpAhead(const sight& s, int dir) {
-  const int step = groundAt(s.x + dir * STEP_LOOK, s.foot - JUMPED_STEP);
-  if (step < s.foot - WALKED_STEP && step >= s.foot - JUMPED_STEP) return true;
-  const int pit = ground::surfaceBelow(*MAP1[STAGE], s.x + dir * PIT_LOOK, s.foot - WALKED_STEP);
-  return pit > s.foot + PIT_DEPTH;
+// A step up to jump just ahead of him at x as he walks `dir`.
+bool stepAhead(int x, int foot, int dir) {
+  const int step = groundAt(x + dir * STEP_LOOK, foot - JUMPED_STEP);
+  return step < foot - WALKED_STEP && step >= foot - JUMPED_STEP;
 }
 
-// No wall or ledge between him and x at the height a throw flies.
+// No ground of the stage at x: a pit, which may hold a raft or planks.
+bool pitAt(int x, int foot) { return ground::surfaceBelow(*MAP1[STAGE], x, foot - WALKED_STEP) > foot + PIT_DEPTH; }
+// Nothing at all to stand on at x, rafts and planks included.
+bool nothingAt(int x, int foot) { return groundAt(x, foot - WALKED_STEP) > foot + PIT_DEPTH; }
+
+// Where a walking jump taken from his feet at x comes down, flown over the stage as drawn:
+// his own jump, which a player knows after a few tries.
+landing landingOf(int x, int foot, int dir) {
+  int y = foot, vy = hero_moves::JUMP_SPEED, risen = 0;
+  for (int frame = 0; frame < LONGEST_JUMP; ++frame) {
+    x += dir * hero_moves::WALK_SPEED;
+    if (risen < hero_moves::JUMP_RISE_FRAMES) {
+      if (++risen == hero_moves::JUMP_RISE_FRAMES) vy = hero_moves::FALL_START_SPEED;
+      vy = hero_moves::spedUp(risen, vy);
+    } else {
+      const int ground = groundAt(x, y);
+      if (ground <= y + vy) return {x, ground, ground < foot + PIT_DEPTH, frame + 1};
+      vy = hero_moves::spedUp(y, vy);
+    }
+    y += vy;
+  }
+  return {x, y, false, LONGEST_JUMP};
+}
+
+// A step ahead: jumped when the jump comes down on top of it with room to spare, or when
+// he is about to walk into it.
+bool ontoStep(int x, int foot, int dir) {
+  const landing l = landingOf(x, foot, dir);
+  const bool onTop = l.y < foot - WALKED_STEP && groundAt(l.x + dir * LANDING_ROOM, l.y - WALKED_STEP) <= l.y;
+  return onTop || groundAt(x + dir * EDGE_STEP * 2, foot - JUMPED_STEP) < foot - WALKED_STEP;
+}
+
+enum class stride { WALK, JUMP, WAIT };
+
+// A pit ahead of him at x, walking `dir`: jumped when the jump surely comes down beyond it
+// (one taken a little earlier would too), else walked up to its edge and waited at (a raft
+// may come).
+stride overPit(int x, int foot, int dir) {
+  const landing l = landingOf(x, foot, dir), early = landingOf(x - dir * LANDING_ROOM, foot, dir);
+  if (l.onGround && early.onGround && abs(early.y - l.y) <= WALKED_STEP) return stride::JUMP;
+  return nothingAt(x + dir * EDGE_STEP, foot) ? stride::WAIT : stride::WALK;
+}
+
+// How he walks on from x toward `dir`: a pit or a step just ahead judged by where his
+// jump would come down.
+stride strideAt(int x, int foot, int dir) {
+  if (pitAt(x + dir * PIT_LOOK, foot)) return overPit(x, foot, dir);
+  return stepAhead(x, foot, dir) && ontoStep(x, foot, dir) ? stride::JUMP : stride::WALK;
+}
+
+// Something on his height that throws a weapon back, between him and x.
+bool stopperBetween(const sight& s, int x) {
+  for (int i = 0; i < s.count; ++i) {
+    const seen_thing& t = s.things[i];
+    const bool between = std::min(x, s.x) < t.x && t.x < std::max(x, s.x);
+    if (t.stopsThrows && between && s.y - t.y <= HEED_ABOVE && t.y - s.y <= HEED_BELOW) return true;
+  }
+  return false;
+}
+
+// No wall or ledge between him and x at the height a throw flies, and nothing that throws
+// it back.
 bool clearThrow(const sight& s, int x) {
   for (int at = std::min(x, s.x); at <= std::max(x, s.x); at += 8)
     if (groundAt(at, s.y - 40) < s.y - WALKED_STEP) return false;
-  return true;
+  return !stopperBetween(s, x);
 }
 
 // The nearest live enemy ahead that a throw can reach, or -1.
@@ -138,31 +231,81 @@ const way_point& aimFrom(const sight& s, size_t i) {
   return WAY[i];
 }
 
-// The place of the way he makes for: two places on from the nearest; but one right above
-// or below him with no ladder there is reached by a drop off an edge or a jump, so then
-// the one after the nearest.
+// Along the way on his own height, as far as a few places on: where the way steps back and
+// forth waiting for a raft, he goes on to the edge and waits there.
+const way_point& furthestOnHisHeight(const sight& s, size_t at) {
+  size_t to = std::min(at + 1, WAY.size() - 1);
+  while (to + 1 < WAY.size() && to < at + WAY_LOOK && abs(WAY[to + 1].y - s.foot) < LEVEL) ++to;
+  return aimFrom(s, to);
+}
+
+// Where he is as he knows it: the sight of a reaction ago, moved on by his own steps since;
+// in a jump of his own, in the air until it comes down by his reckoning, then where it
+// comes down, until he sees himself there.
+struct whereabouts {
+  sight at;  // the sight, with his place as he reckons it
+  bool onFoot, inJump;
+};
+whereabouts whereHeIs(const newcomer& n, const sight& s) {
+  whereabouts w = {s, !s.climbing && abs(s.y - s.foot) <= RIDE_SLACK, false};
+  w.at.x = s.x + stepsSinceSight(n);
+  const int landed = n.jumpedAt + n.jumpTo.frames;
+  if (n.jumpedAt < 0 || n.frame - n.reaction > landed) return w;
+  w.inJump = n.frame < landed;
+  w.onFoot = !w.inJump && n.jumpTo.onGround;
+  if (!w.inJump) w.at.y = w.at.foot = n.jumpTo.y;
+  return w;
+}
+
+// The place of the way he makes for: the furthest of a few on his own height; where the
+// way leaves his height, two places on from the nearest, but one right above or below him
+// with no ladder there is reached by a drop off an edge or a jump, so then the one after
+// the nearest.
 const way_point& aimOf(const sight& s) {
   const size_t at = nearestWayPlace(s.x, s.y);
   const way_point& on = aimFrom(s, at + 2);
-  const bool up = on.y < s.y - 20, down = on.y > s.y + 20;
+  const bool up = on.y<s.y - LEVEL, down = on.y> s.y + LEVEL;
+  if (!(up || down) && !s.climbing) return furthestOnHisHeight(s, at);
   if (abs(on.x - s.x) >= 24 || !(up || down) || s.climbing || ladderNear(s, up ? 1 : 2)) return on;
   return aimFrom(s, at + 1);
+}
+
+// The way his arrows walk him: -1, 0 or 1.
+int walkDir(unsigned keys) { return (keys & L) ? -1 : (keys & R) ? 1 : 0; }
+
+// A jump pressed from his feet: held a while, then let go so that the next one counts; he
+// knows where it comes down.
+void takeJump(newcomer& n, const sight& s, int dir) {
+  n.jumpHeld = 16;
+  n.jumpedAt = n.frame;
+  n.jumpDir = dir;
+  n.jumpTo = landingOf(s.x, s.foot, dir);
 }
 
 // The keys of this frame, from the sight of a reaction time ago: along the way, jumping
 // steps and pits, throwing at what stands ahead.
 unsigned reactTo(newcomer& n) {
-  const sight& s = n.seen[(n.frame - n.reaction) % (REACTION_FRAMES + 1)];
+  const sight& seen = n.seen[(n.frame - n.reaction) % (REACTION_FRAMES + 1)];
+  const whereabouts w = whereHeIs(n, seen);
+  const sight& s = w.at;
   const way_point& to = aimOf(s);
   unsigned keys = 0;
   if (to.x > s.x + 6) keys |= R;
   if (to.x < s.x - 6) keys |= L;
   // A ladder: climbed when the way goes up or down from right under it.
   const bool below = abs(to.x - s.x) < 24;
-  if (to.y < s.y - 20 && below) keys |= U;
-  if (to.y > s.y + 20 && below) keys |= D;
+  if (to.y < s.y - LEVEL && below) keys |= U;
+  if (to.y > s.y + LEVEL && below) keys |= D;
+  // In the air his arc is set: he holds the way he jumped.
+  if (w.inJump) keys = (keys & ~(L | R)) | (n.jumpDir < 0 ? L : n.jumpDir > 0 ? R : 0);
   const bool left = (keys & L) != 0;
-  bool jump = (keys & (L | R)) && !s.climbing && jumpAhead(s, left ? -1 : 1);
+  const int dir = walkDir(keys);
+  bool jump = false;
+  if (dir != 0 && w.onFoot) {
+    const stride st = strideAt(s.x, s.foot, dir);
+    jump = st == stride::JUMP;
+    if (st == stride::WAIT) keys &= ~(L | R);
+  }
   // He turns to face the way first: a throw flies the way he faces.
   if (targetAhead(s, left) >= 0) {
     if (n.facingLeft != left)
@@ -175,12 +318,14 @@ unsigned reactTo(newcomer& n) {
     n.stuckSince = n.frame;
   }
   if (n.frame - n.stuckSince > STUCK_FRAMES && (keys & (L | R))) jump = true;
-  // A jump is a press: held a while, then let go so that the next one counts.
-  if (jump && n.jumpHeld == 0) n.jumpHeld = 16;
+  if (jump && n.jumpHeld == 0 && w.onFoot) takeJump(n, s, walkDir(keys));
   if (n.jumpHeld > 4) keys |= J;
   if (n.jumpHeld > 0) --n.jumpHeld;
   if (keys & L) n.facingLeft = true;
   if (keys & R) n.facingLeft = false;
+  // Crouching or throwing, he stands.
+  const bool walks = !(keys & (D | F));
+  n.walked[n.frame % (REACTION_FRAMES + 1)] = walks ? walkDir(keys) : 0;
   return keys;
 }
 
@@ -272,9 +417,10 @@ int reportStanding(int seeds, const assist_settings& assists, double seconds) {
     GAME_OVER = 0;
   }
   std::sort(firstHit.begin(), firstHit.end());
-  fprintf(stderr, "standing at the start, %s: hit within %.0f s in %d of %d seeds (%.1f %%); first hit after a median %.1f s\n",
-         assists.any() ? assistMark(assists).c_str() : "as written", seconds, hitEarly, seeds, 100.0 * hitEarly / seeds,
-         firstHit[firstHit.size() / 2] * FRAME_MS / 1000.0);
+  fprintf(stderr,
+          "standing at the start, %s: hit within %.0f s in %d of %d seeds (%.1f %%); first hit after a median %.1f s\n",
+          assists.any() ? assistMark(assists).c_str() : "as written", seconds, hitEarly, seeds,
+          100.0 * hitEarly / seeds, firstHit[firstHit.size() / 2] * FRAME_MS / 1000.0);
   return 0;
 }
 
