@@ -53,13 +53,17 @@ const int LEVEL = 20;
 // He makes for a place of the way at least this far from him (the way's places may stand
 // a step apart).
 const int AIM_DISTANCE = 16;
-// Walking and getting nowhere for this long: a jump.
+// Walking and getting nowhere for this long: a jump; but standing to throw at what falls
+// to this many strikes or fewer (an undead, a plant) is not being stuck. One that takes
+// more (a giant, the red vexmire) he tries to get past.
 const int STUCK_FRAMES = 52;
+const int FEW_STRIKES = 3;
 
 struct seen_thing {
   int x, y;
   bool target;               // a live enemy a throw can strike, not a shot or remains
   bool stopsThrows = false;  // throws the weapon back (a blade)
+  int strikes = 0;           // what its kind takes to fall, as a player learns it
 };
 struct sight {
   int x = 0, y = 0;
@@ -69,8 +73,8 @@ struct sight {
   seen_thing things[SIGHT_THINGS];
 };
 
-void see(sight* s, int x, int y, bool target, bool stopsThrows = false) {
-  if (s->count < SIGHT_THINGS) s->things[s->count++] = {x, y, target, stopsThrows};
+void see(sight* s, int x, int y, bool target, bool stopsThrows = false, int strikes = 0) {
+  if (s->count < SIGHT_THINGS) s->things[s->count++] = {x, y, target, stopsThrows, strikes};
 }
 
 // The screen of this frame: the hero and every harmful or live thing.
@@ -86,7 +90,7 @@ sight lookAtScreen() {
       // A plant's remains can still be struck, but nothing comes of it.
       const bool target = e->isHittable() && e->getEnergy() > 0;
       const bool stops = K::ROW.contact.weapon == weapon_meets::STOP;
-      if (e->canHit() || target || stops) see(&s, e->getWorldX(), e->getWorldY(), target, stops);
+      if (e->canHit() || target || stops) see(&s, e->getWorldX(), e->getWorldY(), target, stops, e->getEnergy() + e->getWounds());
       for (int b = 0; b < e->getNBullet(); ++b)
         if (e->getBullet(b)->canHit()) see(&s, *e->getBullet(b)->getPosXP(), *e->getBullet(b)->getPosYP(), false);
     }
@@ -307,13 +311,16 @@ unsigned reactTo(newcomer& n) {
     if (st == stride::WAIT) keys &= ~(L | R);
   }
   // He turns to face the way first: a throw flies the way he faces.
-  if (targetAhead(s, left) >= 0) {
+  const int target = targetAhead(s, left);
+  if (target >= 0) {
     if (n.facingLeft != left)
       keys = (keys & ~(L | R)) | (left ? L : R);
     else if (n.frame % 2 == 0)
       keys |= F;
   }
-  if (abs(s.x - n.lastX) > 2) {
+  // He knows his own throws.
+  const bool throwingAtFew = (keys & F) && s.things[target].strikes <= FEW_STRIKES;
+  if (abs(s.x - n.lastX) > 2 || throwingAtFew) {
     n.lastX = s.x;
     n.stuckSince = n.frame;
   }
