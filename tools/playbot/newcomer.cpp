@@ -53,6 +53,11 @@ const int LEVEL = 20;
 // He makes for a place of the way at least this far from him (the way's places may stand
 // a step apart).
 const int AIM_DISTANCE = 16;
+// A blade hurts him within this far of its x, when it hangs no higher than this above his
+// feet; a blade seen back at its top is trusted for this long when he has not yet seen
+// its beat, and he means to be out from under it this many frames before its next drop.
+const int BLADE_REACH = 18, BLADE_OVER = 80, BLADE_TRUST = 24, BLADE_SPARE = 8;
+const int BLADES = blade::ROW.count;
 // Walking and getting nowhere for this long: a jump; but standing to throw at what falls
 // to this many strikes or fewer (an undead, a plant) is not being stuck. One that takes
 // more (a giant, the red vexmire) he tries to get past.
@@ -64,6 +69,7 @@ struct seen_thing {
   bool target;               // a live enemy a throw can strike, not a shot or remains
   bool stopsThrows = false;  // throws the weapon back (a blade)
   int strikes = 0;           // what its kind takes to fall, as a player learns it
+  bool blade = false;        // drops on a beat
 };
 struct sight {
   int x = 0, y = 0;
@@ -73,8 +79,8 @@ struct sight {
   seen_thing things[SIGHT_THINGS];
 };
 
-void see(sight* s, int x, int y, bool target, bool stopsThrows = false, int strikes = 0) {
-  if (s->count < SIGHT_THINGS) s->things[s->count++] = {x, y, target, stopsThrows, strikes};
+void see(sight* s, int x, int y, bool target, bool stopsThrows = false, int strikes = 0, bool blade = false) {
+  if (s->count < SIGHT_THINGS) s->things[s->count++] = {x, y, target, stopsThrows, strikes, blade};
 }
 
 // The screen of this frame: the hero and every harmful or live thing.
@@ -90,7 +96,9 @@ sight lookAtScreen() {
       // A plant's remains can still be struck, but nothing comes of it.
       const bool target = e->isHittable() && e->getEnergy() > 0;
       const bool stops = K::ROW.contact.weapon == weapon_meets::STOP;
-      if (e->canHit() || target || stops) see(&s, e->getWorldX(), e->getWorldY(), target, stops, e->getEnergy() + e->getWounds());
+      if (e->canHit() || target || stops)
+        see(&s, e->getWorldX(), e->getWorldY(), target, stops, e->getEnergy() + e->getWounds(),
+            std::is_same_v<K, ::blade>);
       for (int b = 0; b < e->getNBullet(); ++b)
         if (e->getBullet(b)->canHit()) see(&s, *e->getBullet(b)->getPosXP(), *e->getBullet(b)->getPosYP(), false);
     }
@@ -105,7 +113,18 @@ struct landing {
   int frames;     // after the press
 };
 
+// What he has seen of a blade: the top it hangs at, when it last dropped and when it came
+// back to its top (sight frames).
+struct blade_watch {
+  int x = 0, top = 0;
+  int droppedAt = -1, backAt = -1;
+  bool atTop = true;
+};
+
 struct newcomer {
+  blade_watch blades[BLADES];
+  int bladeCount = 0;
+  int bladeBeat = 0;  // frames from one drop of a blade to its next, once he saw two
   sight seen[REACTION_FRAMES + 1];
   int reaction = REACTION_FRAMES;  // frames late at the game's speed
   int frame = 0;
@@ -144,6 +163,14 @@ bool stepAhead(int x, int foot, int dir) {
 bool pitAt(int x, int foot) { return ground::surfaceBelow(*MAP1[STAGE], x, foot - WALKED_STEP) > foot + PIT_DEPTH; }
 // Nothing at all to stand on at x, rafts and planks included.
 bool nothingAt(int x, int foot) { return groundAt(x, foot - WALKED_STEP) > foot + PIT_DEPTH; }
+// A pit PIT_LOOK ahead, or a gap with nothing to stand on anywhere before it (the gap from
+// the last plank to a shore is narrower than the look).
+bool pitAhead(int x, int foot, int dir) {
+  if (pitAt(x + dir * PIT_LOOK, foot)) return true;
+  for (int ahead = EDGE_STEP; ahead < PIT_LOOK; ahead += EDGE_STEP)
+    if (nothingAt(x + dir * ahead, foot)) return true;
+  return false;
+}
 
 // Where a walking jump taken from his feet at x comes down, flown over the stage as drawn:
 // his own jump, which a player knows after a few tries.
@@ -186,7 +213,7 @@ stride overPit(int x, int foot, int dir) {
 // How he walks on from x toward `dir`: a pit or a step just ahead judged by where his
 // jump would come down.
 stride strideAt(int x, int foot, int dir) {
-  if (pitAt(x + dir * PIT_LOOK, foot)) return overPit(x, foot, dir);
+  if (pitAhead(x, foot, dir)) return overPit(x, foot, dir);
   return stepAhead(x, foot, dir) && ontoStep(x, foot, dir) ? stride::JUMP : stride::WALK;
 }
 
@@ -277,6 +304,74 @@ const way_point& aimOf(const sight& s) {
 // The way his arrows walk him: -1, 0 or 1.
 int walkDir(unsigned keys) { return (keys & L) ? -1 : (keys & R) ? 1 : 0; }
 
+// His watch of the blade at x, begun the first time he sees it.
+blade_watch* watchOf(newcomer& n, int x, int y) {
+  for (int i = 0; i < n.bladeCount; ++i)
+    if (n.blades[i].x == x) return &n.blades[i];
+  if (n.bladeCount == BLADES) return nullptr;
+  n.blades[n.bladeCount].x = x;
+  n.blades[n.bladeCount].top = y;
+  return &n.blades[n.bladeCount++];
+}
+
+// The blades of this sight, watched from one sight to the next: a drop is a blade leaving
+// the top it hangs at; their beat (the crypt's blades chop to one) is the time between two
+// drops of one blade.
+void watchBlades(newcomer& n, const sight& s, int sightFrame) {
+  for (int i = 0; i < s.count; ++i) {
+    if (!s.things[i].blade) continue;
+    blade_watch* b = watchOf(n, s.things[i].x, s.things[i].y);
+    if (b == nullptr) continue;
+    b->top = std::min(b->top, s.things[i].y);
+    const bool atTop = s.things[i].y <= b->top;
+    if (b->atTop && !atTop) {
+      if (b->droppedAt >= 0) n.bladeBeat = sightFrame - b->droppedAt;
+      b->droppedAt = sightFrame;
+    }
+    if (!b->atTop && atTop) b->backAt = sightFrame;
+    b->atTop = atTop;
+  }
+}
+
+// The blade hanging over his height that he is under, or about to walk under, walking
+// `dir`; `toZone` is how far he is from coming within its reach.
+const blade_watch* bladeOnHisWay(const newcomer& n, const sight& s, int dir, int* toZone) {
+  for (int i = 0; i < n.bladeCount; ++i) {
+    const blade_watch& b = n.blades[i];
+    if (b.top < s.foot - BLADE_OVER || b.top >= s.foot) continue;
+    const int ahead = dir * (b.x - s.x);
+    *toZone = ahead - BLADE_REACH;
+    if (ahead + BLADE_REACH > 0 && *toZone <= EDGE_STEP) return &b;
+  }
+  return nullptr;
+}
+
+// Whether he can walk under the blade now and be out before it drops: it is seen at its
+// top, and by the beat not due to drop before he is out; with the beat not yet seen, only
+// when it has just come back up.
+bool safeUnder(const newcomer& n, const blade_watch& b, int sightFrame, int passFrames) {
+  if (!b.atTop) return false;
+  if (n.bladeBeat > 0 && b.droppedAt >= 0) {
+    int next = b.droppedAt + n.bladeBeat;
+    while (next < sightFrame) next += n.bladeBeat;
+    return sightFrame + n.reaction + passFrames + BLADE_SPARE <= next;
+  }
+  return b.backAt >= 0 && sightFrame - b.backAt <= BLADE_TRUST;
+}
+
+enum class blade_step { CLEAR, UNDER, WAIT };
+
+// Walking `dir`: under a blade (he hurries on), before one that is not safe to pass (he
+// waits), or clear of them.
+blade_step bladeStep(const newcomer& n, const sight& s, int dir) {
+  int toZone = 0;
+  const blade_watch* b = bladeOnHisWay(n, s, dir, &toZone);
+  if (b == nullptr) return blade_step::CLEAR;
+  if (toZone <= 0) return blade_step::UNDER;
+  const int passFrames = (toZone + 2 * BLADE_REACH) / hero_moves::WALK_SPEED;
+  return safeUnder(n, *b, n.frame - n.reaction, passFrames) ? blade_step::CLEAR : blade_step::WAIT;
+}
+
 // A jump pressed from his feet: held a while, then let go so that the next one counts; he
 // knows where it comes down.
 void takeJump(newcomer& n, const sight& s, int dir) {
@@ -292,6 +387,7 @@ unsigned reactTo(newcomer& n) {
   const sight& seen = n.seen[(n.frame - n.reaction) % (REACTION_FRAMES + 1)];
   const whereabouts w = whereHeIs(n, seen);
   const sight& s = w.at;
+  watchBlades(n, seen, n.frame - n.reaction);
   const way_point& to = aimOf(s);
   unsigned keys = 0;
   if (to.x > s.x + 6) keys |= R;
@@ -310,8 +406,14 @@ unsigned reactTo(newcomer& n) {
     jump = st == stride::JUMP;
     if (st == stride::WAIT) keys &= ~(L | R);
   }
+  // Under a blade a throw would stand him still.
+  const blade_step blades = dir != 0 && w.onFoot ? bladeStep(n, s, dir) : blade_step::CLEAR;
+  if (blades == blade_step::WAIT) {
+    keys &= ~(L | R);
+    jump = false;
+  }
   // He turns to face the way first: a throw flies the way he faces.
-  const int target = targetAhead(s, left);
+  const int target = blades != blade_step::UNDER ? targetAhead(s, left) : -1;
   if (target >= 0) {
     if (n.facingLeft != left)
       keys = (keys & ~(L | R)) | (left ? L : R);
