@@ -37,6 +37,11 @@ const int SIGHT_THINGS = 64;
 // He throws at a live enemy this far ahead and at most this far above or below his feet,
 // when nothing of the stage stands between: a throw flies over one much lower.
 const int THROW_RANGE = 150, HEED_ABOVE = 48, HEED_BELOW = 24;
+// Every throw holds him still. At one further off than NEAR_THROW_RANGE he throws for this
+// long; if it still stands, he walks up to that range before he stands to throw again, until
+// nothing stands within THROW_RANGE (standing to throw at a plant across a haunted stretch,
+// the ghosts came on for ever and took his throws).
+const int NEAR_THROW_RANGE = 100, FAR_VOLLEY_FRAMES = 6;
 // He jumps a step up that is more than a walk's 8 pixels and no more than a jump's 56,
 // or a pit, this far ahead of where he stands.
 const int STEP_LOOK = 24, PIT_LOOK = 32;
@@ -132,6 +137,8 @@ struct newcomer {
   int jumpHeld = 0;
   bool facingLeft = false;               // the way he last pressed: his own keys, known at once
   int walked[REACTION_FRAMES + 1] = {};  // his own steps of the last frames: -1, 0 or 1
+  int throwingSince = 0, throwingAt = 0;  // when and where he began to stand throwing
+  bool walkingUp = false;                 // to the near range, past a volley at one further off
   // The last jump he took from his feet: when he pressed it, which way and where it comes
   // down.
   int jumpedAt = -1, jumpDir = 0;
@@ -235,9 +242,9 @@ bool clearThrow(const sight& s, int x) {
   return !stopperBetween(s, x);
 }
 
-// The nearest live enemy ahead that a throw can reach, or -1.
-int targetAhead(const sight& s, bool left) {
-  int nearest = -1, nearestDx = THROW_RANGE;
+// The nearest live enemy less than `range` ahead that a throw can reach, or -1.
+int targetAhead(const sight& s, bool left, int range) {
+  int nearest = -1, nearestDx = range;
   for (int i = 0; i < s.count; ++i) {
     const seen_thing& t = s.things[i];
     const int ahead = left ? s.x - t.x : t.x - s.x;
@@ -381,6 +388,19 @@ void takeJump(newcomer& n, const sight& s, int dir) {
   n.jumpTo = landingOf(s.x, s.foot, dir);
 }
 
+// What he throws at: the nearest live enemy ahead within range; but one further off that
+// stood through a volley he walks up to.
+int targetToThrowAt(newcomer& n, const sight& s, bool left) {
+  if (targetAhead(s, left, THROW_RANGE) < 0) n.walkingUp = false;
+  const int target = targetAhead(s, left, n.walkingUp ? NEAR_THROW_RANGE : THROW_RANGE);
+  if (target < 0 || abs(s.x - n.throwingAt) > 2) {
+    n.throwingSince = n.frame;
+    n.throwingAt = s.x;
+  }
+  if (n.frame - n.throwingSince > FAR_VOLLEY_FRAMES) n.walkingUp = true;
+  return target;
+}
+
 // The keys of this frame, from the sight of a reaction time ago: along the way, jumping
 // steps and pits, throwing at what stands ahead.
 unsigned reactTo(newcomer& n) {
@@ -413,7 +433,7 @@ unsigned reactTo(newcomer& n) {
     jump = false;
   }
   // He turns to face the way first: a throw flies the way he faces.
-  const int target = blades != blade_step::UNDER ? targetAhead(s, left) : -1;
+  const int target = blades != blade_step::UNDER ? targetToThrowAt(n, s, left) : -1;
   if (target >= 0) {
     if (n.facingLeft != left)
       keys = (keys & ~(L | R)) | (left ? L : R);
