@@ -62,6 +62,8 @@ const int AIM_DISTANCE = 16;
 // feet; a blade seen back at its top is trusted for this long when he has not yet seen
 // its beat, and he means to be out from under it this many frames before its next drop.
 const int BLADE_REACH = 18, BLADE_OVER = 80, BLADE_TRUST = 24, BLADE_SPARE = 8;
+// A blade at least this far above his feet passes over his head.
+const int BLADE_CLEAR = 36;
 const int BLADES = blade::ROW.count;
 // Walking and getting nowhere for this long: a jump; but standing to throw at what falls
 // to this many strikes or fewer (an undead, a plant) is not being stuck. One that takes
@@ -121,9 +123,9 @@ struct landing {
 // What he has seen of a blade: the top it hangs at, when it last dropped and when it came
 // back to its top (sight frames).
 struct blade_watch {
-  int x = 0, top = 0;
+  int x = 0, y = 0, top = 0;
   int droppedAt = -1, backAt = -1;
-  bool atTop = true;
+  bool atTop = true, rising = false;
 };
 
 struct newcomer {
@@ -317,7 +319,7 @@ blade_watch* watchOf(newcomer& n, int x, int y) {
     if (n.blades[i].x == x) return &n.blades[i];
   if (n.bladeCount == BLADES) return nullptr;
   n.blades[n.bladeCount].x = x;
-  n.blades[n.bladeCount].top = y;
+  n.blades[n.bladeCount].y = n.blades[n.bladeCount].top = y;
   return &n.blades[n.bladeCount++];
 }
 
@@ -337,6 +339,8 @@ void watchBlades(newcomer& n, const sight& s, int sightFrame) {
     }
     if (!b->atTop && atTop) b->backAt = sightFrame;
     b->atTop = atTop;
+    b->rising = s.things[i].y < b->y;
+    b->y = s.things[i].y;
   }
 }
 
@@ -353,10 +357,13 @@ const blade_watch* bladeOnHisWay(const newcomer& n, const sight& s, int dir, int
   return nullptr;
 }
 
-// Whether he can walk under the blade now and be out before it drops: it is seen at its
-// top, and by the beat not due to drop before he is out; with the beat not yet seen, only
-// when it has just come back up.
-bool safeUnder(const newcomer& n, const blade_watch& b, int sightFrame, int passFrames) {
+// Whether he can walk under the blade now and be out before it drops: one that climbs back
+// (a pixel a frame) is over his head by the time he comes under it, and stays up a while;
+// one at its top is, by the beat, not due to drop before he is out; with the beat not yet
+// seen, only when it has just come back up.
+bool safeUnder(const newcomer& n, const blade_watch& b, int foot, int toZone, int passFrames) {
+  const int sightFrame = n.frame - n.reaction;
+  if (b.rising) return b.y - n.reaction - toZone / hero_moves::WALK_SPEED <= foot - BLADE_CLEAR;
   if (!b.atTop) return false;
   if (n.bladeBeat > 0 && b.droppedAt >= 0) {
     int next = b.droppedAt + n.bladeBeat;
@@ -376,7 +383,7 @@ blade_step bladeStep(const newcomer& n, const sight& s, int dir) {
   if (b == nullptr) return blade_step::CLEAR;
   if (toZone <= 0) return blade_step::UNDER;
   const int passFrames = (toZone + 2 * BLADE_REACH) / hero_moves::WALK_SPEED;
-  return safeUnder(n, *b, n.frame - n.reaction, passFrames) ? blade_step::CLEAR : blade_step::WAIT;
+  return safeUnder(n, *b, s.foot, toZone, passFrames) ? blade_step::CLEAR : blade_step::WAIT;
 }
 
 // A jump pressed from his feet: held a while, then let go so that the next one counts; he
