@@ -288,7 +288,8 @@ struct whereabouts {
 };
 whereabouts whereHeIs(const newcomer& n, const sight& s) {
   whereabouts w = {s, !s.climbing && abs(s.y - s.foot) <= RIDE_SLACK, false};
-  w.at.x = s.x + stepsSinceSight(n);
+  // On a ladder the arrows walk him nowhere.
+  if (!s.climbing) w.at.x = s.x + stepsSinceSight(n);
   const int landed = n.jumpedAt + n.jumpTo.frames;
   if (n.jumpedAt < 0 || n.frame - n.reaction > landed) return w;
   w.inJump = n.frame < landed;
@@ -297,16 +298,30 @@ whereabouts whereHeIs(const newcomer& n, const sight& s) {
   return w;
 }
 
-// The place of the way he makes for: the furthest of a few on his own height; where the
-// way leaves his height, two places on from the nearest, but one right above or below him
-// with no ladder there is reached by a drop off an edge or a jump, so then the one after
-// the nearest.
-const way_point& aimOf(const sight& s) {
+// The end of the ladder he climbs: the last place of the way from the i-th on that is still
+// on its column.
+const way_point& ladderEnd(const sight& s, size_t i) {
+  while (i + 1 < WAY.size() && abs(WAY[i + 1].x - s.x) < 24) ++i;
+  return WAY[i];
+}
+
+// The place of the way he makes for: on a ladder, up or down it to its end on the way; the
+// next one when the way climbs a ladder from right where he stands (the one after it would
+// walk him past the ladder); the furthest of a few on his own height; where the way leaves
+// his height, two places on from the nearest, but one right above or below him with no
+// ladder there is reached by a drop off an edge or a jump, so then the one after the
+// nearest.
+way_point aimOf(const sight& s) {
   const size_t at = nearestWayPlace(s.x, s.y);
+  if (s.climbing) return {s.x, ladderEnd(s, at).y, 0};
+  const way_point& next = aimFrom(s, at + 1);
+  const bool climb = abs(next.x - s.x) < 24 && abs(next.y - s.y) > LEVEL;
+  if (climb && ladderNear(s, next.y < s.y ? 1 : 2)) return next;
   const way_point& on = aimFrom(s, at + 2);
-  const bool up = on.y<s.y - LEVEL, down = on.y> s.y + LEVEL;
-  if (!(up || down) && !s.climbing) return furthestOnHisHeight(s, at);
-  if (abs(on.x - s.x) >= 24 || !(up || down) || s.climbing || ladderNear(s, up ? 1 : 2)) return on;
+  const bool up = on.y < s.y - LEVEL;
+  const bool down = on.y > s.y + LEVEL;
+  if (!(up || down)) return furthestOnHisHeight(s, at);
+  if (abs(on.x - s.x) >= 24 || ladderNear(s, up ? 1 : 2)) return on;
   return aimFrom(s, at + 1);
 }
 
@@ -415,14 +430,16 @@ unsigned reactTo(newcomer& n) {
   const whereabouts w = whereHeIs(n, seen);
   const sight& s = w.at;
   watchBlades(n, seen, n.frame - n.reaction);
-  const way_point& to = aimOf(s);
+  const way_point to = aimOf(s);
   unsigned keys = 0;
   if (to.x > s.x + 6) keys |= R;
   if (to.x < s.x - 6) keys |= L;
   // A ladder: climbed when the way goes up or down from right under it.
   const bool below = abs(to.x - s.x) < 24;
-  if (to.y < s.y - LEVEL && below) keys |= U;
-  if (to.y > s.y + LEVEL && below) keys |= D;
+  // On the ladder he climbs on until he is off it: a stop at its end holds him there.
+  if (s.climbing) keys |= to.y <= s.y ? U : D;
+  if (!s.climbing && to.y < s.y - LEVEL && below) keys |= U;
+  if (!s.climbing && to.y > s.y + LEVEL && below) keys |= D;
   // In the air his arc is set: he holds the way he jumped.
   if (w.inJump) keys = (keys & ~(L | R)) | (n.jumpDir < 0 ? L : n.jumpDir > 0 ? R : 0);
   const bool left = (keys & L) != 0;
