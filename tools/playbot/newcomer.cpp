@@ -423,62 +423,94 @@ int targetToThrowAt(newcomer& n, const sight& s, bool left) {
   return target;
 }
 
-// The keys of this frame, from the sight of a reaction time ago: along the way, jumping
-// steps and pits, throwing at what stands ahead.
-unsigned reactTo(newcomer& n) {
-  const sight& seen = n.seen[(n.frame - n.reaction) % (REACTION_FRAMES + 1)];
-  const whereabouts w = whereHeIs(n, seen);
+// Along the way: toward the place he makes for, and up or down a ladder right under it; in
+// the air he holds the way he jumped, as his arc is set.
+unsigned wayKeys(const newcomer& n, const whereabouts& w) {
   const sight& s = w.at;
-  watchBlades(n, seen, n.frame - n.reaction);
   const way_point to = aimOf(s);
   unsigned keys = 0;
   if (to.x > s.x + 6) keys |= R;
   if (to.x < s.x - 6) keys |= L;
-  // A ladder: climbed when the way goes up or down from right under it.
   const bool below = abs(to.x - s.x) < 24;
   // On the ladder he climbs on until he is off it: a stop at its end holds him there.
   if (s.climbing) keys |= to.y <= s.y ? U : D;
   if (!s.climbing && to.y < s.y - LEVEL && below) keys |= U;
   if (!s.climbing && to.y > s.y + LEVEL && below) keys |= D;
-  // In the air his arc is set: he holds the way he jumped.
   if (w.inJump) keys = (keys & ~(L | R)) | (n.jumpDir < 0 ? L : n.jumpDir > 0 ? R : 0);
-  const bool left = (keys & L) != 0;
-  const int dir = walkDir(keys);
-  bool jump = false;
-  if (dir != 0 && w.onFoot) {
-    const stride st = strideAt(s.x, s.foot, dir);
-    jump = st == stride::JUMP;
-    if (st == stride::WAIT) keys &= ~(L | R);
+  return keys;
+}
+
+// On his feet, what the ground and the blades ahead ask of his walk: a jump, a wait (the walk
+// let go) or nothing. True when he means to jump.
+bool heedTheGround(newcomer& n, const whereabouts& w, unsigned* keys, blade_step* blades) {
+  const sight& s = w.at;
+  const int dir = walkDir(*keys);
+  *blades = blade_step::CLEAR;
+  if (dir == 0 || !w.onFoot) return false;
+  const stride st = strideAt(s.x, s.foot, dir);
+  if (st == stride::WAIT) *keys &= ~(L | R);
+  *blades = bladeStep(n, s, dir);
+  if (*blades == blade_step::WAIT) {
+    *keys &= ~(L | R);
+    return false;
   }
-  // Under a blade a throw would stand him still.
-  const blade_step blades = dir != 0 && w.onFoot ? bladeStep(n, s, dir) : blade_step::CLEAR;
-  if (blades == blade_step::WAIT) {
-    keys &= ~(L | R);
-    jump = false;
-  }
-  // He turns to face the way first: a throw flies the way he faces.
+  return st == stride::JUMP;
+}
+
+// A throw at what stands ahead along the way (to the left or not), turning to face it first
+// (a throw flies the way he faces); none under a blade, where a throw would stand him still.
+// The target, or -1.
+int throwAhead(newcomer& n, const sight& s, bool left, blade_step blades, unsigned* keys) {
   const int target = blades != blade_step::UNDER ? targetToThrowAt(n, s, left) : -1;
-  if (target >= 0) {
-    if (n.facingLeft != left)
-      keys = (keys & ~(L | R)) | (left ? L : R);
-    else if (n.frame % 2 == 0)
-      keys |= F;
-  }
-  // He knows his own throws.
+  if (target < 0) return target;
+  if (n.facingLeft != left)
+    *keys = (*keys & ~(L | R)) | (left ? L : R);
+  else if (n.frame % 2 == 0)
+    *keys |= F;
+  return target;
+}
+
+// Walking and getting nowhere for long: a jump. Standing to throw at one that falls to a few
+// strikes is no getting nowhere; he knows his own throws.
+bool stuck(newcomer& n, const sight& s, int target, unsigned keys) {
   const bool throwingAtFew = (keys & F) && s.things[target].strikes <= FEW_STRIKES;
   if (abs(s.x - n.lastX) > 2 || throwingAtFew) {
     n.lastX = s.x;
     n.stuckSince = n.frame;
   }
-  if (n.frame - n.stuckSince > STUCK_FRAMES && (keys & (L | R))) jump = true;
-  if (jump && n.jumpHeld == 0 && w.onFoot) takeJump(n, s, walkDir(keys));
-  if (n.jumpHeld > 4) keys |= J;
+  return n.frame - n.stuckSince > STUCK_FRAMES && (keys & (L | R));
+}
+
+// A jump is pressed from his feet, held a while, then let go so that the next one counts.
+void pressJump(newcomer& n, const whereabouts& w, bool jump, unsigned* keys) {
+  if (jump && n.jumpHeld == 0 && w.onFoot) takeJump(n, w.at, walkDir(*keys));
+  if (n.jumpHeld > 4) *keys |= J;
   if (n.jumpHeld > 0) --n.jumpHeld;
+}
+
+// What he knows of his own keys at once: the way he faces, and the step he walked (crouching
+// or throwing, he stands).
+void rememberOwnKeys(newcomer& n, unsigned keys) {
   if (keys & L) n.facingLeft = true;
   if (keys & R) n.facingLeft = false;
-  // Crouching or throwing, he stands.
   const bool walks = !(keys & (D | F));
   n.walked[n.frame % (REACTION_FRAMES + 1)] = walks ? walkDir(keys) : 0;
+}
+
+// The keys of this frame, from the sight of a reaction time ago: along the way, jumping
+// steps and pits, waiting for rafts and blades, throwing at what stands ahead.
+unsigned reactTo(newcomer& n) {
+  const sight& seen = n.seen[(n.frame - n.reaction) % (REACTION_FRAMES + 1)];
+  const whereabouts w = whereHeIs(n, seen);
+  watchBlades(n, seen, n.frame - n.reaction);
+  unsigned keys = wayKeys(n, w);
+  const bool left = (keys & L) != 0;
+  blade_step blades;
+  bool jump = heedTheGround(n, w, &keys, &blades);
+  const int target = throwAhead(n, w.at, left, blades, &keys);
+  if (stuck(n, w.at, target, keys)) jump = true;
+  pressJump(n, w, jump, &keys);
+  rememberOwnKeys(n, keys);
   return keys;
 }
 
