@@ -303,6 +303,9 @@ TEST_F(SpareArmour, NeitherAFallNorTheClockIsSpared) {
   EXPECT_TRUE(spareHitLeft());
 }
 
+// The mark's colour while the spare hit is there.
+int spareThereColour() { return makecol32(96, 200, 255); }
+
 struct mend_case {
   const char* what;
   spare_armour spare;
@@ -312,8 +315,6 @@ struct mend_case {
 };
 
 // The spare hit comes back only to a mending spare, and only once its wait is played out.
-int spareThereColour() { return makecol32(96, 200, 255); }
-
 const mend_case MEND_CASES[] = {
     {"mending, the whole wait", spare_armour::MENDS, SPARE_MEND_FRAMES, true, player::STEEL},
     {"mending, a frame short", spare_armour::MENDS, SPARE_MEND_FRAMES - 1, true, player::NAKED},
